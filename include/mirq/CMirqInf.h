@@ -1,0 +1,62 @@
+// CMirqInf: the engine as the host sees it.
+//
+// One instance lives in static storage for the life of the library; getMirq() returns it and
+// the engine's own code reads the language and the viewport size from it. The handle forwards
+// every call to its core, which owns the open effects, the GL device and the shared caches.
+// The host never deletes what the engine hands out; an effect's interface stays valid until the
+// effect is deleted.
+#pragma once
+
+#include "mirq/MirqTypes.h"
+
+class CMirqCore;
+class CEffectInf;
+
+class MIRQ_API CMirqInf {
+ public:
+  CMirqInf();
+  ~CMirqInf();
+  // Shares the core and copies the language; only one of the two handles may be destroyed.
+  CMirqInf& operator=(const CMirqInf& other);
+  CMirqInf(const CMirqInf&) = delete;
+
+  MIRQ_LANGUAGE_TYPE getLanguageType();
+
+  // The effect list. The current effect is the one Render, SaveEffect and the metadata members
+  // act on; it exists while 0 <= index < GetEffectNums().
+  long NewProject();
+  long SetRenderEffect(int index);
+  CEffectInf* GetEffect();
+  int GetEffectNums();
+  long DelEffect(CEffectInf* effect);
+  long ShutdownEffect();
+
+  // The preview picture stored in a library file; the host frees *picture with delete[].
+  long LoadPicture(const wchar_t* path, void** picture, int& length);
+
+  unsigned GetWidth();
+  unsigned GetHeight();
+
+  // The current effect's metadata, as CEffectInf has it, without marking the project changed.
+  long SetEffectType(const wchar_t* name);
+  long GetEffectType(wchar_t* name);
+  long SetEffectID(unsigned long id);
+  long GetEffectID(unsigned long& id);
+  long SetEffectName(const wchar_t* name);
+  long GetEffectName(wchar_t* name);
+  long SetEffectDescription(const wchar_t* description);
+  long GetEffectDescription(wchar_t* description);
+  long SetTimeSensitivity(int value);
+  long GetTimeSensitivity(int& value);
+  long SetSwapWhenOver(int value);
+  long GetSwapWhenOver(int& value);
+  long SetMoreThanTwoChannels(int value);
+  long GetMoreThanTwoChannels(int& value);
+
+ private:
+  CMirqCore* core_;
+  MIRQ_LANGUAGE_TYPE language_;
+};
+
+// The engine instance of this library.
+MIRQ_API CMirqInf* getMirq();

@@ -1,0 +1,54 @@
+// Shared scalar types, status codes and enumerations of the Mirq API.
+#pragma once
+
+#include <cstdint>
+
+#if defined(MIRQ_BUILDING)
+#define MIRQ_API __attribute__((visibility("default")))
+#else
+#define MIRQ_API
+#endif
+
+#ifndef S_OK
+#define S_OK 0L
+#endif
+#ifndef E_FAIL
+#define E_FAIL static_cast<long>(0x80004005L)
+#endif
+
+// An X11 Window id; 0 renders offscreen.
+typedef unsigned long MirqWindow;
+
+// Opaque tree-item handle of the host's browser: stored and handed back, never dereferenced.
+struct _TREEITEM;
+
+// 0 gives Chinese default names, every other value English ones.
+enum MIRQ_LANGUAGE_TYPE : int32_t {
+  MIRQ_LANGUAGE_CHINESE = 0,
+  MIRQ_LANGUAGE_ENGLISH = 1,
+};
+
+enum FILE_TYPE : int32_t {
+  FILE_GENERIC = 0,
+  FILE_EFFECT = 1,
+  FILE_OBJECT = 2,
+  FILE_MATERIAL = 3,
+  FILE_PATH = 4,
+  FILE_LIGHT = 5,
+  FILE_MEDIA = 6,
+  FILE_FONT = 7,
+};
+
+enum PATH_TYPE : int32_t {
+  PATH_NONE = 0,
+  PATH_FRAME = 1,
+};
+
+enum LIGHT_TYPE : int32_t {
+  LIGHT_DIRECTIONAL = 0,
+  LIGHT_POINT = 1,
+  LIGHT_SPOT = 2,
+};
+
+// Every fixed string field and caller buffer holds this many characters, terminator included.
+constexpr int MIRQ_MAX_PATH = 260;

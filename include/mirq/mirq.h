@@ -1,0 +1,7 @@
+// Everything a host needs: include this one header and link Mirq::mirq (or pkg-config mirq).
+#pragma once
+
+#include "mirq/MirqTypes.h"
+#include "mirq/MirqMath.h"
+#include "mirq/MirqPlatform.h"
+#include "mirq/CMirqInf.h"

@@ -1,0 +1,4 @@
+#include "engine/mirq_core.h"
+
+CMirqCore::CMirqCore() = default;
+CMirqCore::~CMirqCore() = default;

@@ -1,0 +1,171 @@
+#include "io/binary_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace mirq {
+
+FileHandle OpenFile(std::wstring_view path, const char* mode) {
+  std::error_code error;
+  std::filesystem::path fsPath = ToFsPath(path);
+  // Reading a directory "succeeds" with fopen on Linux; it is not a file.
+  if (mode[0] == 'r' && std::filesystem::is_directory(fsPath, error)) return nullptr;
+  return FileHandle(std::fopen(fsPath.c_str(), mode));
+}
+
+BinaryReader::BinaryReader(FILE* file) : file_(file) {
+  if (!file_) {
+    ok_ = false;
+    return;
+  }
+  position_ = ftello(file_);
+  if (position_ < 0 || fseeko(file_, 0, SEEK_END) != 0) {
+    ok_ = false;
+    return;
+  }
+  end_ = ftello(file_);
+  if (end_ < position_ || fseeko(file_, position_, SEEK_SET) != 0) ok_ = false;
+}
+
+bool BinaryReader::seek(int64_t position) {
+  if (!ok_ || position < 0 || position > end_ || fseeko(file_, position, SEEK_SET) != 0) {
+    ok_ = false;
+    return false;
+  }
+  position_ = position;
+  return true;
+}
+
+bool BinaryReader::skip(uint64_t bytes) {
+  if (bytes > remaining()) {
+    ok_ = false;
+    return false;
+  }
+  return seek(position_ + static_cast<int64_t>(bytes));
+}
+
+int64_t BinaryReader::narrow(uint64_t bytes) {
+  int64_t previous = end_;
+  if (bytes > remaining()) ok_ = false;
+  else end_ = position_ + static_cast<int64_t>(bytes);
+  return previous;
+}
+
+bool BinaryReader::readBytes(void* out, size_t bytes) {
+  if (bytes > remaining()) {
+    ok_ = false;
+    return false;
+  }
+  if (bytes == 0) return true;
+  if (std::fread(out, 1, bytes, file_) != bytes) {
+    ok_ = false;
+    return false;
+  }
+  position_ += static_cast<int64_t>(bytes);
+  return true;
+}
+
+bool BinaryReader::fits(uint64_t count, uint64_t elementSize) {
+  if (elementSize != 0 && count > remaining() / elementSize) {
+    ok_ = false;
+    return false;
+  }
+  return ok_;
+}
+
+bool BinaryReader::readUtf16(std::u16string& out, uint32_t maxUnits) {
+  int32_t count = 0;
+  if (!read(count)) return false;
+  if (count < 0 || static_cast<uint32_t>(count) > maxUnits || !fits(static_cast<uint64_t>(count), 2)) {
+    ok_ = false;
+    return false;
+  }
+  out.resize(static_cast<size_t>(count));
+  return readBytes(out.data(), out.size() * 2);
+}
+
+bool BinaryReader::readStringField(wchar_t* field, size_t capacity) {
+  std::u16string units;
+  // A longer stored string is still read whole so that the stream stays in step; it is cut
+  // only when copied into the field.
+  if (!readUtf16(units, static_cast<uint32_t>(remaining() / 2))) return false;
+  CopyToField(field, Utf16ToWide(units).c_str(), capacity);
+  return true;
+}
+
+int64_t BinaryWriter::tell() const { return file_ ? ftello(file_) : -1; }
+
+bool BinaryWriter::seek(int64_t position) {
+  if (!ok_ || !file_ || fseeko(file_, position, SEEK_SET) != 0) ok_ = false;
+  return ok_;
+}
+
+bool BinaryWriter::writeBytes(const void* data, size_t bytes) {
+  if (!ok_ || !file_ || (bytes != 0 && std::fwrite(data, 1, bytes, file_) != bytes)) ok_ = false;
+  return ok_;
+}
+
+bool BinaryWriter::writeUtf16(std::wstring_view text) {
+  std::u16string units = WideToUtf16(text);
+  return write(static_cast<int32_t>(units.size())) && writeBytes(units.data(), units.size() * 2);
+}
+
+int64_t BinaryWriter::placeholder() {
+  int64_t position = tell();
+  write(int32_t{0});
+  return position;
+}
+
+bool BinaryWriter::patchLength(int64_t placeholderPosition) {
+  int64_t end = tell();
+  if (!ok_ || end < placeholderPosition + 4) {
+    ok_ = false;
+    return false;
+  }
+  auto length = static_cast<uint32_t>(end - placeholderPosition - 4);
+  return seek(placeholderPosition) && write(length) && seek(end);
+}
+
+SafeFileWriter::SafeFileWriter(std::wstring_view target) : target_(ToFsPath(target).string()) {
+  std::string pattern = target_ + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  int fd = mkstemp(name.data());
+  if (fd < 0) return;
+  temporary_ = name.data();
+  file_.reset(fdopen(fd, "w+b"));
+  if (!file_) {
+    ::close(fd);
+    std::remove(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+SafeFileWriter::~SafeFileWriter() {
+  if (!temporary_.empty()) {
+    file_.reset();
+    std::remove(temporary_.c_str());
+  }
+}
+
+bool SafeFileWriter::commit() {
+  if (!file_) return false;
+  bool written = std::fflush(file_.get()) == 0 && fsync(fileno(file_.get())) == 0 && !std::ferror(file_.get());
+  // mkstemp creates 0600; a saved library file should carry the usual permissions.
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fileno(file_.get()), 0666 & ~mask);
+  written = std::fclose(file_.release()) == 0 && written;
+  if (!written || std::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+  temporary_.clear();
+  return true;
+}
+
+}  // namespace mirq

@@ -1,0 +1,123 @@
+// Bounded little-endian reading and writing of library files.
+//
+// Files come from users and other machines: every read checks the bytes that remain before it
+// copies or allocates anything, and a failed read makes the reader fail for good, so a parser
+// can read a whole record and check ok() once.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace mirq {
+
+static_assert(std::endian::native == std::endian::little, "file formats are read in host order");
+
+struct FileCloser {
+  void operator()(FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+using FileHandle = std::unique_ptr<FILE, FileCloser>;
+
+// Opens a file named by a wide path (either separator); null on failure.
+FileHandle OpenFile(std::wstring_view path, const char* mode);
+
+class BinaryReader {
+ public:
+  // Reads from the current position up to the end of the file. Does not own the stream.
+  explicit BinaryReader(FILE* file);
+
+  bool ok() const { return ok_; }
+  void fail() { ok_ = false; }
+  int64_t tell() const { return position_; }
+  int64_t end() const { return end_; }
+  uint64_t remaining() const { return ok_ ? static_cast<uint64_t>(end_ - position_) : 0; }
+
+  // Moves to an absolute position within the file; fails beyond the end.
+  bool seek(int64_t position);
+  bool skip(uint64_t bytes);
+  // Reads no further than position + bytes until the returned limit is restored.
+  int64_t narrow(uint64_t bytes);
+  void restoreEnd(int64_t end) { end_ = end; }
+
+  bool readBytes(void* out, size_t bytes);
+
+  template <typename T>
+  bool read(T& out) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return readBytes(&out, sizeof(T));
+  }
+
+  // True when count elements of elementSize bytes fit in what remains; fails the reader if not.
+  bool fits(uint64_t count, uint64_t elementSize);
+
+  // A 32-bit count of UTF-16 code units, then the units. Refuses counts beyond maxUnits.
+  bool readUtf16(std::u16string& out, uint32_t maxUnits);
+  // The same, converted and cut to a field of capacity wide characters (terminator included).
+  bool readStringField(wchar_t* field, size_t capacity);
+
+ private:
+  FILE* file_;
+  int64_t position_ = 0;
+  int64_t end_ = 0;
+  bool ok_ = true;
+};
+
+class BinaryWriter {
+ public:
+  explicit BinaryWriter(FILE* file) : file_(file) {}
+
+  bool ok() const { return ok_; }
+  int64_t tell() const;
+  bool seek(int64_t position);
+
+  bool writeBytes(const void* data, size_t bytes);
+
+  template <typename T>
+  bool write(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return writeBytes(&value, sizeof(T));
+  }
+
+  // A 32-bit count of UTF-16 code units, then the units, no terminator.
+  bool writeUtf16(std::wstring_view text);
+
+  // Writes a 32-bit zero to be patched later; returns its position.
+  int64_t placeholder();
+  // Writes at the placeholder the number of bytes after it up to the current position,
+  // then returns to the current position.
+  bool patchLength(int64_t placeholderPosition);
+
+ private:
+  FILE* file_;
+  bool ok_ = true;
+};
+
+// Writes a file next to its target and renames it over the target only when complete, so a
+// failed save leaves the previous file as it was.
+class SafeFileWriter {
+ public:
+  explicit SafeFileWriter(std::wstring_view target);
+  ~SafeFileWriter();
+  SafeFileWriter(const SafeFileWriter&) = delete;
+  SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+  FILE* file() const { return file_.get(); }
+  bool opened() const { return file_ != nullptr; }
+  // Flushes, closes and renames over the target. False when anything failed; the target is
+  // then untouched.
+  bool commit();
+
+ private:
+  std::string target_;
+  std::string temporary_;
+  FileHandle file_;
+};
+
+}  // namespace mirq

@@ -1,0 +1,126 @@
+#include "io/binary_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/test_support.h"
+
+namespace mirq {
+namespace {
+
+using test::Bytes;
+using test::TempDir;
+
+TEST(BinaryReader, ReadsValuesAndFailsForGoodPastTheEnd) {
+  TempDir dir;
+  auto path = dir.write("a.bin", Bytes().i32(7).f32(1.5f).u16string(u"ab").data());
+  FileHandle file = OpenFile(path.wstring(), "rb");
+  ASSERT_TRUE(file);
+  BinaryReader in(file.get());
+  int32_t i = 0;
+  float f = 0;
+  std::u16string s;
+  EXPECT_TRUE(in.read(i) && in.read(f) && in.readUtf16(s, 10));
+  EXPECT_EQ(i, 7);
+  EXPECT_EQ(f, 1.5f);
+  EXPECT_EQ(s, u"ab");
+  EXPECT_EQ(in.remaining(), 0u);
+  EXPECT_FALSE(in.read(i));
+  EXPECT_FALSE(in.ok());
+  EXPECT_EQ(in.remaining(), 0u);
+}
+
+TEST(BinaryReader, RefusesCountsLargerThanWhatRemains) {
+  TempDir dir;
+  auto path = dir.write("a.bin", Bytes().i32(0x7FFFFFFF).u32(0).data());
+  FileHandle file = OpenFile(path.wstring(), "rb");
+  BinaryReader in(file.get());
+  std::u16string s;
+  EXPECT_FALSE(in.readUtf16(s, 0x7FFFFFFF));
+  EXPECT_TRUE(s.empty());
+  EXPECT_FALSE(in.ok());
+}
+
+TEST(BinaryReader, StringFieldsAreCutButTheStreamStaysInStep) {
+  TempDir dir;
+  auto path = dir.write("a.bin", Bytes().u16string(u"abcdef").i32(42).data());
+  FileHandle file = OpenFile(path.wstring(), "rb");
+  BinaryReader in(file.get());
+  wchar_t field[4];
+  int32_t after = 0;
+  EXPECT_TRUE(in.readStringField(field, 4));
+  EXPECT_STREQ(field, L"abc");
+  EXPECT_TRUE(in.read(after));
+  EXPECT_EQ(after, 42);
+}
+
+TEST(BinaryReader, NarrowedWindowStopsReadsAtItsEnd) {
+  TempDir dir;
+  auto path = dir.write("a.bin", Bytes().i32(1).i32(2).i32(3).data());
+  FileHandle file = OpenFile(path.wstring(), "rb");
+  BinaryReader in(file.get());
+  int32_t v = 0;
+  int64_t outer = in.narrow(4);
+  EXPECT_TRUE(in.read(v));
+  EXPECT_FALSE(BinaryReader(in).read(v));
+  in.restoreEnd(outer);
+  EXPECT_TRUE(in.read(v));
+  EXPECT_EQ(v, 2);
+  EXPECT_FALSE(in.skip(8));
+}
+
+TEST(BinaryReader, DirectoriesAreNotFiles) {
+  TempDir dir;
+  EXPECT_FALSE(OpenFile(dir.wide(), "rb"));
+}
+
+TEST(BinaryWriter, PatchesLengthsAndReturnsToTheEnd) {
+  TempDir dir;
+  std::wstring path = dir.wide() + L"out.bin";
+  {
+    FileHandle file = OpenFile(path, "wb");
+    BinaryWriter out(file.get());
+    int64_t at = out.placeholder();
+    out.write(int32_t{5});
+    out.writeUtf16(L"特");
+    EXPECT_TRUE(out.patchLength(at));
+    out.write(int32_t{9});
+    EXPECT_TRUE(out.ok());
+  }
+  std::ifstream in(dir.path() / "out.bin", std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(bytes.size(), 18u);
+  EXPECT_EQ(bytes[0], 10);  // 4 + 4 + 2 bytes after the placeholder
+  EXPECT_EQ(bytes[14], 9);
+}
+
+TEST(SafeFileWriter, LeavesTheOldFileWhenNotCommitted) {
+  TempDir dir;
+  auto target = dir.write("keep.bin", {1, 2, 3});
+  {
+    SafeFileWriter writer(target.wstring());
+    ASSERT_TRUE(writer.opened());
+    std::fputs("partial", writer.file());
+  }
+  EXPECT_EQ(std::filesystem::file_size(target), 3u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  {
+    SafeFileWriter writer(target.wstring());
+    std::fputs("whole", writer.file());
+    EXPECT_TRUE(writer.commit());
+  }
+  EXPECT_EQ(std::filesystem::file_size(target), 5u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(SafeFileWriter, FailsToOpenInAMissingFolder) {
+  TempDir dir;
+  SafeFileWriter writer((dir.path() / "missing" / "x.bin").wstring());
+  EXPECT_FALSE(writer.opened());
+  EXPECT_FALSE(writer.commit());
+}
+
+}  // namespace
+}  // namespace mirq
