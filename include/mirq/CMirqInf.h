@@ -54,6 +54,7 @@ class MIRQ_API CMirqInf {
   long GetMoreThanTwoChannels(int& value);
 
  private:
+  friend CMirqCore* MirqCoreOf(CMirqInf& engine);
   CMirqCore* core_;
   MIRQ_LANGUAGE_TYPE language_;
 };

@@ -1,4 +1,62 @@
 #include "engine/mirq_core.h"
 
+#include <algorithm>
+
+#include "platform/project_state.h"
+#include "scene/effect_core.h"
+
 CMirqCore::CMirqCore() = default;
 CMirqCore::~CMirqCore() = default;
+
+CEffectCore& CMirqCore::AppendEffect() {
+  auto effect = std::make_unique<CEffectCore>();
+  effect->Attach(this, device_);
+  effect->ownIndex = static_cast<int>(effects_.size());
+  effects_.push_back(std::move(effect));
+  return *effects_.back();
+}
+
+CEffectCore* CMirqCore::CurrentEffect() const {
+  if (currentIndex_ < 0 || currentIndex_ >= EffectCount()) return nullptr;
+  return effects_[static_cast<size_t>(currentIndex_)].get();
+}
+
+long CMirqCore::NewProject() {
+  CEffectCore* effect = CurrentEffect();
+  if (!effect) {
+    effect = &AppendEffect();
+    currentIndex_ = EffectCount() - 1;
+  } else {
+    // Cleared in place: type, identifier, description and flags stay.
+    effect->ShutdownObject();
+    effect->Attach(this, device_);
+  }
+  effect->setName(L"New");
+  effect->newProject = 1;
+  ClearProjectChanged();
+  return S_OK;
+}
+
+long CMirqCore::SetRenderEffect(int index) {
+  if (index < 0 || index >= EffectCount()) return E_FAIL;
+  currentIndex_ = index;
+  return S_OK;
+}
+
+void CMirqCore::Renumber() {
+  for (size_t i = 0; i < effects_.size(); ++i) effects_[i]->ownIndex = static_cast<int>(i);
+}
+
+long CMirqCore::DelEffect(CEffectInf* effect) {
+  auto found = std::find_if(effects_.begin(), effects_.end(), [&](const auto& e) { return effect && e->inf() == effect; });
+  if (found == effects_.end()) return E_FAIL;
+  effects_.erase(found);
+  if (currentIndex_ >= EffectCount() && EffectCount() > 0) currentIndex_ = EffectCount() - 1;
+  Renumber();
+  return S_OK;
+}
+
+long CMirqCore::ShutdownEffect() {
+  effects_.clear();
+  return S_OK;
+}

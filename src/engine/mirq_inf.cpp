@@ -1,6 +1,25 @@
 #include "mirq/CMirqInf.h"
 
+#include <cstring>
+#include <vector>
+
+#include "engine/engine_instance.h"
 #include "engine/mirq_core.h"
+#include "io/preview_reader.h"
+#include "platform/text.h"
+#include "scene/effect_core.h"
+
+namespace {
+
+// The metadata members act on the current effect and fail when there is none.
+template <typename Action>
+long WithCurrentEffect(CMirqCore* core, Action action) {
+  CEffectCore* effect = core->CurrentEffect();
+  if (!effect) return E_FAIL;
+  return action(*effect);
+}
+
+}  // namespace
 
 CMirqInf::CMirqInf() : core_(new CMirqCore), language_(MIRQ_LANGUAGE_CHINESE) {}
 
@@ -14,10 +33,138 @@ CMirqInf& CMirqInf::operator=(const CMirqInf& other) {
 
 MIRQ_LANGUAGE_TYPE CMirqInf::getLanguageType() { return language_; }
 
+long CMirqInf::NewProject() { return core_->NewProject(); }
+long CMirqInf::SetRenderEffect(int index) { return core_->SetRenderEffect(index); }
+
+CEffectInf* CMirqInf::GetEffect() {
+  CEffectCore* effect = core_->CurrentEffect();
+  return effect ? effect->inf() : nullptr;
+}
+
+int CMirqInf::GetEffectNums() { return core_->EffectCount(); }
+long CMirqInf::DelEffect(CEffectInf* effect) { return core_->DelEffect(effect); }
+long CMirqInf::ShutdownEffect() { return core_->ShutdownEffect(); }
+
+long CMirqInf::LoadPicture(const wchar_t* path, void** picture, int& length) {
+  length = 0;
+  if (!path || !picture) return E_FAIL;
+  std::vector<uint8_t> bytes;
+  if (mirq::ReadStoredPreview(path, bytes) != S_OK) return E_FAIL;
+  auto* buffer = new uint8_t[bytes.size()];
+  if (!bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());
+  *picture = buffer;
+  length = static_cast<int>(bytes.size());
+  return S_OK;
+}
+
 unsigned CMirqInf::GetWidth() { return core_->width(); }
 unsigned CMirqInf::GetHeight() { return core_->height(); }
+
+long CMirqInf::SetEffectType(const wchar_t* name) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    e.SetCategoryByName(name);
+    return S_OK;
+  });
+}
+
+long CMirqInf::GetEffectType(wchar_t* name) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) { return e.CategoryName(name) ? S_OK : E_FAIL; });
+}
+
+long CMirqInf::SetEffectID(unsigned long id) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    e.identifier = static_cast<uint32_t>(id);
+    return S_OK;
+  });
+}
+
+long CMirqInf::GetEffectID(unsigned long& id) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    id = e.identifier;
+    return S_OK;
+  });
+}
+
+long CMirqInf::SetEffectName(const wchar_t* name) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    e.setName(name);
+    return S_OK;
+  });
+}
+
+long CMirqInf::GetEffectName(wchar_t* name) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    mirq::CopyToField(name, e.name(), MIRQ_MAX_PATH);
+    return S_OK;
+  });
+}
+
+long CMirqInf::SetEffectDescription(const wchar_t* description) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    e.setDescription(description);
+    return S_OK;
+  });
+}
+
+long CMirqInf::GetEffectDescription(wchar_t* description) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    mirq::CopyToField(description, e.description(), MIRQ_MAX_PATH);
+    return S_OK;
+  });
+}
+
+long CMirqInf::SetTimeSensitivity(int value) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    e.timeSensitivity = value;
+    return S_OK;
+  });
+}
+
+long CMirqInf::GetTimeSensitivity(int& value) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    value = e.timeSensitivity;
+    return S_OK;
+  });
+}
+
+long CMirqInf::SetSwapWhenOver(int value) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    e.swapWhenOver = value;
+    return S_OK;
+  });
+}
+
+long CMirqInf::GetSwapWhenOver(int& value) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    value = e.swapWhenOver;
+    return S_OK;
+  });
+}
+
+long CMirqInf::SetMoreThanTwoChannels(int value) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    e.moreThanTwoChannels = value;
+    return S_OK;
+  });
+}
+
+long CMirqInf::GetMoreThanTwoChannels(int& value) {
+  return WithCurrentEffect(core_, [&](CEffectCore& e) {
+    value = e.moreThanTwoChannels;
+    return S_OK;
+  });
+}
 
 CMirqInf* getMirq() {
   static CMirqInf instance;
   return &instance;
 }
+
+namespace mirq {
+
+CMirqCore& EngineCore() { return *MirqCoreOf(*getMirq()); }
+MIRQ_LANGUAGE_TYPE EngineLanguage() { return getMirq()->getLanguageType(); }
+
+}  // namespace mirq
+
+CMirqCore* MirqCoreOf(CMirqInf& engine) { return engine.core_; }

@@ -1,0 +1,28 @@
+// CObjectInf: the host's handle to one object of an effect (a mesh, a text or an empty
+// grouping object). The effect owns the object and this handle.
+#pragma once
+
+#include "mirq/MirqTypes.h"
+
+class CObjectCore;
+
+class MIRQ_API CObjectInf {
+ public:
+  explicit CObjectInf(CObjectCore* core);
+  CObjectInf& operator=(const CObjectInf& other);
+  CObjectInf(const CObjectInf&) = delete;
+
+  long SetObjectName(const wchar_t* name);
+  const wchar_t* GetObjectName();
+
+  CObjectInf* GetChild(int index);
+  unsigned int GetChileNum();
+  int GetParent();  // the parent's index, -1 for a root
+  int GetIndex();   // position in the effect's object list
+  long DleChild(CObjectInf* child);
+
+  CObjectCore* core() const { return core_; }
+
+ private:
+  CObjectCore* core_;
+};

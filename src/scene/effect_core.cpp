@@ -1,0 +1,134 @@
+#include "scene/effect_core.h"
+
+#include <algorithm>
+
+#include "engine/engine_instance.h"
+#include "engine/mirq_core.h"
+#include "platform/text.h"
+#include "scene/camera_core.h"
+#include "scene/light_core.h"
+#include "scene/object_core.h"
+
+CEffectCore::CEffectCore() : inf_(std::make_unique<CEffectInf>(this)) {}
+
+CEffectCore::~CEffectCore() { ShutdownObject(); }
+
+void CEffectCore::Attach(CMirqCore* engine, void* device) {
+  engine_ = engine;
+  device_ = device;
+  if (!camera_) camera_ = std::make_unique<CCameraCore>(this);
+}
+
+CObjectCore* CEffectCore::FindObject(CObjectInf* object) const {
+  if (!object) return nullptr;
+  for (const auto& candidate : objects_)
+    if (candidate->inf() == object) return candidate.get();
+  return nullptr;
+}
+
+CObjectInf* CEffectCore::Link(std::unique_ptr<CObjectCore> object, CObjectInf* parent) {
+  CObjectCore* parentCore = nullptr;
+  if (parent) {
+    // The parent is found by its own index, and must really be that object of this effect.
+    int index = parent->core() ? parent->core()->ownIndex : -1;
+    if (index < 0 || static_cast<size_t>(index) >= objects_.size() || objects_[index]->inf() != parent)
+      return nullptr;
+    parentCore = objects_[index].get();
+  }
+  object->effect = this;
+  object->ownIndex = static_cast<int>(objects_.size());
+  object->parent = parentCore;
+  object->parentIndex = parentCore ? parentCore->ownIndex : -1;
+  if (parentCore) parentCore->children.push_back(object.get());
+  else roots_.push_back(object.get());
+  objects_.push_back(std::move(object));
+  return objects_.back()->inf();
+}
+
+CObjectInf* CEffectCore::CreateObject(const wchar_t* path, CObjectInf* parent) {
+  // Objects from object files need the mesh reader; until then only empty objects exist.
+  if (path) return nullptr;
+  auto object = std::make_unique<CObjectCore>();
+  object->makeNull();
+  object->setName(mirq::EngineLanguage() == MIRQ_LANGUAGE_CHINESE ? L"空对象" : L"null");
+  return Link(std::move(object), parent);
+}
+
+void CEffectCore::Renumber() {
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->ownIndex = static_cast<int>(i);
+}
+
+long CEffectCore::DelObject(CObjectInf* object) {
+  CObjectCore* target = FindObject(object);
+  if (!target) return E_FAIL;
+
+  // The whole subtree goes; walk it without recursion so deep hierarchies cannot exhaust the stack.
+  std::vector<CObjectCore*> doomed{target};
+  for (size_t i = 0; i < doomed.size(); ++i)
+    doomed.insert(doomed.end(), doomed[i]->children.begin(), doomed[i]->children.end());
+
+  auto& siblings = target->parent ? target->parent->children : roots_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), target), siblings.end());
+  std::erase_if(objects_, [&](const std::unique_ptr<CObjectCore>& o) {
+    return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end();
+  });
+  Renumber();
+  return S_OK;
+}
+
+long CEffectCore::ShutdownObject() {
+  lights_.clear();
+  roots_.clear();
+  objects_.clear();
+  camera_.reset();
+  return S_OK;
+}
+
+CObjectInf* CEffectCore::CopyObject(CObjectInf* object) {
+  CObjectCore* source = FindObject(object);
+  if (!source) return nullptr;
+  return Link(std::make_unique<CObjectCore>(*source), nullptr);
+}
+
+CLightInf* CEffectCore::AddLight(const wchar_t*) {
+  auto light = std::make_unique<CLightCore>();
+  light->effect = this;
+  lights_.push_back(std::move(light));
+  return lights_.back()->inf();
+}
+
+long CEffectCore::DeleteLight(CLightInf* light) {
+  if (!light) return E_FAIL;
+  auto found = std::find_if(lights_.begin(), lights_.end(), [&](const auto& l) { return l->inf() == light; });
+  if (found == lights_.end()) return E_FAIL;
+  lights_.erase(found);
+  return S_OK;
+}
+
+CLightInf* CEffectCore::CopyLight(CLightInf* light) {
+  auto found = std::find_if(lights_.begin(), lights_.end(), [&](const auto& l) { return l->inf() == light; });
+  if (!light || found == lights_.end()) return nullptr;
+  auto copy = std::make_unique<CLightCore>(**found);
+  copy->effect = this;
+  lights_.push_back(std::move(copy));
+  return lights_.back()->inf();
+}
+
+void CEffectCore::SetCategoryByName(const wchar_t* name) {
+  if (!name) return;
+  CMirqCore& engine = engine_ ? *engine_ : mirq::EngineCore();
+  if (auto number = engine.categories().Find(name)) category = *number;
+}
+
+bool CEffectCore::CategoryName(wchar_t* name) const {
+  CMirqCore& engine = engine_ ? *engine_ : mirq::EngineCore();
+  auto found = engine.categories().NameOf(category);
+  if (!found || !name) return false;
+  mirq::CopyToField(name, found->c_str(), MIRQ_MAX_PATH);
+  return true;
+}
+
+void CEffectCore::setName(const wchar_t* name) { mirq::CopyToField(name_, name, MIRQ_MAX_PATH); }
+void CEffectCore::setDescription(const wchar_t* description) {
+  mirq::CopyToField(description_, description, MIRQ_MAX_PATH);
+}

@@ -1,0 +1,82 @@
+// CEffectCore: one open effect — its objects in a hierarchy, its lights, its camera and its
+// metadata. The engine owns effects; each effect owns everything in it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "mirq/CEffectInf.h"
+#include "mirq/MirqTypes.h"
+
+class CMirqCore;
+class CObjectCore;
+class CLightCore;
+class CCameraCore;
+
+class CEffectCore {
+ public:
+  CEffectCore();
+  CEffectCore(const CEffectCore&) = delete;
+  CEffectCore& operator=(const CEffectCore&) = delete;
+  ~CEffectCore();
+
+  CEffectInf* inf() const { return inf_.get(); }
+
+  // Joins the engine: takes its device and, if the effect has none, a fresh camera.
+  void Attach(CMirqCore* engine, void* device);
+
+  // Objects. Creation returns the new object's interface, or null when it cannot be built.
+  CObjectInf* CreateObject(const wchar_t* path, CObjectInf* parent);
+  long DelObject(CObjectInf* object);
+  long ShutdownObject();
+  CObjectInf* CopyObject(CObjectInf* object);
+  // The object of this effect behind an interface; null for a foreign or stale one.
+  CObjectCore* FindObject(CObjectInf* object) const;
+
+  const std::vector<std::unique_ptr<CObjectCore>>& objects() const { return objects_; }
+  const std::vector<CObjectCore*>& roots() const { return roots_; }
+
+  // Lights.
+  CLightInf* AddLight(const wchar_t* path);
+  long DeleteLight(CLightInf* light);
+  CLightInf* CopyLight(CLightInf* light);
+  const std::vector<std::unique_ptr<CLightCore>>& lights() const { return lights_; }
+
+  CCameraCore* camera() const { return camera_.get(); }
+  CMirqCore* engine() const { return engine_; }
+
+  // Category by name in either language; a name outside the table leaves the category as it was.
+  void SetCategoryByName(const wchar_t* name);
+  bool CategoryName(wchar_t* name) const;
+
+  const wchar_t* name() const { return name_; }
+  void setName(const wchar_t* name);
+  const wchar_t* description() const { return description_; }
+  void setDescription(const wchar_t* description);
+
+  int ownIndex = -1;
+  int useLights = 1;
+  int32_t category = 8;  // "3D"
+  uint32_t identifier = 0;
+  int timeSensitivity = 1;
+  int swapWhenOver = 1;
+  int moreThanTwoChannels = 0;
+  int newProject = 0;
+  bool previewRendering = false;
+
+ private:
+  // Places a new object in the hierarchy and appends it; null when the parent is not ours.
+  CObjectInf* Link(std::unique_ptr<CObjectCore> object, CObjectInf* parent);
+  void Renumber();
+
+  std::vector<std::unique_ptr<CObjectCore>> objects_;
+  std::vector<CObjectCore*> roots_;
+  std::vector<std::unique_ptr<CLightCore>> lights_;
+  std::unique_ptr<CCameraCore> camera_;
+  CMirqCore* engine_ = nullptr;
+  void* device_ = nullptr;
+  wchar_t name_[MIRQ_MAX_PATH] = {};
+  wchar_t description_[MIRQ_MAX_PATH] = {};
+  std::unique_ptr<CEffectInf> inf_;
+};

@@ -1,0 +1,32 @@
+// CLightCore: one light of an effect.
+#pragma once
+
+#include <memory>
+
+#include "mirq/CLightInf.h"
+#include "mirq/MirqTypes.h"
+
+class CEffectCore;
+
+class CLightCore {
+ public:
+  // Named in the engine's language; a directional light until a file or the host says otherwise.
+  CLightCore();
+  // The copy is named "light" whatever the language and is not picked.
+  CLightCore(const CLightCore& other);
+  CLightCore& operator=(const CLightCore&) = delete;
+  ~CLightCore();
+
+  CLightInf* inf() const { return inf_.get(); }
+
+  const wchar_t* name() const { return name_; }
+  void setName(const wchar_t* name);
+
+  LIGHT_TYPE type = LIGHT_DIRECTIONAL;
+  int pick = 0;
+  CEffectCore* effect = nullptr;
+
+ private:
+  wchar_t name_[MIRQ_MAX_PATH] = {};
+  std::unique_ptr<CLightInf> inf_;
+};

@@ -1,0 +1,33 @@
+#include "mirq/CObjectInf.h"
+
+#include "platform/project_state.h"
+#include "scene/object_core.h"
+
+CObjectInf::CObjectInf(CObjectCore* core) : core_(core) {}
+
+CObjectInf& CObjectInf::operator=(const CObjectInf& other) {
+  core_ = other.core_;
+  return *this;
+}
+
+long CObjectInf::SetObjectName(const wchar_t* name) {
+  MarkProjectChanged();
+  core_->setName(name);
+  return S_OK;
+}
+
+const wchar_t* CObjectInf::GetObjectName() { return core_->name(); }
+
+CObjectInf* CObjectInf::GetChild(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= core_->children.size()) return nullptr;
+  return core_->children[static_cast<size_t>(index)]->inf();
+}
+
+unsigned int CObjectInf::GetChileNum() { return static_cast<unsigned int>(core_->children.size()); }
+int CObjectInf::GetParent() { return core_->parentIndex; }
+int CObjectInf::GetIndex() { return core_->ownIndex; }
+
+long CObjectInf::DleChild(CObjectInf*) {
+  MarkProjectChanged();
+  return S_OK;
+}
