@@ -34,6 +34,16 @@ class MIRQ_API CMirqInf {
   // The preview picture stored in a library file; the host frees *picture with delete[].
   long LoadPicture(const wchar_t* path, void** picture, int& length);
 
+  // Built-in library folders and files, from DefaultFileList.xml (1 or 0).
+  int IsDefaultFile(const wchar_t* path, FILE_TYPE type);
+  int IsDefaultFolder(const wchar_t* path, FILE_TYPE type);
+  // The host's view number, kept in the same file.
+  long GetViewNum(unsigned long& number);
+  long SetViewNum(unsigned long number);
+  // A candidate effect identifier, and whether an identifier is free (1) for the current effect.
+  unsigned long GetNotUseID();
+  int IsUseID(unsigned long id, int flag);
+
   unsigned GetWidth();
   unsigned GetHeight();
 

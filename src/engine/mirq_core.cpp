@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/paths.h"
 #include "platform/project_state.h"
 #include "scene/effect_core.h"
 
@@ -59,4 +60,25 @@ long CMirqCore::DelEffect(CEffectInf* effect) {
 long CMirqCore::ShutdownEffect() {
   effects_.clear();
   return S_OK;
+}
+
+namespace {
+std::wstring DefaultFileListPath() { return mirq::ApplicationFolder() + L"DefaultFileList.xml"; }
+}  // namespace
+
+void CMirqCore::ReadDefaultFileList() { defaults_.Read(DefaultFileListPath()); }
+
+long CMirqCore::GetViewNum(unsigned long& number) const {
+  return mirq::DefaultFileList::GetViewNum(DefaultFileListPath(), number);
+}
+
+long CMirqCore::SetViewNum(unsigned long number) const {
+  return mirq::DefaultFileList::SetViewNum(DefaultFileListPath(), number);
+}
+
+bool CMirqCore::IsUseID(unsigned long id, int flag) {
+  CEffectCore* effect = CurrentEffect();
+  if (flag == 0 && effect && effect->identifier == id) return true;
+  if (!mirq::DefaultFileList::ReadUsedIds(DefaultFileListPath(), usedIds_)) return false;
+  return id <= UINT32_MAX && mirq::IsIdentifierFree(static_cast<uint32_t>(id), usedIds_);
 }

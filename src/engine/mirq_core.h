@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/category_table.h"
+#include "library/default_file_list.h"
 #include "mirq/MirqTypes.h"
 
 class CEffectCore;
@@ -30,6 +31,15 @@ class CMirqCore {
   // A new effect joined to this engine, appended to the list; the current index stays.
   CEffectCore& AppendEffect();
 
+  // The default file list of the application folder: read once at start-up; the view number
+  // and the taken identifiers are read from the file at each call.
+  void ReadDefaultFileList();
+  const mirq::DefaultFileList& defaults() const { return defaults_; }
+  long GetViewNum(unsigned long& number) const;
+  long SetViewNum(unsigned long number) const;
+  // Whether id may be given to the current effect; flag 0 accepts the effect's own identifier.
+  bool IsUseID(unsigned long id, int flag);
+
   const mirq::CategoryTable& categories() const { return categories_; }
   uint32_t width() const { return width_; }
   uint32_t height() const { return height_; }
@@ -42,6 +52,8 @@ class CMirqCore {
   int currentIndex_ = 0;
   void* device_ = nullptr;
   mirq::CategoryTable categories_;
+  mirq::DefaultFileList defaults_;
+  std::vector<uint32_t> usedIds_;
   uint32_t width_ = 640;
   uint32_t height_ = 480;
 };

@@ -1,6 +1,7 @@
 #include "mirq/CMirqInf.h"
 
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "engine/engine_instance.h"
@@ -56,6 +57,21 @@ long CMirqInf::LoadPicture(const wchar_t* path, void** picture, int& length) {
   length = static_cast<int>(bytes.size());
   return S_OK;
 }
+
+int CMirqInf::IsDefaultFile(const wchar_t* path, FILE_TYPE type) {
+  return core_->defaults().IsDefaultFile(path, type) ? 1 : 0;
+}
+
+int CMirqInf::IsDefaultFolder(const wchar_t* path, FILE_TYPE type) {
+  return core_->defaults().IsDefaultFolder(path, type) ? 1 : 0;
+}
+
+long CMirqInf::GetViewNum(unsigned long& number) { return core_->GetViewNum(number); }
+long CMirqInf::SetViewNum(unsigned long number) { return core_->SetViewNum(number); }
+
+unsigned long CMirqInf::GetNotUseID() { return static_cast<uint32_t>(std::time(nullptr)); }
+
+int CMirqInf::IsUseID(unsigned long id, int flag) { return core_->IsUseID(id, flag) ? 1 : 0; }
 
 unsigned CMirqInf::GetWidth() { return core_->width(); }
 unsigned CMirqInf::GetHeight() { return core_->height(); }
