@@ -5,3 +5,7 @@
 #include "mirq/MirqMath.h"
 #include "mirq/MirqPlatform.h"
 #include "mirq/CMirqInf.h"
+#include "mirq/CEffectInf.h"
+#include "mirq/CObjectInf.h"
+#include "mirq/CLightInf.h"
+#include "mirq/CCameraInf.h"

@@ -1,0 +1,76 @@
+#include "command.h"
+
+#include <mirq/mirq.h>
+
+#include <algorithm>
+#include <climits>
+#include <cwchar>
+#include <cstdio>
+#include <filesystem>
+
+namespace mirq_tool {
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"preview", "write the preview picture stored in a library file", "FILE -o OUT", RunPreview},
+      {"session", "create an effect through the API and print what the engine holds", "", RunSession},
+  };
+  return commands;
+}
+
+int Fail(const std::string& reason) {
+  std::fprintf(stderr, "mirq: %s\n", reason.c_str());
+  return 1;
+}
+
+bool TakeOption(std::vector<std::string>& args, const std::string& name, std::string& value, bool& missingValue) {
+  auto found = std::find(args.begin(), args.end(), name);
+  if (found == args.end()) return false;
+  missingValue = found + 1 == args.end();
+  if (!missingValue) value = *(found + 1);
+  args.erase(found, missingValue ? found + 1 : found + 2);
+  return true;
+}
+
+bool ApplyLibraryOption(std::vector<std::string>& args) {
+  std::string folder;
+  bool missing = false;
+  if (!TakeOption(args, "--library", folder, missing)) return true;
+  if (missing) {
+    Fail("--library needs a folder");
+    return false;
+  }
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+  if (error || MirqSetApplicationFolder(Widen(absolute.string()).c_str()) != S_OK) {
+    Fail("cannot use library folder " + folder);
+    return false;
+  }
+  return true;
+}
+
+std::wstring Widen(const std::string& utf8) {
+  std::wstring out;
+  std::mbstate_t state{};
+  const char* cursor = utf8.c_str();
+  size_t length = std::mbsrtowcs(nullptr, &cursor, 0, &state);
+  if (length == static_cast<size_t>(-1)) return std::wstring(utf8.begin(), utf8.end());
+  out.resize(length);
+  cursor = utf8.c_str();
+  std::mbsrtowcs(out.data(), &cursor, length, &state);
+  return out;
+}
+
+std::string Narrow(const std::wstring& wide) {
+  std::string out;
+  std::mbstate_t state{};
+  for (wchar_t c : wide) {
+    char buffer[MB_LEN_MAX];
+    size_t n = std::wcrtomb(buffer, c, &state);
+    if (n == static_cast<size_t>(-1)) out += '?';
+    else out.append(buffer, n);
+  }
+  return out;
+}
+
+}  // namespace mirq_tool
