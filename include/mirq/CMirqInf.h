@@ -7,6 +7,7 @@
 // effect is deleted.
 #pragma once
 
+#include "mirq/MirqMath.h"
 #include "mirq/MirqTypes.h"
 
 class CMirqCore;
@@ -43,6 +44,12 @@ class MIRQ_API CMirqInf {
   // A candidate effect identifier, and whether an identifier is free (1) for the current effect.
   unsigned long GetNotUseID();
   int IsUseID(unsigned long id, int flag);
+
+  // Navigation of the editor views: 1 perspective, 2 side, 3 top. Angles are radians.
+  long RotateCamera(D3DXVECTOR2 angles);
+  long MoveCamera(int view, D3DXVECTOR2 d);
+  long SetOrthScale(int view, D3DXVECTOR2 d);
+  long ResetCamera(int view);
 
   unsigned GetWidth();
   unsigned GetHeight();

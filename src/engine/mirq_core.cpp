@@ -82,3 +82,13 @@ bool CMirqCore::IsUseID(unsigned long id, int flag) {
   if (!mirq::DefaultFileList::ReadUsedIds(DefaultFileListPath(), usedIds_)) return false;
   return id <= UINT32_MAX && mirq::IsIdentifierFree(static_cast<uint32_t>(id), usedIds_);
 }
+
+void CMirqCore::CreateViewCameras() {
+  viewCameras_.clear();
+  for (VIEW_TYPE type : {VIEW_PERSPECTIVE, VIEW_SIDE, VIEW_TOP}) viewCameras_.emplace_back(type).Reset();
+}
+
+ViewCamera* CMirqCore::ViewCameraOf(int view) {
+  if (view < 1 || view > 3 || viewCameras_.size() < 3) return nullptr;
+  return &viewCameras_[static_cast<size_t>(view - 1)];
+}

@@ -9,6 +9,7 @@
 #include "library/category_table.h"
 #include "library/default_file_list.h"
 #include "mirq/MirqTypes.h"
+#include "scene/view_camera.h"
 
 class CEffectCore;
 class CEffectInf;
@@ -40,6 +41,12 @@ class CMirqCore {
   // Whether id may be given to the current effect; flag 0 accepts the effect's own identifier.
   bool IsUseID(unsigned long id, int flag);
 
+  // The three editor view cameras (views 1, 2 and 3), made and reset at start-up.
+  void CreateViewCameras();
+  // The camera record of view 1..3; null for other views or before start-up.
+  ViewCamera* ViewCameraOf(int view);
+  const std::vector<ViewCamera>& viewCameras() const { return viewCameras_; }
+
   const mirq::CategoryTable& categories() const { return categories_; }
   uint32_t width() const { return width_; }
   uint32_t height() const { return height_; }
@@ -52,6 +59,7 @@ class CMirqCore {
   int currentIndex_ = 0;
   void* device_ = nullptr;
   mirq::CategoryTable categories_;
+  std::vector<ViewCamera> viewCameras_;
   mirq::DefaultFileList defaults_;
   std::vector<uint32_t> usedIds_;
   uint32_t width_ = 640;

@@ -73,6 +73,27 @@ unsigned long CMirqInf::GetNotUseID() { return static_cast<uint32_t>(std::time(n
 
 int CMirqInf::IsUseID(unsigned long id, int flag) { return core_->IsUseID(id, flag) ? 1 : 0; }
 
+long CMirqInf::RotateCamera(D3DXVECTOR2 angles) {
+  ViewCamera* camera = core_->ViewCameraOf(1);
+  return camera ? camera->Rotate({0, 0, 0}, angles.x, angles.y) : E_FAIL;
+}
+
+long CMirqInf::MoveCamera(int view, D3DXVECTOR2 d) {
+  ViewCamera* camera = core_->ViewCameraOf(view);
+  if (!camera) return E_FAIL;
+  return view == 1 ? camera->Rotate({d.x, d.y, 0}, 0, 0) : camera->Move(view, d);
+}
+
+long CMirqInf::SetOrthScale(int view, D3DXVECTOR2 d) {
+  ViewCamera* camera = core_->ViewCameraOf(view);
+  return camera ? camera->Scale(OrthScaleAmount(d)) : E_FAIL;
+}
+
+long CMirqInf::ResetCamera(int view) {
+  ViewCamera* camera = core_->ViewCameraOf(view);
+  return camera ? camera->Reset() : E_FAIL;
+}
+
 unsigned CMirqInf::GetWidth() { return core_->width(); }
 unsigned CMirqInf::GetHeight() { return core_->height(); }
 
