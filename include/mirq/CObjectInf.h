@@ -15,6 +15,8 @@ class MIRQ_API CObjectInf {
   long SetObjectName(const wchar_t* name);
   const wchar_t* GetObjectName();
 
+  // Moves the object under parent, or to the roots for null; refuses itself and its descendants.
+  long SetParent(CObjectInf* parent);
   CObjectInf* GetChild(int index);
   unsigned int GetChileNum();
   int GetParent();  // the parent's index, -1 for a root

@@ -84,6 +84,23 @@ long CEffectCore::ShutdownObject() {
   return S_OK;
 }
 
+long CEffectCore::SetParent(CObjectCore* object, CObjectInf* parent) {
+  CObjectCore* newParent = nullptr;
+  if (parent) {
+    newParent = FindObject(parent);
+    if (!newParent) return E_FAIL;
+    for (CObjectCore* up = newParent; up; up = up->parent)
+      if (up == object) return E_FAIL;
+  }
+  auto& oldSiblings = object->parent ? object->parent->children : roots_;
+  oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), object), oldSiblings.end());
+  object->parent = newParent;
+  object->parentIndex = newParent ? newParent->ownIndex : -1;
+  if (newParent) newParent->children.push_back(object);
+  else roots_.push_back(object);
+  return S_OK;
+}
+
 CObjectInf* CEffectCore::CopyObject(CObjectInf* object) {
   CObjectCore* source = FindObject(object);
   if (!source) return nullptr;

@@ -31,6 +31,9 @@ class CEffectCore {
   long DelObject(CObjectInf* object);
   long ShutdownObject();
   CObjectInf* CopyObject(CObjectInf* object);
+  // Re-parents object under parent (null: a root); E_FAIL for itself, a descendant or an
+  // object of another effect.
+  long SetParent(CObjectCore* object, CObjectInf* parent);
   // The object of this effect behind an interface; null for a foreign or stale one.
   CObjectCore* FindObject(CObjectInf* object) const;
 

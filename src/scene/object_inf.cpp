@@ -1,6 +1,7 @@
 #include "mirq/CObjectInf.h"
 
 #include "platform/project_state.h"
+#include "scene/effect_core.h"
 #include "scene/object_core.h"
 
 CObjectInf::CObjectInf(CObjectCore* core) : core_(core) {}
@@ -17,6 +18,12 @@ long CObjectInf::SetObjectName(const wchar_t* name) {
 }
 
 const wchar_t* CObjectInf::GetObjectName() { return core_->name(); }
+
+long CObjectInf::SetParent(CObjectInf* parent) {
+  MarkProjectChanged();
+  if (!core_->effect) return E_FAIL;
+  return core_->effect->SetParent(core_, parent);
+}
 
 CObjectInf* CObjectInf::GetChild(int index) {
   if (index < 0 || static_cast<size_t>(index) >= core_->children.size()) return nullptr;

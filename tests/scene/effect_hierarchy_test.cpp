@@ -84,6 +84,32 @@ TEST(EffectHierarchyCore, ObjectsOfAnotherEffectAreRefusedAndChangeNothing) {
   EXPECT_EQ(root->GetChileNum(), 0u);
 }
 
+TEST_F(EffectHierarchy, SetParentMovesBetweenParentsAndRefusesCycles) {
+  CObjectInf* a = Null();
+  CObjectInf* b = Null();
+  CObjectInf* child = Null(a);
+  CObjectInf* grandchild = Null(child);
+
+  EXPECT_EQ(child->SetParent(b), S_OK);
+  EXPECT_EQ(a->GetChileNum(), 0u);
+  EXPECT_EQ(b->GetChild(0), child);
+  EXPECT_EQ(child->GetParent(), b->GetIndex());
+
+  EXPECT_EQ(child->SetParent(nullptr), S_OK);
+  EXPECT_EQ(child->SetParent(nullptr), S_OK);
+  EXPECT_EQ(effect->GetChileNum(), 3);  // a root once, however often
+  EXPECT_EQ(child->GetParent(), -1);
+
+  EXPECT_EQ(a->SetParent(a), E_FAIL);
+  EXPECT_EQ(child->SetParent(grandchild), E_FAIL);
+  EXPECT_EQ(grandchild->GetChileNum(), 0u);
+  EXPECT_EQ(child->GetChild(0), grandchild);
+
+  EXPECT_EQ(grandchild->SetParent(a), S_OK);
+  EXPECT_EQ(child->GetChileNum(), 0u);
+  EXPECT_EQ(effect->GetChileNum(), 3);
+}
+
 TEST_F(EffectHierarchy, CopyOfAChildIsARootWithoutChildrenAppendedLast) {
   CObjectInf* root = Null();
   CObjectInf* child = Null(root);
