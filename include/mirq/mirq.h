@@ -3,5 +3,6 @@
 
 #include "mirq/MirqTypes.h"
 #include "mirq/MirqMath.h"
+#include "mirq/MirqRecords.h"
 #include "mirq/MirqPlatform.h"
 #include "mirq/CMirqInf.h"
