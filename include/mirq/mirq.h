@@ -3,6 +3,8 @@
 
 #include "mirq/MirqTypes.h"
 #include "mirq/MirqMath.h"
+#include "mirq/MirqRecords.h"
+#include "mirq/MirqFrameFamily.h"
 #include "mirq/MirqPlatform.h"
 #include "mirq/CMirqInf.h"
 #include "mirq/CEffectInf.h"

@@ -34,7 +34,7 @@ long CMirqCore::NewProject() {
   }
   effect->setName(L"New");
   effect->newProject = 1;
-  ClearProjectChanged();
+  mirq::ClearProjectChanged();
   return S_OK;
 }
 

@@ -17,17 +17,17 @@ CEffectInf& CEffectInf::operator=(const CEffectInf& other) {
 }
 
 CObjectInf* CEffectInf::CreateObject(wchar_t* path, CObjectInf* parent) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   return core_->CreateObject(path, parent);
 }
 
 long CEffectInf::DelObject(CObjectInf* object) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   return core_->DelObject(object);
 }
 
 long CEffectInf::ShutdownObject() {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   return core_->ShutdownObject();
 }
 
@@ -42,7 +42,7 @@ int CEffectInf::GetNumObject() { return static_cast<int>(core_->objects().size()
 long CEffectInf::SetChile() { return S_OK; }
 
 CObjectInf* CEffectInf::CopyObject(CObjectInf* object) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   return core_->CopyObject(object);
 }
 
@@ -58,32 +58,32 @@ CLightInf* CEffectInf::GetLightInf(unsigned index) {
 }
 
 CLightInf* CEffectInf::AddLight(const wchar_t* path) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   return core_->AddLight(path);
 }
 
 long CEffectInf::DeleteLight(CLightInf* light) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   return core_->DeleteLight(light);
 }
 
 CLightInf* CEffectInf::CopyLight(CLightInf* light) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   return core_->CopyLight(light);
 }
 
 long CEffectInf::SetLightState(int useLights) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   core_->useLights = useLights;
   return S_OK;
 }
 
 int CEffectInf::IsUesLight() { return core_->useLights; }
 int CEffectInf::IsNewProject() { return core_->newProject; }
-int CEffectInf::IsProjectChange() { return ProjectChanged(); }
+int CEffectInf::IsProjectChange() { return mirq::ProjectChanged(); }
 
 long CEffectInf::SetEffectType(const wchar_t* name) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   core_->SetCategoryByName(name);
   return S_OK;
 }
@@ -91,7 +91,7 @@ long CEffectInf::SetEffectType(const wchar_t* name) {
 long CEffectInf::GetEffectType(wchar_t* name) { return core_->CategoryName(name) ? S_OK : E_FAIL; }
 
 long CEffectInf::SetEffectID(unsigned long id) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   core_->identifier = static_cast<uint32_t>(id);
   return S_OK;
 }
@@ -102,7 +102,7 @@ long CEffectInf::GetEffectID(unsigned long& id) {
 }
 
 long CEffectInf::SetEffectName(const wchar_t* name) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   core_->setName(name);
   return S_OK;
 }
@@ -113,7 +113,7 @@ long CEffectInf::GetEffectName(wchar_t* name) {
 }
 
 long CEffectInf::SetEffectDescription(const wchar_t* description) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   core_->setDescription(description);
   return S_OK;
 }
@@ -124,7 +124,7 @@ long CEffectInf::GetEffectDescription(wchar_t* description) {
 }
 
 long CEffectInf::SetTimeSensitivity(int value) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   core_->timeSensitivity = value;
   return S_OK;
 }
@@ -135,7 +135,7 @@ long CEffectInf::GetTimeSensitivity(int& value) {
 }
 
 long CEffectInf::SetSwapWhenOver(int value) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   core_->swapWhenOver = value;
   return S_OK;
 }
@@ -146,7 +146,7 @@ long CEffectInf::GetSwapWhenOver(int& value) {
 }
 
 long CEffectInf::SetMoreThanTwoChannels(int value) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   core_->moreThanTwoChannels = value;
   return S_OK;
 }

@@ -14,7 +14,7 @@ CLightInf& CLightInf::operator=(const CLightInf& other) {
 LIGHT_TYPE CLightInf::GetLightType() { return core_->type; }
 
 long CLightInf::SetLightType(LIGHT_TYPE type) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   core_->type = type;
   return S_OK;
 }
@@ -22,7 +22,7 @@ long CLightInf::SetLightType(LIGHT_TYPE type) {
 const wchar_t* CLightInf::GetLightName() { return core_->name(); }
 
 long CLightInf::SetLightName(const wchar_t* name) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   core_->setName(name);
   return S_OK;
 }
@@ -33,6 +33,6 @@ long CLightInf::SetPickOn(int pick) {
 }
 
 CLightInf* CLightInf::Copy() {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   return core_->effect ? core_->effect->CopyLight(this) : nullptr;
 }

@@ -12,7 +12,7 @@ CObjectInf& CObjectInf::operator=(const CObjectInf& other) {
 }
 
 long CObjectInf::SetObjectName(const wchar_t* name) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   core_->setName(name);
   return S_OK;
 }
@@ -20,7 +20,7 @@ long CObjectInf::SetObjectName(const wchar_t* name) {
 const wchar_t* CObjectInf::GetObjectName() { return core_->name(); }
 
 long CObjectInf::SetParent(CObjectInf* parent) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   if (!core_->effect) return E_FAIL;
   return core_->effect->SetParent(core_, parent);
 }
@@ -35,6 +35,6 @@ int CObjectInf::GetParent() { return core_->parentIndex; }
 int CObjectInf::GetIndex() { return core_->ownIndex; }
 
 long CObjectInf::DleChild(CObjectInf*) {
-  MarkProjectChanged();
+  mirq::MarkProjectChanged();
   return S_OK;
 }
