@@ -1,6 +1,10 @@
 // CLightInf: the host's handle to one light of an effect. The effect owns both.
 #pragma once
 
+#include <vector>
+
+#include "mirq/MirqFrameFamily.h"
+#include "mirq/MirqRecords.h"
 #include "mirq/MirqTypes.h"
 
 class CLightCore;
@@ -17,6 +21,24 @@ class MIRQ_API CLightInf {
   long SetLightName(const wchar_t* name);
   long SetPickOn(int pick);
   CLightInf* Copy();  // appends a copy of this light to its effect
+
+  // Colour, each channel capped at 255.
+  MIRQ_FRAME_KEYS(Color);
+  long SetColor(_ColorDataParams color, int frame);
+  long GetColor(_ColorDataParams& color, int frame);
+  // Whole numbers, stored as float; getters truncate toward zero.
+  MIRQ_FRAME_KEYS(Brightness);  // 0..100
+  long SetBrightness(int value, int frame);
+  long GetBrightness(int& value, int frame);
+  MIRQ_FRAME_KEYS(Attenuation);  // 0..100
+  long SetAttenuation(int value, int frame);
+  long GetAttenuation(int& value, int frame);
+  MIRQ_FRAME_KEYS(ConeAngle);  // degrees, 0..90
+  long SetConeAngle(int value, int frame);
+  long GetConeAngle(int& value, int frame);
+  MIRQ_FRAME_KEYS(ConeSoft);  // 0..128
+  long SetConeSoft(int value, int frame);
+  long GetConeSoft(int& value, int frame);
 
   CLightCore* core() const { return core_; }
 

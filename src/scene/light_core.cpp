@@ -4,11 +4,20 @@
 #include "platform/text.h"
 
 CLightCore::CLightCore() : inf_(std::make_unique<CLightInf>(this)) {
+  brightness.SetClamp(0, 100);
+  attenuation.SetClamp(0, 100);
+  coneAngle.SetClamp(0, 90);
+  coneSoftness.SetClamp(0, 128);
   setName(mirq::EngineLanguage() == MIRQ_LANGUAGE_CHINESE ? L"光" : L"light");
 }
 
 CLightCore::CLightCore(const CLightCore& other)
     : type(other.type), effect(other.effect), inf_(std::make_unique<CLightInf>(this)) {
+  color.AssignTrack(other.color);
+  brightness.AssignTrack(other.brightness);
+  attenuation.AssignTrack(other.attenuation);
+  coneAngle.AssignTrack(other.coneAngle);
+  coneSoftness.AssignTrack(other.coneSoftness);
   setName(L"light");
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "anim/frame_core.h"
 #include "mirq/CLightInf.h"
 #include "mirq/MirqTypes.h"
 
@@ -23,6 +24,11 @@ class CLightCore {
   void setName(const wchar_t* name);
 
   LIGHT_TYPE type = LIGHT_DIRECTIONAL;
+  CFrameCore<_ColorDataParams> color{{255, 255, 255}};
+  CFrameCore<float> brightness{100.0f};    // 0..100
+  CFrameCore<float> attenuation{50.0f};    // 0..100
+  CFrameCore<float> coneAngle{45.0f};      // degrees, 0..90
+  CFrameCore<float> coneSoftness{50.0f};   // 0..128
   int pick = 0;
   CEffectCore* effect = nullptr;
 

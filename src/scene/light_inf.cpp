@@ -1,5 +1,8 @@
 #include "mirq/CLightInf.h"
 
+#include <algorithm>
+
+#include "anim/frame_family.h"
 #include "platform/project_state.h"
 #include "scene/effect_core.h"
 #include "scene/light_core.h"
@@ -36,3 +39,45 @@ CLightInf* CLightInf::Copy() {
   mirq::MarkProjectChanged();
   return core_->effect ? core_->effect->CopyLight(this) : nullptr;
 }
+
+namespace {
+
+using mirq::EditMark;
+namespace family = mirq::frame_family;
+
+long SetWhole(CFrameCore<float>& track, int value, int frame) {
+  return family::Set(track, static_cast<float>(value), frame, EditMark::kEdits);
+}
+
+// Integer getters report success even when a keyed track cannot be evaluated; the value is 0 then.
+long GetWhole(const CFrameCore<float>& track, int& value, int frame) {
+  float stored = 0;
+  value = family::Get(track, stored, frame) == S_OK ? static_cast<int>(stored) : 0;
+  return S_OK;
+}
+
+}  // namespace
+
+MIRQ_DEFINE_FRAME_KEYS(CLightInf, Color, EditMark::kEdits, core_->color)
+MIRQ_DEFINE_FRAME_KEYS(CLightInf, Brightness, EditMark::kEdits, core_->brightness)
+MIRQ_DEFINE_FRAME_KEYS(CLightInf, Attenuation, EditMark::kEdits, core_->attenuation)
+MIRQ_DEFINE_FRAME_KEYS(CLightInf, ConeAngle, EditMark::kEdits, core_->coneAngle)
+MIRQ_DEFINE_FRAME_KEYS(CLightInf, ConeSoft, EditMark::kEdits, core_->coneSoftness)
+
+long CLightInf::SetColor(_ColorDataParams color, int frame) {
+  color.red = std::min(color.red, 255u);
+  color.green = std::min(color.green, 255u);
+  color.blue = std::min(color.blue, 255u);
+  return family::Set(core_->color, color, frame, EditMark::kEdits);
+}
+
+long CLightInf::GetColor(_ColorDataParams& color, int frame) { return family::Get(core_->color, color, frame); }
+
+long CLightInf::SetBrightness(int value, int frame) { return SetWhole(core_->brightness, value, frame); }
+long CLightInf::GetBrightness(int& value, int frame) { return GetWhole(core_->brightness, value, frame); }
+long CLightInf::SetAttenuation(int value, int frame) { return SetWhole(core_->attenuation, value, frame); }
+long CLightInf::GetAttenuation(int& value, int frame) { return GetWhole(core_->attenuation, value, frame); }
+long CLightInf::SetConeAngle(int value, int frame) { return SetWhole(core_->coneAngle, value, frame); }
+long CLightInf::GetConeAngle(int& value, int frame) { return GetWhole(core_->coneAngle, value, frame); }
+long CLightInf::SetConeSoft(int value, int frame) { return SetWhole(core_->coneSoftness, value, frame); }
+long CLightInf::GetConeSoft(int& value, int frame) { return GetWhole(core_->coneSoftness, value, frame); }
