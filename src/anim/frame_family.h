@@ -28,7 +28,7 @@ enum class EditMark {
 namespace frame_family {
 
 inline void MarkEdit(EditMark mark) {
-  if (mark != EditMark::kNever) MarkProjectChanged();
+  if (mark != EditMark::kNever) mirq::MarkProjectChanged();
 }
 
 // The flag is set before the track is touched, whether the change then succeeds or not.
@@ -66,7 +66,7 @@ inline long Delete(CBaseFrameCore& track, int frame, EditMark mark) {
 }
 
 inline long Copy(CBaseFrameCore& track, int frame, EditMark mark) {
-  if (mark == EditMark::kEditsAndCopy) MarkProjectChanged();
+  if (mark == EditMark::kEditsAndCopy) mirq::MarkProjectChanged();
   return track.CopyFrame(frame);
 }
 
