@@ -18,6 +18,11 @@
 #include "io/binary_file.h"
 #include "mirq/MirqTypes.h"
 
+namespace mirq {
+// The progress at which getters evaluate a frame: frame / 100, rounded to float.
+inline float FrameProgress(int frame) { return static_cast<float>(frame / 100.0); }
+}  // namespace mirq
+
 // The key operations every track has, whatever its value type. This base does nothing; it lets
 // callers edit keys without knowing the value type.
 class CBaseFrameCore {

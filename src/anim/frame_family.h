@@ -85,9 +85,6 @@ long Set(CFrameCore<T>& track, const T& value, int frame, EditMark mark) {
   return track.SetValue(value, frame);
 }
 
-// The progress of a frame as every getter computes it: frame / 100 rounded to float.
-inline float FrameProgress(int frame) { return static_cast<float>(frame / 100.0); }
-
 template <TrackValue T>
 long Get(const CFrameCore<T>& track, T& value, int frame) {
   return track.GetValue(FrameProgress(frame), value);

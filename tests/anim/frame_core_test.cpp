@@ -263,6 +263,8 @@ TEST(PathFromFile, KeysOffTheAxisAreFoundOnlyByExactHits) {
   EXPECT_EQ(ValueAt(track, 0.5f), 4.0f);
   EXPECT_EQ(track.DeleteFrame(150), E_FAIL);
   EXPECT_EQ(track.CopyFrame(150), 0);
+  EXPECT_EQ(track.CreateFrame(50), 0);
+  EXPECT_EQ(track.GetKeys().at(50), 4.0f);
 }
 
 }  // namespace

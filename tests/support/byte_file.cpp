@@ -12,7 +12,7 @@ FileHandle EmptyFile() {
 
 FileHandle FileWith(const std::vector<uint8_t>& bytes) {
   FileHandle file = EmptyFile();
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) std::abort();
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) std::abort();
   std::rewind(file.get());
   return file;
 }
@@ -22,7 +22,7 @@ std::vector<uint8_t> Contents(FILE* file) {
   std::fseek(file, 0, SEEK_END);
   std::vector<uint8_t> bytes(static_cast<size_t>(std::ftell(file)));
   std::rewind(file);
-  if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) std::abort();
+  if (!bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) std::abort();
   return bytes;
 }
 
