@@ -5,6 +5,7 @@
 
 #include "mirq/MirqFrameFamily.h"
 #include "mirq/MirqRecords.h"
+#include "mirq/MirqTransformMembers.h"
 #include "mirq/MirqTypes.h"
 
 class CLightCore;
@@ -21,6 +22,9 @@ class MIRQ_API CLightInf {
   long SetLightName(const wchar_t* name);
   long SetPickOn(int pick);
   CLightInf* Copy();  // appends a copy of this light to its effect
+
+  MIRQ_TRANSFORM_MEMBERS();
+  long CheckUpPathFrame(std::vector<int>& frames);
 
   // Colour, each channel capped at 255.
   MIRQ_FRAME_KEYS(Color);
@@ -44,4 +48,5 @@ class MIRQ_API CLightInf {
 
  private:
   CLightCore* core_;
+  _TREEITEM* item_ = nullptr;
 };

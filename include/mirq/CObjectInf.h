@@ -2,6 +2,10 @@
 // grouping object). The effect owns the object and this handle.
 #pragma once
 
+#include <vector>
+
+#include "mirq/MirqFrameFamily.h"
+#include "mirq/MirqTransformMembers.h"
 #include "mirq/MirqTypes.h"
 
 class CObjectCore;
@@ -23,8 +27,16 @@ class MIRQ_API CObjectInf {
   int GetIndex();   // position in the effect's object list
   long DleChild(CObjectInf* child);
 
+  MIRQ_TRANSFORM_MEMBERS();
+  long SetScale(_D3DVECTOR scale, int frame);
+  long GetScale(_D3DVECTOR& scale, int frame);
+  long CheckUpFrame(std::vector<int>& frames);  // the keys of the path
+  // The offset applied before scaling and rotation, keyed like any track.
+  MIRQ_FRAME_FAMILY(CentralPos, _D3DVECTOR);
+
   CObjectCore* core() const { return core_; }
 
  private:
   CObjectCore* core_;
+  _TREEITEM* item_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "mirq/MirqMath.h"
 #include "mirq/MirqRecords.h"
 #include "mirq/MirqFrameFamily.h"
+#include "mirq/MirqTransformMembers.h"
 #include "mirq/MirqPlatform.h"
 #include "mirq/CMirqInf.h"
 #include "mirq/CEffectInf.h"

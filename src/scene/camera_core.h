@@ -4,22 +4,21 @@
 #include <memory>
 
 #include "mirq/CCameraInf.h"
+#include "scene/transform_core.h"
 
 class CEffectCore;
 
-class CCameraCore {
+class CCameraCore : public CTransformCore {
  public:
   explicit CCameraCore(CEffectCore* effect);
   CCameraCore(const CCameraCore&) = delete;
   CCameraCore& operator=(const CCameraCore&) = delete;
-  ~CCameraCore();
+  ~CCameraCore() override;
 
   CCameraInf* inf() const { return inf_.get(); }
-  CEffectCore* effect() const { return effect_; }
 
   int selected = 0;
 
  private:
-  CEffectCore* effect_;
   std::unique_ptr<CCameraInf> inf_;
 };

@@ -35,7 +35,6 @@ CObjectInf* CEffectCore::Link(std::unique_ptr<CObjectCore> object, CObjectInf* p
       return nullptr;
     parentCore = objects_[index].get();
   }
-  object->effect = this;
   object->ownIndex = static_cast<int>(objects_.size());
   object->parent = parentCore;
   object->parentIndex = parentCore ? parentCore->ownIndex : -1;
@@ -49,6 +48,8 @@ CObjectInf* CEffectCore::CreateObject(const wchar_t* path, CObjectInf* parent) {
   // Objects from object files need the mesh reader; until then only empty objects exist.
   if (path) return nullptr;
   auto object = std::make_unique<CObjectCore>();
+  object->SetEffect(this);
+  object->CreatePathGizmo();
   object->makeNull();
   object->setName(mirq::EngineLanguage() == MIRQ_LANGUAGE_CHINESE ? L"空对象" : L"null");
   return Link(std::move(object), parent);
@@ -109,7 +110,8 @@ CObjectInf* CEffectCore::CopyObject(CObjectInf* object) {
 
 CLightInf* CEffectCore::AddLight(const wchar_t*) {
   auto light = std::make_unique<CLightCore>();
-  light->effect = this;
+  light->SetEffect(this);
+  light->CreatePathGizmo();
   lights_.push_back(std::move(light));
   return lights_.back()->inf();
 }
@@ -126,9 +128,21 @@ CLightInf* CEffectCore::CopyLight(CLightInf* light) {
   auto found = std::find_if(lights_.begin(), lights_.end(), [&](const auto& l) { return l->inf() == light; });
   if (!light || found == lights_.end()) return nullptr;
   auto copy = std::make_unique<CLightCore>(**found);
-  copy->effect = this;
   lights_.push_back(std::move(copy));
   return lights_.back()->inf();
+}
+
+void CEffectCore::Evaluate(float progress) {
+  if (camera_) camera_->UpdateMatrices(progress);
+  for (const auto& object : objects_) object->UpdateMatrices(progress);
+  // Parents before children, without recursion: a deep hierarchy cannot exhaust the stack.
+  std::vector<CObjectCore*> pending(roots_.rbegin(), roots_.rend());
+  while (!pending.empty()) {
+    CObjectCore* object = pending.back();
+    pending.pop_back();
+    if (object->parent) object->SetWorldMatrix(object->LocalMatrix() * object->parent->WorldMatrix());
+    pending.insert(pending.end(), object->children.rbegin(), object->children.rend());
+  }
 }
 
 void CEffectCore::SetCategoryByName(const wchar_t* name) {

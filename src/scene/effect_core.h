@@ -49,6 +49,10 @@ class CEffectCore {
   CCameraCore* camera() const { return camera_.get(); }
   CMirqCore* engine() const { return engine_; }
 
+  // Brings the effect to a progress 0..1: the camera, every object's path, then the world
+  // matrices down the hierarchy from each root.
+  void Evaluate(float progress);
+
   // Category by name in either language; a name outside the table leaves the category as it was.
   void SetCategoryByName(const wchar_t* name);
   bool CategoryName(wchar_t* name) const;

@@ -12,7 +12,7 @@ CLightCore::CLightCore() : inf_(std::make_unique<CLightInf>(this)) {
 }
 
 CLightCore::CLightCore(const CLightCore& other)
-    : type(other.type), effect(other.effect), inf_(std::make_unique<CLightInf>(this)) {
+    : CTransformCore(other), type(other.type), inf_(std::make_unique<CLightInf>(this)) {
   color.AssignTrack(other.color);
   brightness.AssignTrack(other.brightness);
   attenuation.AssignTrack(other.attenuation);

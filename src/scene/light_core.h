@@ -6,17 +6,18 @@
 #include "anim/frame_core.h"
 #include "mirq/CLightInf.h"
 #include "mirq/MirqTypes.h"
+#include "scene/transform_core.h"
 
 class CEffectCore;
 
-class CLightCore {
+class CLightCore : public CTransformCore {
  public:
   // Named in the engine's language; a directional light until a file or the host says otherwise.
   CLightCore();
   // The copy is named "light" whatever the language and is not picked.
   CLightCore(const CLightCore& other);
   CLightCore& operator=(const CLightCore&) = delete;
-  ~CLightCore();
+  ~CLightCore() override;
 
   CLightInf* inf() const { return inf_.get(); }
 
@@ -30,7 +31,6 @@ class CLightCore {
   CFrameCore<float> coneAngle{45.0f};      // degrees, 0..90
   CFrameCore<float> coneSoftness{50.0f};   // 0..128
   int pick = 0;
-  CEffectCore* effect = nullptr;
 
  private:
   wchar_t name_[MIRQ_MAX_PATH] = {};

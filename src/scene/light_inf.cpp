@@ -6,6 +6,7 @@
 #include "platform/project_state.h"
 #include "scene/effect_core.h"
 #include "scene/light_core.h"
+#include "scene/transform_members.h"
 
 CLightInf::CLightInf(CLightCore* core) : core_(core) {}
 
@@ -37,7 +38,7 @@ long CLightInf::SetPickOn(int pick) {
 
 CLightInf* CLightInf::Copy() {
   mirq::MarkProjectChanged();
-  return core_->effect ? core_->effect->CopyLight(this) : nullptr;
+  return core_->GetEffect() ? core_->GetEffect()->CopyLight(this) : nullptr;
 }
 
 namespace {
@@ -81,3 +82,7 @@ long CLightInf::SetConeAngle(int value, int frame) { return SetWhole(core_->cone
 long CLightInf::GetConeAngle(int& value, int frame) { return GetWhole(core_->coneAngle, value, frame); }
 long CLightInf::SetConeSoft(int value, int frame) { return SetWhole(core_->coneSoftness, value, frame); }
 long CLightInf::GetConeSoft(int& value, int frame) { return GetWhole(core_->coneSoftness, value, frame); }
+
+MIRQ_DEFINE_TRANSFORM_MEMBERS(CLightInf, *core_, EditMark::kEdits)
+
+long CLightInf::CheckUpPathFrame(std::vector<int>& frames) { return core_->CheckUpPathFrame(frames); }

@@ -7,7 +7,7 @@ using mirq::CopyToField;
 CObjectCore::CObjectCore() : inf_(std::make_unique<CObjectInf>(this)) {}
 
 CObjectCore::CObjectCore(const CObjectCore& other)
-    : selected(0), effect(other.effect), nullFlag_(other.nullFlag_), inf_(std::make_unique<CObjectInf>(this)) {
+    : CTransformCore(other), selected(0), nullFlag_(other.nullFlag_), inf_(std::make_unique<CObjectInf>(this)) {
   CopyToField(name_, other.name_, MIRQ_MAX_PATH);
   CopyToField(sourcePath_, other.sourcePath_, MIRQ_MAX_PATH);
 }

@@ -6,16 +6,17 @@
 
 #include "mirq/CObjectInf.h"
 #include "mirq/MirqTypes.h"
+#include "scene/transform_core.h"
 
 class CEffectCore;
 
-class CObjectCore {
+class CObjectCore : public CTransformCore {
  public:
   CObjectCore();
   // A copy has the source's content but no place in a hierarchy and no children.
   CObjectCore(const CObjectCore& other);
   CObjectCore& operator=(const CObjectCore&) = delete;
-  ~CObjectCore();
+  ~CObjectCore() override;
 
   CObjectInf* inf() const { return inf_.get(); }
 
@@ -34,7 +35,6 @@ class CObjectCore {
   std::vector<int> childIndices;  // filled while reading a record, linked afterwards
   std::vector<CObjectCore*> children;
   int selected = 0;
-  CEffectCore* effect = nullptr;
 
  private:
   wchar_t name_[MIRQ_MAX_PATH] = {};
