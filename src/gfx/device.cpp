@@ -184,12 +184,13 @@ void Device::SetProgram(Program* program) {
   glUseProgram(program ? program->glName() : 0);
 }
 
-void Device::SetTexture(int unit, const Texture* texture, const SamplerDesc& sampler) {
-  if (unit < 0 || unit >= kTextureUnits) return;
+bool Device::SetTexture(int unit, const Texture* texture, const SamplerDesc& sampler) {
+  if (unit < 0 || unit >= kTextureUnits) return false;
   glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
   glBindTexture(GL_TEXTURE_2D, texture ? texture->glName() : 0);
   glBindSampler(static_cast<GLuint>(unit), texture ? samplers_.Get(sampler) : 0);
   glActiveTexture(GL_TEXTURE0);
+  return true;
 }
 
 bool Device::Present(MirqWindow window, std::string* error) {

@@ -47,7 +47,8 @@ struct DrawDesc {
   size_t vertexOffset = 0;
   const void* vertexData = nullptr;
   size_t vertexDataBytes = 0;
-  // With an index buffer, first and count are in indices; otherwise in vertices.
+  // With an index buffer, first and count are in indices; otherwise in vertices. Index values
+  // are not checked against the vertices, as in Direct3D.
   const Buffer* indices = nullptr;
   IndexType indexType = IndexType::UInt16;
   uint32_t first = 0;
@@ -90,8 +91,9 @@ class Device {
 
   void SetProgram(Program* program);
   Program* program() const { return program_; }
-  // Binds a texture (null: none) and its sampler states to a unit (see Program::SamplerUnit).
-  void SetTexture(int unit, const Texture* texture, const SamplerDesc& sampler = {});
+  // Binds a texture (null: none) and its sampler states to a unit (see Program::SamplerUnit);
+  // false for a unit outside 0..kTextureUnits-1, such as the -1 of a sampler a program lacks.
+  bool SetTexture(int unit, const Texture* texture, const SamplerDesc& sampler = {});
 
   // Draws with the current program, target, state and textures; false with the reason when
   // the desc is invalid (nothing is drawn then).

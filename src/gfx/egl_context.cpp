@@ -91,10 +91,10 @@ struct EglContext::State {
         eglDestroyContext(display, context);
         CountGlObject(GlObjectKind::Context, -1);
       }
-      eglTerminate(display);
+      // EGL displays are process-wide and the next context reuses them, so they are not
+      // terminated: that would unload Mesa's driver only to load it again.
       eglReleaseThread();
     }
-    if (xDisplay) XCloseDisplay(xDisplay);
   }
 
   bool ChooseConfig(EGLint surfaceType, std::string* error) {
@@ -170,8 +170,14 @@ std::string OpenHeadless(EglContext::State& s) {
   return {};
 }
 
+// One X connection for the process, like the EGL display made on it, which stays initialised.
+Display* SharedXDisplay() {
+  static Display* display = XOpenDisplay(nullptr);
+  return display;
+}
+
 std::string OpenOnWindow(EglContext::State& s, MirqWindow window) {
-  s.xDisplay = XOpenDisplay(nullptr);
+  s.xDisplay = SharedXDisplay();
   if (!s.xDisplay) return "cannot open the X display";
   if (HasExtension(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS), "EGL_KHR_platform_x11"))
     s.display = eglGetPlatformDisplay(EGL_PLATFORM_X11_KHR, s.xDisplay, nullptr);
