@@ -1,0 +1,222 @@
+#include "gfx/device.h"
+
+#include "gfx/buffer.h"
+#include "gfx/egl_context.h"
+#include "gfx/gl_api.h"
+#include "gfx/gl_errors.h"
+#include "gfx/program.h"
+#include "gfx/render_state_apply.h"
+#include "gfx/render_target.h"
+#include "gfx/texture.h"
+
+namespace mirq::gfx {
+namespace {
+
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 480;
+constexpr int kBackBufferSamples = 4;
+
+std::string GlString(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "";
+}
+
+}  // namespace
+
+std::unique_ptr<Device> Device::Create(const DeviceDesc& desc, std::string* error) {
+  std::unique_ptr<Device> device(new Device);
+  std::string failure;
+  if (!device->Initialise(desc, &failure)) {
+    if (error) *error = std::move(failure);
+    return nullptr;
+  }
+  return device;
+}
+
+Device::~Device() = default;
+
+bool Device::Initialise(const DeviceDesc& desc, std::string* error) {
+  if (desc.width < 0 || desc.height < 0) {
+    *error = "device: negative size";
+    return false;
+  }
+  context_ = EglContext::Create(desc.window, error);
+  if (!context_) return false;
+  const int version = epoxy_gl_version();
+  if (version < 45 && !(version >= 33 && epoxy_has_gl_extension("GL_ARB_clip_control"))) {
+    *error = "device: needs OpenGL 4.5, or 3.3 with ARB_clip_control; have " + GlString(GL_VERSION);
+    return false;
+  }
+  description_ = GlString(GL_RENDERER) + ", OpenGL " + GlString(GL_VERSION);
+  // Direct3D's conventions, once for every target: z 0..1, row 0 at the top.
+  glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
+  // The clip-control origin also flips GL's winding test, so it still sees the picture as
+  // Direct3D does: clockwise on screen is clockwise to GL.
+  glFrontFace(GL_CW);
+  ApplyRenderState(state_, nullptr);
+  vertexArray_ = GlObject::Create(GlObjectKind::VertexArray);
+  glBindVertexArray(vertexArray_.name());
+  multisample_ = !desc.noMultisample;
+  if (!CreateBackBuffer(desc.width ? desc.width : kDefaultWidth, desc.height ? desc.height : kDefaultHeight, error))
+    return false;
+  if (!ReportGlErrors("creating the device")) {
+    *error = "device: GL errors during set-up";
+    return false;
+  }
+  return true;
+}
+
+bool Device::CreateBackBuffer(int width, int height, std::string* error) {
+  // Like a display-format back buffer it keeps no alpha, so frames read back opaque.
+  auto buffer = RenderTarget::Create({.width = width, .height = height,
+                                      .samples = multisample_ ? kBackBufferSamples : 0, .noAlpha = true}, error);
+  if (!buffer) return false;
+  const bool wasCurrent = target_ == nullptr || target_ == backBuffer_.get();
+  backBuffer_ = std::move(buffer);
+  if (wasCurrent) {
+    target_ = backBuffer_.get();
+    BindTarget();
+  }
+  return true;
+}
+
+int Device::width() const { return backBuffer_->width(); }
+int Device::height() const { return backBuffer_->height(); }
+int Device::samples() const { return backBuffer_->samples(); }
+
+bool Device::Resize(int width, int height, std::string* error) {
+  if (width <= 0 || height <= 0) {
+    if (error) *error = "device: size must be positive";
+    return false;
+  }
+  std::string failure;
+  if (!CreateBackBuffer(width, height, &failure)) {
+    if (error) *error = std::move(failure);
+    return false;
+  }
+  return true;
+}
+
+void Device::SetRenderTarget(RenderTarget* target) {
+  RenderTarget* next = target ? target : backBuffer_.get();
+  if (next == target_) return;
+  target_->Resolve();
+  target_ = next;
+  BindTarget();
+}
+
+void Device::BindTarget() {
+  glBindFramebuffer(GL_FRAMEBUFFER, target_->drawFramebuffer());
+  glViewport(0, 0, target_->width(), target_->height());
+}
+
+void Device::Clear(const ClearDesc& desc) {
+  GLbitfield mask = 0;
+  if (!desc.keepColor) {
+    mask |= GL_COLOR_BUFFER_BIT;
+    glClearColor(((desc.argb >> 16) & 0xFF) / 255.0f, ((desc.argb >> 8) & 0xFF) / 255.0f,
+                 (desc.argb & 0xFF) / 255.0f, ((desc.argb >> 24) & 0xFF) / 255.0f);
+  }
+  if (!desc.keepDepth) {
+    mask |= GL_DEPTH_BUFFER_BIT;
+    glClearDepth(desc.depth);
+  }
+  if (!desc.keepStencil) {
+    mask |= GL_STENCIL_BUFFER_BIT;
+    glClearStencil(desc.stencil);
+  }
+  // A clear obeys the write masks; Direct3D's ignores the depth-write state.
+  if (state_.noDepthWrite) glDepthMask(GL_TRUE);
+  glClear(mask);
+  if (state_.noDepthWrite) glDepthMask(GL_FALSE);
+  target_->MarkDrawn();
+}
+
+void Device::SetRenderState(const RenderState& state) {
+  ApplyRenderState(state, &state_);
+  state_ = state;
+}
+
+void Device::SetBlend(BlendMode mode) {
+  RenderState s = state_;
+  s.blend = mode;
+  SetRenderState(s);
+}
+
+void Device::SetDepthTest(bool on) {
+  RenderState s = state_;
+  s.noDepthTest = !on;
+  SetRenderState(s);
+}
+
+void Device::SetDepthWrite(bool on) {
+  RenderState s = state_;
+  s.noDepthWrite = !on;
+  SetRenderState(s);
+}
+
+void Device::SetDepthFunc(DepthFunc func) {
+  RenderState s = state_;
+  s.depthFunc = func;
+  SetRenderState(s);
+}
+
+void Device::SetCull(CullMode mode) {
+  RenderState s = state_;
+  s.cull = mode;
+  SetRenderState(s);
+}
+
+void Device::SetFill(FillMode mode) {
+  RenderState s = state_;
+  s.fill = mode;
+  SetRenderState(s);
+}
+
+void Device::SetMultisample(bool on) {
+  RenderState s = state_;
+  s.noMultisample = !on;
+  SetRenderState(s);
+}
+
+void Device::SetProgram(Program* program) {
+  program_ = program;
+  glUseProgram(program ? program->glName() : 0);
+}
+
+bool Device::SetTexture(int unit, const Texture* texture, const SamplerDesc& sampler) {
+  if (unit < 0 || unit >= kTextureUnits) return false;
+  glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+  glBindTexture(GL_TEXTURE_2D, texture ? texture->glName() : 0);
+  glBindSampler(static_cast<GLuint>(unit), texture ? samplers_.Get(sampler) : 0);
+  glActiveTexture(GL_TEXTURE0);
+  return true;
+}
+
+bool Device::Present(MirqWindow window, std::string* error) {
+  backBuffer_->Resolve();
+  if (window != 0) {
+    int windowWidth = 0, windowHeight = 0;
+    if (!context_->BindWindow(window, &windowWidth, &windowHeight, error)) return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_->resolvedFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // The window's row 0 is its bottom row: turn the picture upside down on the way.
+    const bool sameSize = windowWidth == width() && windowHeight == height();
+    glBlitFramebuffer(0, 0, width(), height(), 0, windowHeight, windowWidth, 0, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+    const bool swapped = context_->SwapWindow(window, error);
+    BindTarget();
+    if (!swapped) return false;
+  }
+  if (!ReportGlErrors("presenting a frame")) {
+    if (error) *error = "present: GL errors in the frame";
+    return false;
+  }
+  return true;
+}
+
+bool Device::ReadFrame(void* rgba, size_t rowBytes, std::string* error) {
+  return backBuffer_->Read(rgba, rowBytes, error);
+}
+
+}  // namespace mirq::gfx

@@ -1,0 +1,128 @@
+// Device: the engine's OpenGL device. Owns the EGL context and the back buffer, holds the
+// current render target, render state, program and textures, and draws.
+//
+// Conventions are Direct3D's, set up once here so the scene code keeps them:
+//  - clip-space z runs 0..1 and row 0 of every render target is its top row;
+//  - triangles clockwise on screen are front faces; CullMode::CounterClockwise (the default)
+//    culls the others;
+//  - texture coordinate (0, 0) is the top-left texel.
+// Every frame is drawn into the back buffer, the device's own width x height framebuffer with
+// depth-stencil and no alpha, 4x multisampled when the implementation offers it. Present shows it in a
+// window (resolve, flipped blit, swap) or, for window 0, just resolves it for ReadFrame.
+//
+// Lifetime: Create makes the context current on the calling thread; every resource (buffers,
+// textures, programs, effects...) must be destroyed before the device. Single-threaded.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "gfx/gfx_types.h"
+#include "gfx/gl_object.h"
+#include "gfx/sampler_cache.h"
+#include "mirq/MirqTypes.h"
+
+namespace mirq::gfx {
+
+class Buffer;
+class EglContext;
+class Program;
+class RenderTarget;
+class Texture;
+
+struct DeviceDesc {
+  MirqWindow window = 0;       // 0: headless
+  int width = 0;               // 0: 640
+  int height = 0;              // 0: 480
+  bool noMultisample = false;  // a single-sampled back buffer even where 4x is offered
+};
+
+struct DrawDesc {
+  Primitive primitive = Primitive::TriangleList;
+  const VertexLayout* layout = nullptr;
+  // The vertices: a vertex buffer (from byte vertexOffset on), or bytes in memory that are
+  // copied for this one draw.
+  const Buffer* vertices = nullptr;
+  size_t vertexOffset = 0;
+  const void* vertexData = nullptr;
+  size_t vertexDataBytes = 0;
+  // With an index buffer, first and count are in indices; otherwise in vertices. Index values
+  // are not checked against the vertices, as in Direct3D.
+  const Buffer* indices = nullptr;
+  IndexType indexType = IndexType::UInt16;
+  uint32_t first = 0;
+  uint32_t count = 0;
+};
+
+class Device {
+ public:
+  static constexpr int kTextureUnits = 16;
+
+  static std::unique_ptr<Device> Create(const DeviceDesc& desc, std::string* error);
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  int width() const;
+  int height() const;
+  int samples() const;  // of the back buffer: 4 or 1
+  const std::string& description() const { return description_; }  // GL renderer and version
+
+  // Remakes the back buffer at the new size; its content is lost.
+  bool Resize(int width, int height, std::string* error);
+
+  // Target of the following clears and draws; null is the back buffer. The viewport covers
+  // the whole target. A multisampled target is resolved when the device leaves it.
+  void SetRenderTarget(RenderTarget* target);
+  RenderTarget* renderTarget() const { return target_; }
+
+  void Clear(const ClearDesc& desc);
+
+  const RenderState& renderState() const { return state_; }
+  void SetRenderState(const RenderState& state);
+  void SetBlend(BlendMode mode);
+  void SetDepthTest(bool on);
+  void SetDepthWrite(bool on);
+  void SetDepthFunc(DepthFunc func);
+  void SetCull(CullMode mode);
+  void SetFill(FillMode mode);
+  void SetMultisample(bool on);
+
+  void SetProgram(Program* program);
+  Program* program() const { return program_; }
+  // Binds a texture (null: none) and its sampler states to a unit (see Program::SamplerUnit);
+  // false for a unit outside 0..kTextureUnits-1, such as the -1 of a sampler a program lacks.
+  bool SetTexture(int unit, const Texture* texture, const SamplerDesc& sampler = {});
+
+  // Draws with the current program, target, state and textures; false with the reason when
+  // the desc is invalid (nothing is drawn then).
+  bool Draw(const DrawDesc& desc, std::string* error = nullptr);
+
+  // Shows the back buffer in the window; window 0 only finishes the frame for ReadFrame.
+  bool Present(MirqWindow window, std::string* error);
+  // Copies the last frame of the back buffer as RGBA8, top row first, rows rowBytes apart.
+  bool ReadFrame(void* rgba, size_t rowBytes, std::string* error);
+
+ private:
+  Device() = default;
+  bool Initialise(const DeviceDesc& desc, std::string* error);
+  bool CreateBackBuffer(int width, int height, std::string* error);
+  void BindTarget();
+  bool BindVertices(const DrawDesc& desc, std::string* error);
+
+  // Declared first so that it is destroyed last: every GL object below needs it.
+  std::unique_ptr<EglContext> context_;
+  std::unique_ptr<RenderTarget> backBuffer_;
+  GlObject vertexArray_;
+  std::unique_ptr<Buffer> streamBuffer_;  // vertices drawn from memory
+  SamplerCache samplers_;
+  std::string description_;
+  bool multisample_ = true;
+  RenderTarget* target_ = nullptr;
+  RenderState state_;
+  Program* program_ = nullptr;
+  unsigned enabledAttributes_ = 0;  // bit per VertexSemantic
+};
+
+}  // namespace mirq::gfx

@@ -1,0 +1,50 @@
+// UniformTable: the active uniforms of one linked program, looked up once at link time,
+// with a CPU copy of every value that is sent to GL when the program next draws.
+// GL-free header; the program's context must be current for Load and Upload.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace mirq::gfx {
+
+class UniformTable {
+ public:
+  // Reads the active uniforms of a linked program and gives each sampler its own texture unit.
+  void Load(unsigned program);
+
+  // Copies up to the uniform's size from data; false when the program has no such uniform.
+  bool Write(std::string_view name, const void* data, size_t bytes);
+  bool Has(std::string_view name) const { return Find(name) != nullptr; }
+  int SamplerUnit(std::string_view name) const;
+  // Sends the values written since the last upload; the program must be current.
+  void Upload();
+
+ private:
+  struct Uniform {
+    int location = -1;
+    unsigned glType = 0;
+    int arraySize = 1;
+    size_t offset = 0;  // into values_
+    size_t bytes = 0;
+    int samplerUnit = -1;
+    bool dirty = false;
+  };
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  const Uniform* Find(std::string_view name) const;
+  void Send(const Uniform& uniform);
+
+  std::vector<Uniform> uniforms_;
+  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> byName_;
+  std::vector<unsigned char> values_;
+  bool dirty_ = false;
+};
+
+}  // namespace mirq::gfx

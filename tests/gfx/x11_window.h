@@ -1,0 +1,31 @@
+// An X11 window for the window-path test, on the X server in DISPLAY or on an Xvfb started
+// for the test and stopped with it. Kept apart because Xlib's macros clash with GoogleTest.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "mirq/MirqTypes.h"
+
+namespace mirq::gfx::test {
+
+class X11Window {
+ public:
+  // Null when no X server can be had.
+  static std::unique_ptr<X11Window> Open(int width, int height);
+  ~X11Window();
+  X11Window(const X11Window&) = delete;
+  X11Window& operator=(const X11Window&) = delete;
+
+  MirqWindow id() const { return window_; }
+  // The colour the window shows at (x, y), 0xRRGGBB.
+  uint32_t ShownPixel(int x, int y) const;
+
+ private:
+  struct Server;
+  X11Window(std::unique_ptr<Server> server, MirqWindow window);
+  std::unique_ptr<Server> server_;
+  MirqWindow window_;
+};
+
+}  // namespace mirq::gfx::test
