@@ -1,0 +1,32 @@
+// Files carried inside an effect file: the table the reader hands to object, material and
+// filter readers, and the list the writer collects while saving.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "io/binary_file.h"
+
+namespace mirq {
+
+enum EmbeddedKind : int32_t {
+  EMBED_PICTURE = 0,   // a picture file, whole
+  EMBED_SEQUENCE = 1,  // int32 picture count, then per picture an int32 length and the bytes
+  EMBED_OBJECT = 2,    // an object file, whole
+};
+
+struct EmbeddedFile {
+  int32_t kind = EMBED_PICTURE;
+  uint32_t offset = 0;  // absolute position in the effect file
+  uint32_t size = 0;
+};
+
+// The table of an effect file being read; entries are checked against the file when read.
+using EmbeddedFileTable = std::vector<EmbeddedFile>;
+
+// The bytes of entry index of the table, read at its offset; the reader's position is kept.
+// False (and nothing read) for an index outside the table or an entry outside the file.
+bool ReadEmbeddedBytes(BinaryReader& in, const EmbeddedFileTable& table, int32_t index, std::vector<uint8_t>& bytes);
+
+}  // namespace mirq
