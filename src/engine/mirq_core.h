@@ -9,6 +9,7 @@
 #include "library/category_table.h"
 #include "library/default_file_list.h"
 #include "mirq/MirqTypes.h"
+#include "scene/mesh_cache.h"
 #include "scene/view_camera.h"
 
 class CEffectCore;
@@ -52,9 +53,17 @@ class CMirqCore {
   uint32_t height() const { return height_; }
   void* device() const { return device_; }
 
+  // Meshes of object files, shared by every object of every effect that shows one.
+  mirq::MeshCache& meshes() { return meshes_; }
+  // Progress 0..1 of the last rendered frame: where new objects start.
+  float currentProgress() const { return currentProgress_; }
+  void setCurrentProgress(float progress) { currentProgress_ = progress; }
+
  private:
   void Renumber();
 
+  // Before the effects: their objects give their meshes back when the effects go.
+  mirq::MeshCache meshes_;
   std::vector<std::unique_ptr<CEffectCore>> effects_;
   int currentIndex_ = 0;
   void* device_ = nullptr;
@@ -64,4 +73,5 @@ class CMirqCore {
   std::vector<uint32_t> usedIds_;
   uint32_t width_ = 640;
   uint32_t height_ = 480;
+  float currentProgress_ = 0;
 };

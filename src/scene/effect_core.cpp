@@ -45,14 +45,27 @@ CObjectInf* CEffectCore::Link(std::unique_ptr<CObjectCore> object, CObjectInf* p
 }
 
 CObjectInf* CEffectCore::CreateObject(const wchar_t* path, CObjectInf* parent) {
-  // Objects from object files need the mesh reader; until then only empty objects exist.
-  if (path) return nullptr;
   auto object = std::make_unique<CObjectCore>();
   object->SetEffect(this);
   object->CreatePathGizmo();
-  object->makeNull();
-  object->setName(mirq::EngineLanguage() == MIRQ_LANGUAGE_CHINESE ? L"空对象" : L"null");
+  if (!path) {
+    object->makeNull();
+    object->setName(mirq::EngineLanguage() == MIRQ_LANGUAGE_CHINESE ? L"空对象" : L"null");
+    object->RelinkShaders();
+    return Link(std::move(object), parent);
+  }
+  if (object->MakeMeshObject(path) != S_OK || object->RelinkShaders() != S_OK || object->PrepareObject() != S_OK ||
+      object->ReadObjectExtras(path) != S_OK)
+    return nullptr;
+  BringToCurrentProgress(*object);
   return Link(std::move(object), parent);
+}
+
+void CEffectCore::BringToCurrentProgress(CObjectCore& object) const {
+  float progress = (engine_ ? *engine_ : mirq::EngineCore()).currentProgress();
+  object.UpdateMatrices(progress);
+  object.EvaluateAlpha(progress);
+  object.RefreshVertices(progress);
 }
 
 void CEffectCore::Renumber() {
@@ -105,7 +118,11 @@ long CEffectCore::SetParent(CObjectCore* object, CObjectInf* parent) {
 CObjectInf* CEffectCore::CopyObject(CObjectInf* object) {
   CObjectCore* source = FindObject(object);
   if (!source) return nullptr;
-  return Link(std::make_unique<CObjectCore>(*source), nullptr);
+  auto copy = std::make_unique<CObjectCore>(*source);
+  copy->CreatePathGizmo();
+  if (copy->PrepareObject() != S_OK) return nullptr;
+  BringToCurrentProgress(*copy);
+  return Link(std::move(copy), nullptr);
 }
 
 CLightInf* CEffectCore::AddLight(const wchar_t*) {
@@ -134,15 +151,11 @@ CLightInf* CEffectCore::CopyLight(CLightInf* light) {
 
 void CEffectCore::Evaluate(float progress) {
   if (camera_) camera_->UpdateMatrices(progress);
-  for (const auto& object : objects_) object->UpdateMatrices(progress);
-  // Parents before children, without recursion: a deep hierarchy cannot exhaust the stack.
-  std::vector<CObjectCore*> pending(roots_.rbegin(), roots_.rend());
-  while (!pending.empty()) {
-    CObjectCore* object = pending.back();
-    pending.pop_back();
-    if (object->parent) object->SetWorldMatrix(object->LocalMatrix() * object->parent->WorldMatrix());
-    pending.insert(pending.end(), object->children.rbegin(), object->children.rend());
+  for (const auto& object : objects_) {
+    object->UpdateMatrices(progress);
+    object->EvaluateAlpha(progress);
   }
+  for (CObjectCore* root : roots_) CObjectCore::ComposeWorld(*root);
 }
 
 void CEffectCore::SetCategoryByName(const wchar_t* name) {

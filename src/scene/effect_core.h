@@ -49,8 +49,8 @@ class CEffectCore {
   CCameraCore* camera() const { return camera_.get(); }
   CMirqCore* engine() const { return engine_; }
 
-  // Brings the effect to a progress 0..1: the camera, every object's path, then the world
-  // matrices down the hierarchy from each root.
+  // Brings the effect to a progress 0..1: the camera, every object's path and alpha, then the
+  // world matrices down the hierarchy from each root.
   void Evaluate(float progress);
 
   // Category by name in either language; a name outside the table leaves the category as it was.
@@ -76,6 +76,8 @@ class CEffectCore {
   // Places a new object in the hierarchy and appends it; null when the parent is not ours.
   CObjectInf* Link(std::unique_ptr<CObjectCore> object, CObjectInf* parent);
   void Renumber();
+  // Matrices, alpha and vertices of a new object at the engine's current progress.
+  void BringToCurrentProgress(CObjectCore& object) const;
 
   std::vector<std::unique_ptr<CObjectCore>> objects_;
   std::vector<CObjectCore*> roots_;

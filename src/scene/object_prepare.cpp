@@ -1,0 +1,29 @@
+// What an object needs before it is drawn.
+#include "scene/gl_presence.h"
+#include "scene/object_core.h"
+
+namespace {
+
+// The object-line effect is one of the shared effects the engine makes at device start-up;
+// until the engine core hands it out, the GL context it lives in stands for it.
+bool ObjectLineEffectExists() { return mirq::GlContextExists(); }
+
+}  // namespace
+
+long CObjectCore::PrepareObject() {
+  if (!ObjectLineEffectExists()) return E_FAIL;
+  if (isNull()) return S_OK;
+  using mirq::gfx::Buffer;
+  using mirq::gfx::BufferKind;
+  // The box vertices are rewritten with every bounds update; without them only the box is missing.
+  if (!boxVertexBuffer_)
+    boxVertexBuffer_ = Buffer::Create({.kind = BufferKind::Vertex, .size = sizeof(boxVertices_),
+                                       .data = boxVertices_.data(), .dynamic = true}, nullptr);
+  if (!boxIndexBuffer_) {
+    const auto& indices = BoxIndices();
+    boxIndexBuffer_ = Buffer::Create({.kind = BufferKind::Index, .size = sizeof(indices), .data = indices.data()}, nullptr);
+    if (!boxIndexBuffer_) return E_FAIL;
+  }
+  if (skinned_) progressTrack_ = &animation_;
+  return S_OK;
+}
