@@ -6,6 +6,7 @@
 #include "mirq/MirqRecords.h"
 #include "mirq/MirqFrameFamily.h"
 #include "mirq/MirqTransformMembers.h"
+#include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqPlatform.h"
 #include "mirq/CMirqInf.h"
 #include "mirq/CEffectInf.h"
