@@ -13,3 +13,5 @@
 #include "mirq/CObjectInf.h"
 #include "mirq/CLightInf.h"
 #include "mirq/CCameraInf.h"
+#include "mirq/CMaterialInf.h"
+#include "mirq/CMediaInf.h"

@@ -9,6 +9,7 @@
 #include "library/category_table.h"
 #include "library/default_file_list.h"
 #include "mirq/MirqTypes.h"
+#include "scene/animation_cache.h"
 #include "scene/view_camera.h"
 
 class CEffectCore;
@@ -51,10 +52,13 @@ class CMirqCore {
   uint32_t width() const { return width_; }
   uint32_t height() const { return height_; }
   void* device() const { return device_; }
+  // Shared by the materials of every effect.
+  mirq::AnimationCache& animations() { return animations_; }
 
  private:
   void Renumber();
 
+  mirq::AnimationCache animations_;  // outlives the effects, whose materials release entries
   std::vector<std::unique_ptr<CEffectCore>> effects_;
   int currentIndex_ = 0;
   void* device_ = nullptr;

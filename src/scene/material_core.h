@@ -67,7 +67,8 @@ class CMaterialCore : public CTransformCore {
   CMediaInf* media() const;
   CObjectCore* owner() const { return owner_; }
 
-  // The slot's material from the mesh: the current material and the static colours and power.
+  // The slot's material from the mesh: the current material, the static colours and power, and
+  // the names and texture path. The texture itself comes with the material record that follows.
   void TakeMeshMaterial(const D3DMATERIAL9& material, const wchar_t* name, const wchar_t* textureName,
                         const wchar_t* texturePath);
   // Everything but the texture transform, which the target keeps.
@@ -148,6 +149,8 @@ class CMaterialCore : public CTransformCore {
 
  private:
   void DropEmbeddedMedia() { embeddedMedia_.clear(); }
+  // Static base, emissive and specular colours (x 255) and power from a D3D material.
+  void TakeStaticValues(const D3DMATERIAL9& material);
   void LoadOwnTexture(const wchar_t* path);
   void LoadOwnTextureFromMemory();
   void ShowAnimation(const wchar_t* folder);
