@@ -9,6 +9,7 @@
 #include "library/category_table.h"
 #include "library/default_file_list.h"
 #include "mirq/MirqTypes.h"
+#include "scene/animation_cache.h"
 #include "scene/mesh_cache.h"
 #include "scene/view_camera.h"
 
@@ -52,6 +53,8 @@ class CMirqCore {
   uint32_t width() const { return width_; }
   uint32_t height() const { return height_; }
   void* device() const { return device_; }
+  // Shared by the materials of every effect.
+  mirq::AnimationCache& animations() { return animations_; }
 
   // Meshes of object files, shared by every object of every effect that shows one.
   mirq::MeshCache& meshes() { return meshes_; }
@@ -62,6 +65,7 @@ class CMirqCore {
  private:
   void Renumber();
 
+  mirq::AnimationCache animations_;  // outlives the effects, whose materials release entries
   // Before the effects: their objects give their meshes back when the effects go.
   mirq::MeshCache meshes_;
   std::vector<std::unique_ptr<CEffectCore>> effects_;

@@ -9,6 +9,7 @@
 
 #include "gfx/buffer.h"
 #include "gfx/texture.h"
+#include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqMath.h"
 #include "mirq/MirqTypes.h"
 
@@ -63,9 +64,6 @@ struct MeshMaterial {
   wchar_t texturePath[MIRQ_MAX_PATH] = {};
 };
 
-// The render face of a mesh whose file says nothing else: front faces only.
-inline constexpr int kDefaultMeshRenderFace = 2;
-
 struct CMeshData {
   wchar_t path[MIRQ_MAX_PATH] = {};        // empty when it came from an effect file
   wchar_t meshName[MIRQ_MAX_PATH] = {};
@@ -75,7 +73,7 @@ struct CMeshData {
   std::vector<MeshMaterial> materials;     // one per part
   int skinned = 0;
   std::vector<std::vector<BoneKey>> boneFrames;  // [frame][bone]
-  int renderFace = kDefaultMeshRenderFace;
+  RENDER_FACE renderFace = RENDER_FRONT;  // the default the file header gives
 
   int partCount() const { return static_cast<int>(parts.size()); }
 };

@@ -110,7 +110,7 @@ long ReadMeshFile(BinaryReader& in, CMeshData& mesh) {
       !ReadObjectDefaults(in, renderFace, materialCount))
     return E_FAIL;
   // Materials are made per part as the parts are read; the count says no more than that.
-  mesh.renderFace = renderFace;
+  mesh.renderFace = static_cast<RENDER_FACE>(renderFace);
   int32_t tag = 0;
   while (NextTag(in, tag)) {
     if (tag == kMeshBodyTag) return ReadMeshBody(in, mesh) ? S_OK : E_FAIL;

@@ -2,9 +2,11 @@
 
 #include "engine/engine_instance.h"
 #include "engine/mirq_core.h"
+#include "io/object_file.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "scene/effect_core.h"
+#include "scene/material_core.h"
 
 using mirq::CopyToField;
 
@@ -46,6 +48,10 @@ CObjectCore::CObjectCore(const CObjectCore& other)
   } else {
     for (const MeshPart& part : other.own_) own_.push_back(CopyVertices(part));
     for (const MeshPart& part : own_) working_.push_back(CopyVertices(part));
+  }
+  for (const auto& source : other.materials_) {
+    materials_.push_back(std::make_unique<CMaterialCore>(this));
+    materials_.back()->CopyFrom(*source);
   }
   RelinkShaders();
   if (skinned_) progressTrack_ = &animation_;
@@ -97,6 +103,16 @@ long CObjectCore::MakeMeshObject(const wchar_t* path) {
   setName(mirq::FileStemOf(path).c_str());
   TakeMeshGeometry();
   return S_OK;
+}
+
+CMaterialCore* CObjectCore::Material(int i) const {
+  if (i < 0 || i >= materialCount_ || static_cast<size_t>(i) >= materials_.size()) return nullptr;
+  return materials_[static_cast<size_t>(i)].get();
+}
+
+bool CObjectCore::ReadMaterialSlot(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int slot) {
+  if (CMaterialCore* material = Material(slot)) return material->LoadMaterialRecord(in, table, slot) == S_OK;
+  return mirq::SkipRecord(in);
 }
 
 const wchar_t* CObjectCore::MeshTexturePath(int slot) const {

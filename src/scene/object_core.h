@@ -24,6 +24,7 @@
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
 #include "mirq/CObjectInf.h"
+#include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqTypes.h"
 #include "scene/mesh_cache.h"
 #include "scene/mesh_data.h"
@@ -31,6 +32,7 @@
 #include "scene/transform_core.h"
 
 class CEffectCore;
+class CMaterialCore;
 class CMirqCore;
 
 // One vertex of the bounding-box lines: position and colour, 16 bytes.
@@ -115,7 +117,10 @@ class CObjectCore : public CTransformCore {
   long SaveObjectRecord(mirq::BinaryWriter& out, int embed) const;
   long LoadObjectRecord(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table);
 
-  // The texture path the mesh gives material slot i; null without a mesh or such a slot.
+  // Material i of 0..materialCount() - 1; null for any other index or before PrepareObject.
+  CMaterialCore* Material(int i) const;
+  // What a material record of slot falls back on when it stores no texture path: the mesh's
+  // texture path of that part; null when the object has no such part.
   const wchar_t* MeshTexturePath(int slot) const;
 
   // Hierarchy bookkeeping kept by the effect.
@@ -128,7 +133,7 @@ class CObjectCore : public CTransformCore {
 
   // Drawing flags and what the frame renderer leaves for the draw.
   int lightState = 1;
-  int renderFace = kDefaultMeshRenderFace;  // the first render face of materials read later
+  RENDER_FACE renderFace = RENDER_FRONT;  // the first render face of materials read later
   int animControl = 1;   // skinned: 1 skeletal time follows the animation track, 0 the progress
   int lightingMode = 0;  // 0..4, the pixel shader
   D3DXMATRIX viewProjection;
@@ -150,7 +155,9 @@ class CObjectCore : public CTransformCore {
   void WriteBoxVertices();
   long ReadRecordBody(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
   long ReadRecordMesh(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
-  long ReadRecordTail(mirq::BinaryReader& in, int64_t recordEnd);
+  long ReadRecordTail(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
+  // The next material record read into slot, or skipped when the object has no such slot.
+  bool ReadMaterialSlot(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int slot);
 
   wchar_t name_[MIRQ_MAX_PATH] = {};
   wchar_t sourcePath_[MIRQ_MAX_PATH] = {};
@@ -161,6 +168,7 @@ class CObjectCore : public CTransformCore {
   mirq::MeshUse mesh_;
   std::vector<MeshPart> own_;  // text objects: their geometry
   std::vector<MeshPart> working_;
+  std::vector<std::unique_ptr<CMaterialCore>> materials_;
   D3DXVECTOR3 boundsMin_;
   D3DXVECTOR3 boundsMax_;
   std::array<BoxVertex, 9> boxVertices_{};

@@ -17,9 +17,13 @@ long CObjectCore::ReadObjectExtras(const wchar_t* path) {
       !mirq::ReadObjectDefaults(in, renderFaceOfFile, materialCountOfFile))
     return E_FAIL;
   int32_t tag = 0;
+  int material = 0;
   while (mirq::NextTag(in, tag)) {
     bool read = false;
     switch (tag) {
+      case mirq::kObjectMaterialTag:
+        read = ReadMaterialSlot(in, nullptr, material++);
+        break;
       case mirq::kObjectPathTag:
         read = LoadTransformRecord(in) == S_OK;
         break;

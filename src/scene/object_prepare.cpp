@@ -1,5 +1,6 @@
 // What an object needs before it is drawn.
 #include "scene/gl_presence.h"
+#include "scene/material_core.h"
 #include "scene/object_core.h"
 
 namespace {
@@ -13,6 +14,14 @@ bool ObjectLineEffectExists() { return mirq::GlContextExists(); }
 long CObjectCore::PrepareObject() {
   if (!ObjectLineEffectExists()) return E_FAIL;
   if (isNull()) return S_OK;
+  if (materials_.empty() && mesh_) {
+    for (int i = 0; i < materialCount_; ++i) {
+      const MeshMaterial& from = mesh_.get()->materials[static_cast<size_t>(i)];
+      auto material = std::make_unique<CMaterialCore>(this);
+      material->TakeMeshMaterial(from.material, from.name, from.textureName, from.texturePath);
+      materials_.push_back(std::move(material));
+    }
+  }
   using mirq::gfx::Buffer;
   using mirq::gfx::BufferKind;
   // The box vertices are rewritten with every bounds update; without them only the box is missing.

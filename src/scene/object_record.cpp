@@ -1,6 +1,7 @@
 // The object record (tag 3) of effect files.
 #include "engine/mirq_core.h"
 #include "io/object_file.h"
+#include "scene/material_core.h"
 #include "scene/object_core.h"
 
 using mirq::BinaryReader;
@@ -31,6 +32,8 @@ long CObjectCore::SaveObjectRecord(BinaryWriter& out, int embed) const {
   out.write(static_cast<int32_t>(renderFace));
   out.write(static_cast<int32_t>(lightState));
   if (kind_ == kTextKind) text.Write(out);
+  for (const auto& material : materials_)
+    if (material->SaveMaterialRecord(out, embed) != S_OK) return E_FAIL;
   if (SaveTransformRecord(out) != S_OK) return E_FAIL;
   out.write(kAlphaTag);
   alpha_.SaveTrack(out);
@@ -76,7 +79,7 @@ long CObjectCore::ReadRecordBody(BinaryReader& in, const mirq::EmbeddedFileTable
   if (!in.readBytes(childIndices.data(), childIndices.size() * sizeof(int32_t))) return E_FAIL;
   int32_t face = 0, light = 0;
   if (!in.read(face) || !in.read(light)) return E_FAIL;
-  renderFace = face;
+  renderFace = static_cast<RENDER_FACE>(face);
   lightState = light;
 
   if (kind_ == kMeshKind) {
@@ -84,7 +87,7 @@ long CObjectCore::ReadRecordBody(BinaryReader& in, const mirq::EmbeddedFileTable
   } else if (RelinkShaders() != S_OK || !text.Read(in)) {
     return E_FAIL;
   }
-  return in.tell() <= recordEnd ? ReadRecordTail(in, recordEnd) : E_FAIL;
+  return in.tell() <= recordEnd ? ReadRecordTail(in, table, recordEnd) : E_FAIL;
 }
 
 // The mesh from the effect file's embedded object file, or else from the library.
@@ -100,11 +103,15 @@ long CObjectCore::ReadRecordMesh(BinaryReader& in, const mirq::EmbeddedFileTable
   return in.tell() <= recordEnd ? RelinkShaders() : E_FAIL;
 }
 
-long CObjectCore::ReadRecordTail(BinaryReader& in, int64_t recordEnd) {
+long CObjectCore::ReadRecordTail(BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd) {
   int32_t tag = 0;
+  int material = 0;
   while (in.tell() < recordEnd && NextTag(in, tag)) {
     bool read = false;
     switch (tag) {
+      case CMaterialCore::kRecordTag:
+        read = ReadMaterialSlot(in, table, material++);
+        break;
       case CTransformCore::kRecordTag:
         read = LoadTransformRecord(in) == S_OK;
         break;
