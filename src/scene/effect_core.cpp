@@ -120,7 +120,8 @@ CObjectInf* CEffectCore::CopyObject(CObjectInf* object) {
   if (!source) return nullptr;
   auto copy = std::make_unique<CObjectCore>(*source);
   copy->CreatePathGizmo();
-  if (copy->PrepareObject() != S_OK) return nullptr;
+  // Box buffers are the copy's own; a null object has none to make.
+  if (copy->RelinkShaders() != S_OK || (!copy->isNull() && copy->PrepareObject() != S_OK)) return nullptr;
   BringToCurrentProgress(*copy);
   return Link(std::move(copy), nullptr);
 }

@@ -92,7 +92,11 @@ inline Bytes MeshBody(const MeshSpec& mesh) { return TaggedRecord(4, MeshBodyCon
 
 // One plain triangle part.
 inline MeshSpec Triangle(float x = 0, float y = 0, float z = 0) {
-  return {.parts = {PartSpec{.plain = {Plain(x, y, z), Plain(x + 1, y, z), Plain(x, y + 1, z)}}}};
+  PartSpec part;
+  part.plain = {Plain(x, y, z), Plain(x + 1, y, z), Plain(x, y + 1, z)};
+  MeshSpec mesh;
+  mesh.parts = {part};
+  return mesh;
 }
 
 // A whole object file: header then records.
