@@ -47,6 +47,7 @@ class ObjectTest : public testing::Test {
   }
   static CObjectCore& Core(CObjectInf* object) { return *object->core(); }
   static MeshCache& Cache() { return EngineCore().meshes(); }
+  static CEffectCore& Effect() { return *EngineCore().CurrentEffect(); }
 
   TempDir dir;
   ApplicationFolderScope folder{dir.wide()};
