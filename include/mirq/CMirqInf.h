@@ -21,7 +21,17 @@ class MIRQ_API CMirqInf {
   CMirqInf& operator=(const CMirqInf& other);
   CMirqInf(const CMirqInf&) = delete;
 
+  // Creates the engine's GL device for an X11 window, or offscreen for window 0, and a first
+  // empty effect. The device argument is not used. E_FAIL when no GL implementation can be
+  // used; the members that need no device keep working.
+  long Init(MirqWindow window, void* device, MIRQ_LANGUAGE_TYPE language);
   MIRQ_LANGUAGE_TYPE getLanguageType();
+  // Releases every effect and every GL object.
+  void DeleteMirq();
+  // Resizes the back buffer (640 x 480 until called).
+  long SetPixel(unsigned width, unsigned height);
+  // Copies the last rendered frame: RGBA8, top row first, width x height, rows rowBytes apart.
+  long ReadFrame(void* rgba, unsigned rowBytes);
 
   // The effect list. The current effect is the one Render, SaveEffect and the metadata members
   // act on; it exists while 0 <= index < GetEffectNums().

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "gfx/device.h"
 #include "platform/paths.h"
+#include "render/shared_resources.h"
 #include "platform/project_state.h"
 #include "scene/effect_core.h"
 
-CMirqCore::CMirqCore() = default;
-CMirqCore::~CMirqCore() = default;
+CMirqCore::CMirqCore() { D3DXMatrixIdentity(&projection_); }
+
+// Effects go before the device, so whatever they hold on it is released while it lives.
+CMirqCore::~CMirqCore() { effects_.clear(); }
 
 CEffectCore& CMirqCore::AppendEffect() {
   auto effect = std::make_unique<CEffectCore>();
-  effect->Attach(this, device_);
+  effect->Attach(this, device_.get());
   effect->ownIndex = static_cast<int>(effects_.size());
   effects_.push_back(std::move(effect));
   return *effects_.back();
@@ -30,7 +34,7 @@ long CMirqCore::NewProject() {
   } else {
     // Cleared in place: type, identifier, description and flags stay.
     effect->ShutdownObject();
-    effect->Attach(this, device_);
+    effect->Attach(this, device_.get());
   }
   effect->setName(L"New");
   effect->newProject = 1;

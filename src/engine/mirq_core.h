@@ -14,12 +14,34 @@
 class CEffectCore;
 class CEffectInf;
 
+namespace mirq {
+class SharedResources;
+namespace gfx {
+class Device;
+}
+}  // namespace mirq
+
 class CMirqCore {
  public:
   CMirqCore();
   ~CMirqCore();
   CMirqCore(const CMirqCore&) = delete;
   CMirqCore& operator=(const CMirqCore&) = delete;
+
+  // Creates the GL device for the window (0: offscreen) and everything effects share, then a
+  // first effect. E_FAIL without a usable GL implementation; the engine then still works
+  // without drawing.
+  long Init(MirqWindow window);
+  // New back-buffer size: device-dependent objects are released and restored around it.
+  long SetPixel(unsigned width, unsigned height);
+  // Releases every effect and every GL object; Init may run again afterwards.
+  void DeleteMirq();
+  long ReadFrame(void* rgba, unsigned rowBytes);
+
+  mirq::gfx::Device* device() const { return device_.get(); }
+  mirq::SharedResources* resources() const { return resources_.get(); }
+  const D3DXMATRIX& projection() const { return projection_; }
+  bool wireframe() const { return wireframe_; }
 
   // The effect list. The current effect exists while 0 <= currentIndex < effect count.
   long NewProject();
@@ -50,14 +72,22 @@ class CMirqCore {
   const mirq::CategoryTable& categories() const { return categories_; }
   uint32_t width() const { return width_; }
   uint32_t height() const { return height_; }
-  void* device() const { return device_; }
 
  private:
   void Renumber();
 
+  long InitObjects();
+
+  // Declared first: released last, after everything drawn with it.
+  std::unique_ptr<mirq::gfx::Device> device_;
+  std::unique_ptr<mirq::SharedResources> resources_;
+  MirqWindow window_ = 0;
+  D3DXMATRIX projection_;
+  bool wireframe_ = false;
+  int gridHalfCount_ = 10;
+
   std::vector<std::unique_ptr<CEffectCore>> effects_;
   int currentIndex_ = 0;
-  void* device_ = nullptr;
   mirq::CategoryTable categories_;
   std::vector<ViewCamera> viewCameras_;
   mirq::DefaultFileList defaults_;

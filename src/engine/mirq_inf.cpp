@@ -32,7 +32,15 @@ CMirqInf& CMirqInf::operator=(const CMirqInf& other) {
   return *this;
 }
 
+long CMirqInf::Init(MirqWindow window, void*, MIRQ_LANGUAGE_TYPE language) {
+  language_ = language;
+  return core_->Init(window);
+}
+
 MIRQ_LANGUAGE_TYPE CMirqInf::getLanguageType() { return language_; }
+void CMirqInf::DeleteMirq() { core_->DeleteMirq(); }
+long CMirqInf::SetPixel(unsigned width, unsigned height) { return core_->SetPixel(width, height); }
+long CMirqInf::ReadFrame(void* rgba, unsigned rowBytes) { return core_->ReadFrame(rgba, rowBytes); }
 
 long CMirqInf::NewProject() { return core_->NewProject(); }
 long CMirqInf::SetRenderEffect(int index) { return core_->SetRenderEffect(index); }

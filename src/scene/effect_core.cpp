@@ -13,7 +13,7 @@ CEffectCore::CEffectCore() : inf_(std::make_unique<CEffectInf>(this)) {}
 
 CEffectCore::~CEffectCore() { ShutdownObject(); }
 
-void CEffectCore::Attach(CMirqCore* engine, void* device) {
+void CEffectCore::Attach(CMirqCore* engine, mirq::gfx::Device* device) {
   engine_ = engine;
   device_ = device;
   if (!camera_) camera_ = std::make_unique<CCameraCore>(this);

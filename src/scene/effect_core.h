@@ -14,6 +14,10 @@ class CObjectCore;
 class CLightCore;
 class CCameraCore;
 
+namespace mirq::gfx {
+class Device;
+}
+
 class CEffectCore {
  public:
   CEffectCore();
@@ -24,7 +28,7 @@ class CEffectCore {
   CEffectInf* inf() const { return inf_.get(); }
 
   // Joins the engine: takes its device and, if the effect has none, a fresh camera.
-  void Attach(CMirqCore* engine, void* device);
+  void Attach(CMirqCore* engine, mirq::gfx::Device* device);
 
   // Objects. Creation returns the new object's interface, or null when it cannot be built.
   CObjectInf* CreateObject(const wchar_t* path, CObjectInf* parent);
@@ -48,6 +52,7 @@ class CEffectCore {
 
   CCameraCore* camera() const { return camera_.get(); }
   CMirqCore* engine() const { return engine_; }
+  mirq::gfx::Device* device() const { return device_; }
 
   // Brings the effect to a progress 0..1: the camera, every object's path, then the world
   // matrices down the hierarchy from each root.
@@ -82,7 +87,7 @@ class CEffectCore {
   std::vector<std::unique_ptr<CLightCore>> lights_;
   std::unique_ptr<CCameraCore> camera_;
   CMirqCore* engine_ = nullptr;
-  void* device_ = nullptr;
+  mirq::gfx::Device* device_ = nullptr;
   wchar_t name_[MIRQ_MAX_PATH] = {};
   wchar_t description_[MIRQ_MAX_PATH] = {};
   std::unique_ptr<CEffectInf> inf_;

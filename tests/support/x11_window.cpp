@@ -1,4 +1,4 @@
-#include "x11_window.h"
+#include "support/x11_window.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace mirq::gfx::test {
+namespace mirq::test {
 
 struct X11Window::Server {
   pid_t xvfb = 0;
@@ -83,4 +83,4 @@ uint32_t X11Window::ShownPixel(int x, int y) const {
   return pixel;
 }
 
-}  // namespace mirq::gfx::test
+}  // namespace mirq::test
