@@ -171,12 +171,12 @@ TEST_F(EffectCamera, CameraLightKeysUseTheirOwnFamily) {
 TEST_F(EffectCamera, CopyingAnyCameraKeyMarksTheProjectAndPickingDoesNot) {
   camera->CreateViewFrame(0);
   camera->CreateCameraLightFrame(0);
-  long (CCameraInf::*copies[])(int) = {&CCameraInf::CopyViewFrame, &CCameraInf::CopyCameraLightFrame};
-  for (auto copy : copies) {
-    mirq::ClearProjectChanged();
-    EXPECT_EQ((camera->*copy)(0), S_OK);
-    EXPECT_EQ(effect->IsProjectChange(), 1);
-  }
+  mirq::ClearProjectChanged();
+  EXPECT_EQ(camera->CopyViewFrame(0), S_OK);
+  EXPECT_EQ(effect->IsProjectChange(), 1);
+  mirq::ClearProjectChanged();
+  EXPECT_EQ(camera->CopyCameraLightFrame(0), S_OK);
+  EXPECT_EQ(effect->IsProjectChange(), 1);
   mirq::ClearProjectChanged();
   float degrees = 0;
   std::vector<int> keys;
