@@ -108,8 +108,11 @@ CObjectInf* CEffectCore::CopyObject(CObjectInf* object) {
   return Link(std::make_unique<CObjectCore>(*source), nullptr);
 }
 
-CLightInf* CEffectCore::AddLight(const wchar_t*) {
+// The file is read before the light joins the effect; a light that cannot be read from it is
+// still added, with its defaults.
+CLightInf* CEffectCore::AddLight(const wchar_t* path) {
   auto light = std::make_unique<CLightCore>();
+  if (path) light->LoadLightDataFile(path);
   light->SetEffect(this);
   light->CreatePathGizmo();
   lights_.push_back(std::move(light));
@@ -133,7 +136,10 @@ CLightInf* CEffectCore::CopyLight(CLightInf* light) {
 }
 
 void CEffectCore::Evaluate(float progress) {
-  if (camera_) camera_->UpdateMatrices(progress);
+  if (camera_) {
+    camera_->UpdateMatrices(progress);
+    camera_->UpdateCameraView();
+  }
   for (const auto& object : objects_) object->UpdateMatrices(progress);
   // Parents before children, without recursion: a deep hierarchy cannot exhaust the stack.
   std::vector<CObjectCore*> pending(roots_.rbegin(), roots_.rend());
