@@ -30,6 +30,9 @@ class MIRQ_API CMirqInf {
   void DeleteMirq();
   // Resizes the back buffer (640 x 480 until called).
   long SetPixel(unsigned width, unsigned height);
+  // Draws the current effect at a progress 0..100 in view 0 (the effect camera), 1
+  // (perspective), 2 (side) or 3 (top), into the window, or offscreen for window 0.
+  long Render(int view, int progress, MirqWindow window);
   // Copies the last rendered frame: RGBA8, top row first, width x height, rows rowBytes apart.
   long ReadFrame(void* rgba, unsigned rowBytes);
 

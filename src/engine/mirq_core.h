@@ -41,6 +41,12 @@ class CMirqCore {
   mirq::gfx::Device* device() const { return device_.get(); }
   mirq::SharedResources* resources() const { return resources_.get(); }
   const D3DXMATRIX& projection() const { return projection_; }
+  void setProjection(const D3DXMATRIX& projection) { projection_ = projection; }
+  // The progress 0..1 of the last frame rendered; objects made later start there.
+  float currentProgress() const { return currentProgress_; }
+  void setCurrentProgress(float progress) { currentProgress_ = progress; }
+  // Draws the current effect in a view (0..3) at a progress (0..100).
+  long Render(int view, int progress, MirqWindow window);
   bool wireframe() const { return wireframe_; }
 
   // The effect list. The current effect exists while 0 <= currentIndex < effect count.
@@ -84,6 +90,7 @@ class CMirqCore {
   MirqWindow window_ = 0;
   D3DXMATRIX projection_;
   bool wireframe_ = false;
+  float currentProgress_ = 0;
   int gridHalfCount_ = 10;
 
   std::vector<std::unique_ptr<CEffectCore>> effects_;

@@ -4,6 +4,7 @@
 #include "engine/mirq_core.h"
 #include "gfx/device.h"
 #include "platform/messages.h"
+#include "render/frame_renderer.h"
 #include "render/shared_resources.h"
 #include "scene/effect_core.h"
 
@@ -61,4 +62,10 @@ long CMirqCore::ReadFrame(void* rgba, unsigned rowBytes) {
   if (!device_ || !rgba || rowBytes < width_ * 4) return E_FAIL;
   std::string error;
   return device_->ReadFrame(rgba, rowBytes, &error) ? S_OK : E_FAIL;
+}
+
+long CMirqCore::Render(int view, int progress, MirqWindow window) {
+  CEffectCore* effect = CurrentEffect();
+  if (!effect) return E_FAIL;
+  return mirq::RenderFrame(*this, *effect, view, progress, window);
 }

@@ -40,6 +40,7 @@ long CMirqInf::Init(MirqWindow window, void*, MIRQ_LANGUAGE_TYPE language) {
 MIRQ_LANGUAGE_TYPE CMirqInf::getLanguageType() { return language_; }
 void CMirqInf::DeleteMirq() { core_->DeleteMirq(); }
 long CMirqInf::SetPixel(unsigned width, unsigned height) { return core_->SetPixel(width, height); }
+long CMirqInf::Render(int view, int progress, MirqWindow window) { return core_->Render(view, progress, window); }
 long CMirqInf::ReadFrame(void* rgba, unsigned rowBytes) { return core_->ReadFrame(rgba, rowBytes); }
 
 long CMirqInf::NewProject() { return core_->NewProject(); }
