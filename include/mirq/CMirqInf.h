@@ -44,6 +44,11 @@ class MIRQ_API CMirqInf {
   int GetEffectNums();
   long DelEffect(CEffectInf* effect);
   long ShutdownEffect();
+  // Opens an effect file (a library path, or absolute) as a new effect at the end of the list;
+  // the current effect stays. Select it with SetRenderEffect(GetEffectNums() - 1).
+  long LoadEffect(const wchar_t* path);
+  // Saves the current effect; embed copies the files it uses into the effect file.
+  long SaveEffect(const wchar_t* path, int embed);
 
   // The preview picture stored in a library file; the host frees *picture with delete[].
   long LoadPicture(const wchar_t* path, void** picture, int& length);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "gfx/device.h"
+#include "io/effect_file.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "render/shared_resources.h"
 #include "platform/project_state.h"
@@ -59,6 +61,22 @@ long CMirqCore::DelEffect(CEffectInf* effect) {
   if (currentIndex_ >= EffectCount() && EffectCount() > 0) currentIndex_ = EffectCount() - 1;
   Renumber();
   return S_OK;
+}
+
+long CMirqCore::LoadEffect(const wchar_t* path) {
+  auto effect = std::make_unique<CEffectCore>();
+  effect->Attach(this, device_.get());
+  if (mirq::LoadEffectFile(*effect, path) != S_OK) return E_FAIL;
+  effect->ownIndex = EffectCount();
+  effects_.push_back(std::move(effect));
+  return S_OK;
+}
+
+long CMirqCore::SaveEffect(const wchar_t* path, int embed) {
+  CEffectCore* effect = CurrentEffect();
+  if (effect && mirq::SaveEffectFile(*effect, path, embed != 0) == S_OK) return S_OK;
+  mirq::ShowMessage(L"Save err", L"ZREffectEditor");
+  return E_FAIL;
 }
 
 long CMirqCore::ShutdownEffect() {

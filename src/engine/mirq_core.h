@@ -56,6 +56,9 @@ class CMirqCore {
   int EffectCount() const { return static_cast<int>(effects_.size()); }
   long DelEffect(CEffectInf* effect);
   long ShutdownEffect();
+  // Appends the effect of a file; the current index stays. E_FAIL leaves the list unchanged.
+  long LoadEffect(const wchar_t* path);
+  long SaveEffect(const wchar_t* path, int embed);
   int currentIndex() const { return currentIndex_; }
   // A new effect joined to this engine, appended to the list; the current index stays.
   CEffectCore& AppendEffect();

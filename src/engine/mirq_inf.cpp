@@ -54,6 +54,8 @@ CEffectInf* CMirqInf::GetEffect() {
 int CMirqInf::GetEffectNums() { return core_->EffectCount(); }
 long CMirqInf::DelEffect(CEffectInf* effect) { return core_->DelEffect(effect); }
 long CMirqInf::ShutdownEffect() { return core_->ShutdownEffect(); }
+long CMirqInf::LoadEffect(const wchar_t* path) { return core_->LoadEffect(path); }
+long CMirqInf::SaveEffect(const wchar_t* path, int embed) { return core_->SaveEffect(path, embed); }
 
 long CMirqInf::LoadPicture(const wchar_t* path, void** picture, int& length) {
   length = 0;

@@ -89,7 +89,7 @@ long RenderFrame(CMirqCore& core, CEffectCore& effect, int view, int progress, M
   ViewAndProjection(core, effect, view, fieldOfView, frame);
   core.setProjection(frame.projection);
 
-  device->SetRenderTarget(nullptr);
+  // Into the device's current target: the back buffer, or a preview's target.
   device->Clear({.argb = view == 0 ? kEffectBackground : kEditorBackground});
   device->SetBlend(gfx::BlendMode::Alpha);
   core.setCurrentProgress(t);

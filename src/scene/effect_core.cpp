@@ -13,10 +13,24 @@ CEffectCore::CEffectCore() : inf_(std::make_unique<CEffectInf>(this)) {}
 
 CEffectCore::~CEffectCore() { ShutdownObject(); }
 
+CCameraCore& CEffectCore::EnsureCamera() {
+  if (!camera_) camera_ = std::make_unique<CCameraCore>(this);
+  return *camera_;
+}
+
+long CEffectCore::ReadLightRecord(mirq::BinaryReader& in) {
+  auto light = std::make_unique<CLightCore>();
+  light->SetEffect(this);
+  light->CreatePathGizmo();
+  if (light->LoadLightRecord(in) != S_OK) return E_FAIL;
+  lights_.push_back(std::move(light));
+  return S_OK;
+}
+
 void CEffectCore::Attach(CMirqCore* engine, mirq::gfx::Device* device) {
   engine_ = engine;
   device_ = device;
-  if (!camera_) camera_ = std::make_unique<CCameraCore>(this);
+  EnsureCamera();
 }
 
 CObjectCore* CEffectCore::FindObject(CObjectInf* object) const {

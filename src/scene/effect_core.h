@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "io/binary_file.h"
 #include "mirq/CEffectInf.h"
 #include "mirq/MirqTypes.h"
 
@@ -51,6 +52,10 @@ class CEffectCore {
   const std::vector<std::unique_ptr<CLightCore>>& lights() const { return lights_; }
 
   CCameraCore* camera() const { return camera_.get(); }
+  // The camera, made when the effect has none (an effect being read gets it from its file).
+  CCameraCore& EnsureCamera();
+  // A light record from an effect file, appended as a new light; E_FAIL keeps no light.
+  long ReadLightRecord(mirq::BinaryReader& in);
   CMirqCore* engine() const { return engine_; }
   mirq::gfx::Device* device() const { return device_; }
 
