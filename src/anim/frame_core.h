@@ -66,6 +66,11 @@ class CFrameCore : public CBaseFrameCore {
   // Sets the static value, or the key at frame (creating it first) on a keyed track.
   // Frames outside 0..100 fail in both states.
   long SetValue(const T& value, int frame);
+  // Sets the static value in either state, clamped; the keys of a keyed track stay as they are.
+  void SetStaticValue(const T& value) {
+    static_ = value;
+    Clamp(static_);
+  }
   // The value at progress (nominally 0..1). Fails only on a keyed track from a file that lacks
   // key 0 or key 100, and then leaves out unchanged. Never allocates.
   long GetValue(float progress, T& out) const;

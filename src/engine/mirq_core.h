@@ -9,6 +9,7 @@
 #include "library/category_table.h"
 #include "library/default_file_list.h"
 #include "mirq/MirqTypes.h"
+#include "scene/animation_cache.h"
 #include "scene/view_camera.h"
 
 class CEffectCore;
@@ -81,6 +82,8 @@ class CMirqCore {
   const mirq::CategoryTable& categories() const { return categories_; }
   uint32_t width() const { return width_; }
   uint32_t height() const { return height_; }
+  // Shared by the materials of every effect.
+  mirq::AnimationCache& animations() { return animations_; }
 
  private:
   void Renumber();
@@ -95,7 +98,7 @@ class CMirqCore {
   bool wireframe_ = false;
   float currentProgress_ = 0;
   int gridHalfCount_ = 10;
-
+  mirq::AnimationCache animations_;  // outlives the effects, whose materials release entries
   std::vector<std::unique_ptr<CEffectCore>> effects_;
   int currentIndex_ = 0;
   mirq::CategoryTable categories_;

@@ -42,8 +42,10 @@ long CMirqCore::SetPixel(unsigned width, unsigned height) {
   if (!device_) return S_OK;
   std::string error;
   resources_->ReleaseDeviceObjects();
+  animations_.OnLostDevice();
   if (!device_->Resize(static_cast<int>(width), static_cast<int>(height), &error)) return E_FAIL;
   if (!resources_->RestoreDeviceObjects(&error)) return E_FAIL;
+  animations_.OnResetDevice();
   // The editor's habit: its small default view is a wireframe, its large one solid.
   if (width == 640) wireframe_ = true;
   if (width == 1024) wireframe_ = false;
@@ -53,6 +55,8 @@ long CMirqCore::SetPixel(unsigned width, unsigned height) {
 
 void CMirqCore::DeleteMirq() {
   ShutdownEffect();
+  // Whatever the effects left in the cache holds no GL object past the device.
+  animations_.OnLostDevice();
   resources_.reset();
   device_.reset();
   window_ = 0;

@@ -31,6 +31,7 @@ BinaryReader::BinaryReader(FILE* file) : file_(file) {
     return;
   }
   end_ = ftello(file_);
+  fileEnd_ = end_;
   if (end_ < position_ || fseeko(file_, position_, SEEK_SET) != 0) ok_ = false;
 }
 

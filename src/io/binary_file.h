@@ -37,6 +37,8 @@ class BinaryReader {
   void fail() { ok_ = false; }
   int64_t tell() const { return position_; }
   int64_t end() const { return end_; }
+  // The end of the file itself, whatever narrow() has set.
+  int64_t fileEnd() const { return fileEnd_; }
   uint64_t remaining() const { return ok_ ? static_cast<uint64_t>(end_ - position_) : 0; }
 
   // Moves to an absolute position within the file; fails beyond the end.
@@ -66,6 +68,7 @@ class BinaryReader {
   FILE* file_;
   int64_t position_ = 0;
   int64_t end_ = 0;
+  int64_t fileEnd_ = 0;
   bool ok_ = true;
 };
 

@@ -6,11 +6,15 @@ bool ReadEmbeddedBytes(BinaryReader& in, const EmbeddedFileTable& table, int32_t
   bytes.clear();
   if (index < 0 || static_cast<size_t>(index) >= table.size() || !in.ok()) return false;
   const EmbeddedFile& entry = table[static_cast<size_t>(index)];
-  if (static_cast<uint64_t>(entry.offset) + entry.size > static_cast<uint64_t>(in.end())) return false;
-  int64_t back = in.tell();
+  if (static_cast<uint64_t>(entry.offset) + entry.size > static_cast<uint64_t>(in.fileEnd())) return false;
+  // Embedded files lie after the records, outside any record the caller has narrowed to.
+  const int64_t back = in.tell();
+  const int64_t narrowed = in.end();
+  in.restoreEnd(in.fileEnd());
   bytes.resize(entry.size);
-  bool read = in.seek(entry.offset) && in.readBytes(bytes.data(), bytes.size());
-  if (read && in.seek(back)) return true;
+  bool read = in.seek(entry.offset) && in.readBytes(bytes.data(), bytes.size()) && in.seek(back);
+  in.restoreEnd(narrowed);
+  if (read) return true;
   bytes.clear();
   return false;
 }

@@ -29,4 +29,17 @@ using EmbeddedFileTable = std::vector<EmbeddedFile>;
 // False (and nothing read) for an index outside the table or an entry outside the file.
 bool ReadEmbeddedBytes(BinaryReader& in, const EmbeddedFileTable& table, int32_t index, std::vector<uint8_t>& bytes);
 
+// One file to embed, collected while an effect file is written. The bytes, when given, are
+// owned by the node that collected them and outlive the save; otherwise the writer reads path.
+struct EmbedRecord {
+  int32_t kind = EMBED_PICTURE;
+  std::wstring path;
+  std::wstring name;
+  const uint8_t* bytes = nullptr;
+  size_t size = 0;
+};
+
+// Nodes store the position of their record here; the same position indexes the table on reading.
+using EmbedList = std::vector<EmbedRecord>;
+
 }  // namespace mirq

@@ -14,5 +14,8 @@ CObjectCore::CObjectCore(const CObjectCore& other)
 
 CObjectCore::~CObjectCore() = default;
 
+// Meshes arrive with the object side; until then no slot has a mesh texture path.
+const wchar_t* CObjectCore::MeshTexturePath(int) const { return nullptr; }
+
 void CObjectCore::setName(const wchar_t* name) { CopyToField(name_, name, MIRQ_MAX_PATH); }
 void CObjectCore::setSourcePath(const wchar_t* path) { CopyToField(sourcePath_, path, MIRQ_MAX_PATH); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mirq/CObjectInf.h"
+#include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqTypes.h"
 #include "scene/transform_core.h"
 
@@ -35,6 +36,12 @@ class CObjectCore : public CTransformCore {
   std::vector<int> childIndices;  // filled while reading a record, linked afterwards
   std::vector<CObjectCore*> children;
   int selected = 0;
+
+  // What a material record of slot falls back on when it stores no texture path: the mesh's
+  // texture path of that part; null when the object has no such part.
+  const wchar_t* MeshTexturePath(int slot) const;
+  // The render face each material record read into this object starts from.
+  RENDER_FACE renderFace = RENDER_FRONT;
 
  private:
   wchar_t name_[MIRQ_MAX_PATH] = {};

@@ -1,0 +1,306 @@
+// The material's state, its type rules and what drawing asks of it.
+#include "scene/material_core.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/engine_instance.h"
+#include "engine/mirq_core.h"
+#include "mirq/CMaterialInf.h"
+#include "mirq/CMediaInf.h"
+#include "platform/text.h"
+#include "scene/animation_cache.h"
+#include "scene/media_file.h"
+#include "scene/texture_image.h"
+
+using mirq::CopyToField;
+
+namespace {
+
+// A channel 0..1 as 0..255, truncated; values off that range (or NaN) are pinned to its ends.
+uint32_t ScaledChannel(float channel) {
+  const float scaled = channel * 255;
+  if (!(scaled > 0)) return 0;
+  return scaled >= 255 ? 255u : static_cast<uint32_t>(scaled);
+}
+
+_ColorDataParams ScaledColour(const _D3DCOLORVALUE& colour) {
+  return {ScaledChannel(colour.r), ScaledChannel(colour.g), ScaledChannel(colour.b)};
+}
+
+// A colour that cannot be evaluated counts as black; alpha is always 0.
+_D3DCOLORVALUE ColourAt(const CFrameCore<_ColorDataParams>& track, float progress) {
+  _ColorDataParams value;
+  if (track.GetValue(progress, value) != 0) value = {};
+  auto channel = [](uint32_t c) { return static_cast<float>(std::min(c, 255u) / 255.0); };
+  return {channel(value.red), channel(value.green), channel(value.blue), 0.0f};
+}
+
+// The media name of a media file path: after the last '/' (else '\'), up to the last '.'.
+bool MediaName(const std::wstring& path, std::wstring& name) {
+  size_t separator = path.rfind(L'/');
+  if (separator == std::wstring::npos) separator = path.rfind(L'\\');
+  size_t dot = path.rfind(L'.');
+  if (separator == std::wstring::npos || dot == std::wstring::npos || dot < separator) return false;
+  name = path.substr(separator + 1, dot - separator - 1);
+  return true;
+}
+
+}  // namespace
+
+CMaterialCore::CMaterialCore(CObjectCore* owner)
+    : owner_(owner), inf_(std::make_unique<CMaterialInf>(this)), media_(std::make_unique<CMediaInf>(this)) {
+  animationProgress.SetClamp(0, 100);
+  alpha.SetClamp(0, 1);
+  power.SetClamp(0, 255);
+}
+
+CMaterialCore::~CMaterialCore() { LeaveAnimation(); }
+
+CMediaInf* CMaterialCore::media() const { return materialType_ == MATERIAL_COLOR ? nullptr : media_.get(); }
+
+void CMaterialCore::setMaterialName(const wchar_t* name) { CopyToField(materialName_, name, MIRQ_MAX_PATH); }
+void CMaterialCore::setTextureName(const wchar_t* name) { CopyToField(textureName_, name, MIRQ_MAX_PATH); }
+
+TEX_TYPE CMaterialCore::textureType() const {
+  return textureType_ == TEX_PICTURE || textureType_ == TEX_VIDEO ? textureType_ : TEX_ANIMATION;
+}
+
+const wchar_t* CMaterialCore::animationFolder() const { return animation_ ? animation_->folder : nullptr; }
+
+void CMaterialCore::TakeMeshMaterial(const D3DMATERIAL9& material, const wchar_t* name, const wchar_t* textureName,
+                                     const wchar_t* texturePath) {
+  current_ = material;
+  materialFlag_ = 1;
+  TakeStaticValues(material);
+  setMaterialName(name);
+  setTextureName(textureName);
+  CopyToField(texturePath_, texturePath, MIRQ_MAX_PATH);
+}
+
+void CMaterialCore::TakeStaticValues(const D3DMATERIAL9& material) {
+  baseColor.SetStaticValue(ScaledColour(material.Diffuse));
+  emissiveColor.SetStaticValue(ScaledColour(material.Emissive));
+  specularColor.SetStaticValue(ScaledColour(material.Specular));
+  power.SetStaticValue(material.Power);
+}
+
+void CMaterialCore::CopyFrom(const CMaterialCore& source) {
+  if (!owner_) owner_ = source.owner_;
+  materialType_ = source.materialType_;
+  textureType_ = source.textureType_;
+  videoNumber_ = source.videoNumber_;
+  materialFlag_ = source.materialFlag_;
+  texturePathFlag_ = source.texturePathFlag_;
+  current_ = source.current_;
+  CopyToField(materialName_, source.materialName_, MIRQ_MAX_PATH);
+  CopyToField(textureName_, source.textureName_, MIRQ_MAX_PATH);
+  CopyToField(texturePath_, source.texturePath_, MIRQ_MAX_PATH);
+  animationReserved = source.animationReserved;
+  animationProgress.AssignTrack(source.animationProgress);
+  cutOut.AssignTrack(source.cutOut);
+  baseColor.AssignTrack(source.baseColor);
+  emissiveColor.AssignTrack(source.emissiveColor);
+  specularColor.AssignTrack(source.specularColor);
+  alpha.AssignTrack(source.alpha);
+  power.AssignTrack(source.power);
+  cutOutBounds_ = source.cutOutBounds_;
+  // A copied object draws its faces as the original does.
+  renderFace = source.renderFace;
+  LoadOwnTexture(texturePath_);
+  // A picture read from an effect file may exist nowhere else: take its bytes along.
+  if (!texture_ && materialType_ == MATERIAL_TEXTURE && !source.embeddedMedia_.empty()) {
+    embeddedMedia_ = source.embeddedMedia_;
+    LoadOwnTextureFromMemory();
+  }
+  LeaveAnimation();
+  if (materialType_ == MATERIAL_ANIMATION && source.animation_) ShowAnimation(source.animation_->folder);
+}
+
+long CMaterialCore::SetMaterialType(MATERIAL_TYPE type) {
+  if (type != materialType_) DropEmbeddedMedia();
+  switch (type) {
+    case MATERIAL_COLOR:
+      materialType_ = MATERIAL_COLOR;
+      break;
+    case MATERIAL_TEXTURE:
+      materialType_ = MATERIAL_TEXTURE;
+      textureType_ = TEX_PICTURE;
+      break;
+    case MATERIAL_VIDEO:
+      materialType_ = MATERIAL_VIDEO;
+      textureType_ = TEX_VIDEO;
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+long CMaterialCore::SetMaterialType(MATERIAL_TYPE type, const _D3DCOLORVALUE& colour, const wchar_t* path,
+                                    int number) {
+  DropEmbeddedMedia();
+  switch (type) {
+    case MATERIAL_COLOR:
+      current_.Diffuse = colour;
+      current_.Ambient = colour;
+      materialType_ = MATERIAL_COLOR;
+      break;
+    case MATERIAL_TEXTURE:
+      SetTextureType(TEX_PICTURE, path, number);
+      break;
+    case MATERIAL_ANIMATION:
+      SetTextureType(TEX_ANIMATION, path, number);
+      break;
+    default:
+      SetTextureType(TEX_VIDEO, path, number);
+      break;
+  }
+  return 0;
+}
+
+long CMaterialCore::SetTextureType(TEX_TYPE type) {
+  if (type != textureType_) DropEmbeddedMedia();
+  if (type == TEX_PICTURE)
+    materialType_ = MATERIAL_TEXTURE;
+  else if (type == TEX_VIDEO)
+    materialType_ = MATERIAL_VIDEO;
+  else if (type == TEX_ANIMATION)
+    materialType_ = MATERIAL_ANIMATION;
+  textureType_ = type;
+  return 0;
+}
+
+long CMaterialCore::SetTextureType(TEX_TYPE type, const wchar_t* path, int number) {
+  DropEmbeddedMedia();
+  if (type == TEX_VIDEO) {
+    if (number >= 0 && number < kVideoChannels) {
+      materialType_ = MATERIAL_VIDEO;
+      videoNumber_ = number;
+    }
+    textureType_ = TEX_VIDEO;
+    return 0;
+  }
+  if (type == TEX_ANIMATION) {
+    materialType_ = MATERIAL_ANIMATION;
+    textureType_ = TEX_ANIMATION;
+    return 0;
+  }
+  if (type != TEX_PICTURE) return 0;
+  if (!path) {
+    textureType_ = TEX_PICTURE;
+    return 0;
+  }
+  std::wstring picture;
+  std::wstring name;
+  if (!mirq::ReadMediaFile(path, picture) || !MediaName(path, name)) return E_FAIL;
+  setTextureName(name.c_str());
+  CopyToField(texturePath_, picture.c_str(), MIRQ_MAX_PATH);
+  texturePathFlag_ = 1;
+  materialType_ = MATERIAL_TEXTURE;
+  textureType_ = TEX_PICTURE;
+  LoadOwnTexture(texturePath_);
+  return 0;
+}
+
+long CMaterialCore::SetVideoNum(int channel) {
+  DropEmbeddedMedia();
+  if (channel < 1 || channel > kVideoChannels) return E_FAIL;
+  videoNumber_ = channel - 1;
+  materialType_ = MATERIAL_VIDEO;
+  textureType_ = TEX_VIDEO;
+  return 0;
+}
+
+long CMaterialCore::SetTexPath(const wchar_t* path) {
+  DropEmbeddedMedia();
+  materialType_ = MATERIAL_TEXTURE;
+  textureType_ = TEX_PICTURE;
+  texturePathFlag_ = 1;
+  LoadOwnTexture(path);
+  if (texture_) CopyToField(texturePath_, path, MIRQ_MAX_PATH);
+  return 0;
+}
+
+long CMaterialCore::SetTexPathName(const wchar_t* path) {
+  // Embedded bytes of the old picture would otherwise be saved in place of the new one.
+  DropEmbeddedMedia();
+  CopyToField(texturePath_, path, MIRQ_MAX_PATH);
+  LoadOwnTexture(texturePath_);
+  return 0;
+}
+
+long CMaterialCore::SetAnimTex(const wchar_t* folder) {
+  DropEmbeddedMedia();
+  if (!folder) return E_FAIL;
+  if (animation_ && std::wcscmp(animation_->folder, folder) == 0) return 0;
+  materialType_ = MATERIAL_ANIMATION;
+  LeaveAnimation();
+  ShowAnimation(folder);
+  return 0;
+}
+
+void CMaterialCore::LoadOwnTexture(const wchar_t* path) {
+  texture_.reset();
+  if (path && *path) texture_ = mirq::MakeTexture(path);
+}
+
+void CMaterialCore::LoadOwnTextureFromMemory() {
+  texture_.reset();
+  if (!embeddedMedia_.empty()) texture_ = mirq::MakeTexture(embeddedMedia_.data(), embeddedMedia_.size());
+}
+
+void CMaterialCore::ShowAnimation(const wchar_t* folder) {
+  mirq::EngineCore().animations().AcquireAnimation(folder, &animation_);
+}
+
+void CMaterialCore::LeaveAnimation() {
+  if (animation_) mirq::EngineCore().animations().ReleaseAnimation(animation_);
+  animation_ = nullptr;
+}
+
+void CMaterialCore::UpdateMaterial(float progress) {
+  current_.Diffuse = ColourAt(baseColor, progress);
+  current_.Specular = ColourAt(specularColor, progress);
+  current_.Emissive = ColourAt(emissiveColor, progress);
+  power.GetValue(progress, current_.Power);
+}
+
+void CMaterialCore::UpdateCutOut(float progress) {
+  _CutOutDataParams cut;
+  if (cutOut.GetValue(progress, cut) != 0) return;
+  cutOutBounds_ = {cut.top / 100, 1 - cut.bottom / 100, cut.left / 100, 1 - cut.right / 100};
+}
+
+const mirq::gfx::Texture* CMaterialCore::GetAnimationFrame(float progress) const {
+  if (!animation_) return nullptr;
+  float value = 0;
+  animationProgress.GetValue(progress, value);
+  const float fraction = static_cast<float>(value / 100.0);
+  const auto index = static_cast<int64_t>(static_cast<float>(animation_->frameCount - 1) * fraction);
+  if (index < 0 || index >= static_cast<int64_t>(animation_->frames.size())) return nullptr;
+  return animation_->frames[static_cast<size_t>(index)].get();
+}
+
+long CMaterialCore::SetTextureMove(const D3DXVECTOR2& offset, int frame) {
+  return SetMove(_D3DVECTOR{offset.x, offset.y, 0}, frame);
+}
+
+long CMaterialCore::GetTexturePosition(D3DXVECTOR2& offset, int frame) const {
+  _D3DVECTOR position{};
+  GetPosition(position, frame);
+  offset = {position.x, position.y};
+  return 0;
+}
+
+long CMaterialCore::SetTextureScale(const D3DXVECTOR2& scale, int frame) {
+  return SetPathPart(&_TransformDataParams::scale, D3DXVECTOR3(1 / scale.x, 1 / scale.y, 1), frame, false);
+}
+
+long CMaterialCore::GetTextureScale(D3DXVECTOR2& scale, int frame) const {
+  _D3DVECTOR stored{};
+  GetScale(stored, frame);
+  scale = {1 / stored.x, 1 / stored.y};
+  return 0;
+}
