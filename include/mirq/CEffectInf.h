@@ -29,6 +29,8 @@ class MIRQ_API CEffectInf {
   long SetChile();
   CObjectInf* CopyObject(CObjectInf* object);  // the copy is always a root
 
+  // Replaces the effect's content with an effect file's.
+  long ReloadEffectFromFile(const wchar_t* path);
   int GetEffectIndex();
   CCameraInf* GetCamera();
 

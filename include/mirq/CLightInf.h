@@ -23,6 +23,12 @@ class MIRQ_API CLightInf {
   long SetPickOn(int pick);
   CLightInf* Copy();  // appends a copy of this light to its effect
 
+  // Light files (.ZRL), named relative to the application folder. Loading reports a missing
+  // file ("couldn't open", the name as caption) and a foreign one ("not zrl file"); a file of
+  // another library type is refused silently. A failed save keeps an existing file.
+  long LoadLightDataFile(const wchar_t* name);
+  long SaveLightDataFile(const wchar_t* name);
+
   MIRQ_TRANSFORM_MEMBERS();
   long CheckUpPathFrame(std::vector<int>& frames);
 

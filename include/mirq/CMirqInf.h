@@ -21,7 +21,20 @@ class MIRQ_API CMirqInf {
   CMirqInf& operator=(const CMirqInf& other);
   CMirqInf(const CMirqInf&) = delete;
 
+  // Creates the engine's GL device for an X11 window, or offscreen for window 0, and a first
+  // empty effect. The device argument is not used. E_FAIL when no GL implementation can be
+  // used; the members that need no device keep working.
+  long Init(MirqWindow window, void* device, MIRQ_LANGUAGE_TYPE language);
   MIRQ_LANGUAGE_TYPE getLanguageType();
+  // Releases every effect and every GL object.
+  void DeleteMirq();
+  // Resizes the back buffer (640 x 480 until called).
+  long SetPixel(unsigned width, unsigned height);
+  // Draws the current effect at a progress 0..100 in view 0 (the effect camera), 1
+  // (perspective), 2 (side) or 3 (top), into the window, or offscreen for window 0.
+  long Render(int view, int progress, MirqWindow window);
+  // Copies the last rendered frame: RGBA8, top row first, width x height, rows rowBytes apart.
+  long ReadFrame(void* rgba, unsigned rowBytes);
 
   // The effect list. The current effect is the one Render, SaveEffect and the metadata members
   // act on; it exists while 0 <= index < GetEffectNums().
@@ -31,6 +44,11 @@ class MIRQ_API CMirqInf {
   int GetEffectNums();
   long DelEffect(CEffectInf* effect);
   long ShutdownEffect();
+  // Opens an effect file (a library path, or absolute) as a new effect at the end of the list;
+  // the current effect stays. Select it with SetRenderEffect(GetEffectNums() - 1).
+  long LoadEffect(const wchar_t* path);
+  // Saves the current effect; embed copies the files it uses into the effect file.
+  long SaveEffect(const wchar_t* path, int embed);
 
   // The preview picture stored in a library file; the host frees *picture with delete[].
   long LoadPicture(const wchar_t* path, void** picture, int& length);

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
+#include "gfx/device.h"
+#include "io/effect_file.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
+#include "render/shared_resources.h"
 #include "platform/project_state.h"
 #include "scene/effect_core.h"
 
-CMirqCore::CMirqCore() = default;
-CMirqCore::~CMirqCore() = default;
+CMirqCore::CMirqCore() { D3DXMatrixIdentity(&projection_); }
+
+// Effects go before the device, so whatever they hold on it is released while it lives.
+CMirqCore::~CMirqCore() { effects_.clear(); }
 
 CEffectCore& CMirqCore::AppendEffect() {
   auto effect = std::make_unique<CEffectCore>();
-  effect->Attach(this, device_);
+  effect->Attach(this, device_.get());
   effect->ownIndex = static_cast<int>(effects_.size());
   effects_.push_back(std::move(effect));
   return *effects_.back();
@@ -30,7 +36,7 @@ long CMirqCore::NewProject() {
   } else {
     // Cleared in place: type, identifier, description and flags stay.
     effect->ShutdownObject();
-    effect->Attach(this, device_);
+    effect->Attach(this, device_.get());
   }
   effect->setName(L"New");
   effect->newProject = 1;
@@ -55,6 +61,22 @@ long CMirqCore::DelEffect(CEffectInf* effect) {
   if (currentIndex_ >= EffectCount() && EffectCount() > 0) currentIndex_ = EffectCount() - 1;
   Renumber();
   return S_OK;
+}
+
+long CMirqCore::LoadEffect(const wchar_t* path) {
+  auto effect = std::make_unique<CEffectCore>();
+  effect->Attach(this, device_.get());
+  if (mirq::LoadEffectFile(*effect, path) != S_OK) return E_FAIL;
+  effect->ownIndex = EffectCount();
+  effects_.push_back(std::move(effect));
+  return S_OK;
+}
+
+long CMirqCore::SaveEffect(const wchar_t* path, int embed) {
+  CEffectCore* effect = CurrentEffect();
+  if (effect && mirq::SaveEffectFile(*effect, path, embed != 0) == S_OK) return S_OK;
+  mirq::ShowMessage(L"Save err", L"ZREffectEditor");
+  return E_FAIL;
 }
 
 long CMirqCore::ShutdownEffect() {

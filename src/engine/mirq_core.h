@@ -16,12 +16,40 @@
 class CEffectCore;
 class CEffectInf;
 
+namespace mirq {
+class SharedResources;
+namespace gfx {
+class Device;
+}
+}  // namespace mirq
+
 class CMirqCore {
  public:
   CMirqCore();
   ~CMirqCore();
   CMirqCore(const CMirqCore&) = delete;
   CMirqCore& operator=(const CMirqCore&) = delete;
+
+  // Creates the GL device for the window (0: offscreen) and everything effects share, then a
+  // first effect. E_FAIL without a usable GL implementation; the engine then still works
+  // without drawing.
+  long Init(MirqWindow window);
+  // New back-buffer size: device-dependent objects are released and restored around it.
+  long SetPixel(unsigned width, unsigned height);
+  // Releases every effect and every GL object; Init may run again afterwards.
+  void DeleteMirq();
+  long ReadFrame(void* rgba, unsigned rowBytes);
+
+  mirq::gfx::Device* device() const { return device_.get(); }
+  mirq::SharedResources* resources() const { return resources_.get(); }
+  const D3DXMATRIX& projection() const { return projection_; }
+  void setProjection(const D3DXMATRIX& projection) { projection_ = projection; }
+  // The progress 0..1 of the last frame rendered; objects made later start there.
+  float currentProgress() const { return currentProgress_; }
+  void setCurrentProgress(float progress) { currentProgress_ = progress; }
+  // Draws the current effect in a view (0..3) at a progress (0..100).
+  long Render(int view, int progress, MirqWindow window);
+  bool wireframe() const { return wireframe_; }
 
   // The effect list. The current effect exists while 0 <= currentIndex < effect count.
   long NewProject();
@@ -30,6 +58,9 @@ class CMirqCore {
   int EffectCount() const { return static_cast<int>(effects_.size()); }
   long DelEffect(CEffectInf* effect);
   long ShutdownEffect();
+  // Appends the effect of a file; the current index stays. E_FAIL leaves the list unchanged.
+  long LoadEffect(const wchar_t* path);
+  long SaveEffect(const wchar_t* path, int embed);
   int currentIndex() const { return currentIndex_; }
   // A new effect joined to this engine, appended to the list; the current index stays.
   CEffectCore& AppendEffect();
@@ -52,30 +83,34 @@ class CMirqCore {
   const mirq::CategoryTable& categories() const { return categories_; }
   uint32_t width() const { return width_; }
   uint32_t height() const { return height_; }
-  void* device() const { return device_; }
   // Shared by the materials of every effect.
   mirq::AnimationCache& animations() { return animations_; }
 
   // Meshes of object files, shared by every object of every effect that shows one.
   mirq::MeshCache& meshes() { return meshes_; }
-  // Progress 0..1 of the last rendered frame: where new objects start.
-  float currentProgress() const { return currentProgress_; }
-  void setCurrentProgress(float progress) { currentProgress_ = progress; }
 
  private:
   void Renumber();
 
+  long InitObjects();
+
+  // Declared first: released last, after everything drawn with it.
+  std::unique_ptr<mirq::gfx::Device> device_;
+  std::unique_ptr<mirq::SharedResources> resources_;
+  MirqWindow window_ = 0;
+  D3DXMATRIX projection_;
+  bool wireframe_ = false;
+  float currentProgress_ = 0;
+  int gridHalfCount_ = 10;
   mirq::AnimationCache animations_;  // outlives the effects, whose materials release entries
   // Before the effects: their objects give their meshes back when the effects go.
   mirq::MeshCache meshes_;
   std::vector<std::unique_ptr<CEffectCore>> effects_;
   int currentIndex_ = 0;
-  void* device_ = nullptr;
   mirq::CategoryTable categories_;
   std::vector<ViewCamera> viewCameras_;
   mirq::DefaultFileList defaults_;
   std::vector<uint32_t> usedIds_;
   uint32_t width_ = 640;
   uint32_t height_ = 480;
-  float currentProgress_ = 0;
 };

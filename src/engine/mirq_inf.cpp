@@ -32,7 +32,16 @@ CMirqInf& CMirqInf::operator=(const CMirqInf& other) {
   return *this;
 }
 
+long CMirqInf::Init(MirqWindow window, void*, MIRQ_LANGUAGE_TYPE language) {
+  language_ = language;
+  return core_->Init(window);
+}
+
 MIRQ_LANGUAGE_TYPE CMirqInf::getLanguageType() { return language_; }
+void CMirqInf::DeleteMirq() { core_->DeleteMirq(); }
+long CMirqInf::SetPixel(unsigned width, unsigned height) { return core_->SetPixel(width, height); }
+long CMirqInf::Render(int view, int progress, MirqWindow window) { return core_->Render(view, progress, window); }
+long CMirqInf::ReadFrame(void* rgba, unsigned rowBytes) { return core_->ReadFrame(rgba, rowBytes); }
 
 long CMirqInf::NewProject() { return core_->NewProject(); }
 long CMirqInf::SetRenderEffect(int index) { return core_->SetRenderEffect(index); }
@@ -45,6 +54,8 @@ CEffectInf* CMirqInf::GetEffect() {
 int CMirqInf::GetEffectNums() { return core_->EffectCount(); }
 long CMirqInf::DelEffect(CEffectInf* effect) { return core_->DelEffect(effect); }
 long CMirqInf::ShutdownEffect() { return core_->ShutdownEffect(); }
+long CMirqInf::LoadEffect(const wchar_t* path) { return core_->LoadEffect(path); }
+long CMirqInf::SaveEffect(const wchar_t* path, int embed) { return core_->SaveEffect(path, embed); }
 
 long CMirqInf::LoadPicture(const wchar_t* path, void** picture, int& length) {
   length = 0;

@@ -13,10 +13,24 @@ CEffectCore::CEffectCore() : inf_(std::make_unique<CEffectInf>(this)) {}
 
 CEffectCore::~CEffectCore() { ShutdownObject(); }
 
-void CEffectCore::Attach(CMirqCore* engine, void* device) {
+CCameraCore& CEffectCore::EnsureCamera() {
+  if (!camera_) camera_ = std::make_unique<CCameraCore>(this);
+  return *camera_;
+}
+
+long CEffectCore::ReadLightRecord(mirq::BinaryReader& in) {
+  auto light = std::make_unique<CLightCore>();
+  light->SetEffect(this);
+  light->CreatePathGizmo();
+  if (light->LoadLightRecord(in) != S_OK) return E_FAIL;
+  lights_.push_back(std::move(light));
+  return S_OK;
+}
+
+void CEffectCore::Attach(CMirqCore* engine, mirq::gfx::Device* device) {
   engine_ = engine;
   device_ = device;
-  if (!camera_) camera_ = std::make_unique<CCameraCore>(this);
+  EnsureCamera();
 }
 
 CObjectCore* CEffectCore::FindObject(CObjectInf* object) const {
@@ -126,8 +140,11 @@ CObjectInf* CEffectCore::CopyObject(CObjectInf* object) {
   return Link(std::move(copy), nullptr);
 }
 
-CLightInf* CEffectCore::AddLight(const wchar_t*) {
+// The file is read before the light joins the effect; a light that cannot be read from it is
+// still added, with its defaults.
+CLightInf* CEffectCore::AddLight(const wchar_t* path) {
   auto light = std::make_unique<CLightCore>();
+  if (path) light->LoadLightDataFile(path);
   light->SetEffect(this);
   light->CreatePathGizmo();
   lights_.push_back(std::move(light));
@@ -151,7 +168,10 @@ CLightInf* CEffectCore::CopyLight(CLightInf* light) {
 }
 
 void CEffectCore::Evaluate(float progress) {
-  if (camera_) camera_->UpdateMatrices(progress);
+  if (camera_) {
+    camera_->UpdateMatrices(progress);
+    camera_->UpdateCameraView();
+  }
   for (const auto& object : objects_) {
     object->UpdateMatrices(progress);
     object->EvaluateAlpha(progress);

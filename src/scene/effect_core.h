@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "io/binary_file.h"
 #include "mirq/CEffectInf.h"
 #include "mirq/MirqTypes.h"
 
@@ -13,6 +14,10 @@ class CMirqCore;
 class CObjectCore;
 class CLightCore;
 class CCameraCore;
+
+namespace mirq::gfx {
+class Device;
+}
 
 class CEffectCore {
  public:
@@ -24,7 +29,7 @@ class CEffectCore {
   CEffectInf* inf() const { return inf_.get(); }
 
   // Joins the engine: takes its device and, if the effect has none, a fresh camera.
-  void Attach(CMirqCore* engine, void* device);
+  void Attach(CMirqCore* engine, mirq::gfx::Device* device);
 
   // Objects. Creation returns the new object's interface, or null when it cannot be built.
   CObjectInf* CreateObject(const wchar_t* path, CObjectInf* parent);
@@ -47,7 +52,12 @@ class CEffectCore {
   const std::vector<std::unique_ptr<CLightCore>>& lights() const { return lights_; }
 
   CCameraCore* camera() const { return camera_.get(); }
+  // The camera, made when the effect has none (an effect being read gets it from its file).
+  CCameraCore& EnsureCamera();
+  // A light record from an effect file, appended as a new light; E_FAIL keeps no light.
+  long ReadLightRecord(mirq::BinaryReader& in);
   CMirqCore* engine() const { return engine_; }
+  mirq::gfx::Device* device() const { return device_; }
 
   // Brings the effect to a progress 0..1: the camera, every object's path and alpha, then the
   // world matrices down the hierarchy from each root.
@@ -84,7 +94,7 @@ class CEffectCore {
   std::vector<std::unique_ptr<CLightCore>> lights_;
   std::unique_ptr<CCameraCore> camera_;
   CMirqCore* engine_ = nullptr;
-  void* device_ = nullptr;
+  mirq::gfx::Device* device_ = nullptr;
   wchar_t name_[MIRQ_MAX_PATH] = {};
   wchar_t description_[MIRQ_MAX_PATH] = {};
   std::unique_ptr<CEffectInf> inf_;

@@ -1,5 +1,6 @@
 #include "mirq/CEffectInf.h"
 
+#include "io/effect_file.h"
 #include "platform/project_state.h"
 #include "platform/text.h"
 #include "scene/camera_core.h"
@@ -45,6 +46,8 @@ CObjectInf* CEffectInf::CopyObject(CObjectInf* object) {
   mirq::MarkProjectChanged();
   return core_->CopyObject(object);
 }
+
+long CEffectInf::ReloadEffectFromFile(const wchar_t* path) { return mirq::LoadEffectFile(*core_, path); }
 
 int CEffectInf::GetEffectIndex() { return core_->ownIndex; }
 

@@ -24,3 +24,14 @@ CLightCore::CLightCore(const CLightCore& other)
 CLightCore::~CLightCore() = default;
 
 void CLightCore::setName(const wchar_t* name) { mirq::CopyToField(name_, name, MIRQ_MAX_PATH); }
+
+D3DXVECTOR3 CLightCore::GetLightDirection(float progress) const {
+  _TransformDataParams v;
+  Path().GetValue(progress, v);
+  D3DXMATRIX rx, ry, rz;
+  D3DXMatrixRotationX(&rx, v.rotation.x);
+  D3DXMatrixRotationY(&ry, v.rotation.y);
+  D3DXMatrixRotationZ(&rz, v.rotation.z);
+  D3DXMATRIX r = rx * ry * rz;
+  return {-r._31, -r._32, -r._33};
+}

@@ -41,6 +41,13 @@ CLightInf* CLightInf::Copy() {
   return core_->GetEffect() ? core_->GetEffect()->CopyLight(this) : nullptr;
 }
 
+long CLightInf::LoadLightDataFile(const wchar_t* name) {
+  mirq::MarkProjectChanged();
+  return core_->LoadLightDataFile(name);
+}
+
+long CLightInf::SaveLightDataFile(const wchar_t* name) { return core_->SaveLightDataFile(name); }
+
 namespace {
 
 using mirq::EditMark;

@@ -90,8 +90,9 @@ long CMaterialCore::LoadMaterialFile(const wchar_t* name) {
   body.progress.AssignTrack(animationProgress);
   if (!SkipHeaderRest(in) || !ReadBody(in, body)) return E_FAIL;
 
-  // The bytes of an earlier embedded source no longer describe the material.
+  // The file replaces the source: earlier embedded bytes and animation no longer describe it.
   DropEmbeddedMedia();
+  LeaveAnimation();
   materialType_ = static_cast<MATERIAL_TYPE>(body.type);
   setMaterialName(body.name);
   current_ = body.current;
@@ -105,7 +106,6 @@ long CMaterialCore::LoadMaterialFile(const wchar_t* name) {
     LoadOwnTexture(texturePath_);
   } else if (materialType_ == MATERIAL_ANIMATION) {
     textureType_ = TEX_ANIMATION;
-    LeaveAnimation();
     animationReserved = body.reserved;
     animationProgress.AssignTrack(body.progress);
     if (body.path[0] != 0) ShowAnimation(body.path);

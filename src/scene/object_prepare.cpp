@@ -1,18 +1,13 @@
 // What an object needs before it is drawn.
-#include "scene/gl_presence.h"
+#include "engine/mirq_core.h"
+#include "render/shared_resources.h"
 #include "scene/material_core.h"
 #include "scene/object_core.h"
 
-namespace {
-
-// The object-line effect is one of the shared effects the engine makes at device start-up;
-// until the engine core hands it out, the GL context it lives in stands for it.
-bool ObjectLineEffectExists() { return mirq::GlContextExists(); }
-
-}  // namespace
-
 long CObjectCore::PrepareObject() {
-  if (!ObjectLineEffectExists()) return E_FAIL;
+  // The shared object-line effect exists only after the engine's device start-up.
+  mirq::SharedResources* shared = Engine().resources();
+  if (!shared || !shared->objectLineEffect()) return E_FAIL;
   if (isNull()) return S_OK;
   if (materials_.empty() && mesh_) {
     for (int i = 0; i < materialCount_; ++i) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "device_fixture.h"
-#include "x11_window.h"
+#include "support/x11_window.h"
 
 namespace mirq::gfx::test {
 namespace {
@@ -46,7 +46,7 @@ TEST(DeviceCreationTest, DefaultSizeAndMultisampling) {
 
 TEST(X11WindowTest, FramePresentedIntoAWindowAppearsRightSideUp) {
   constexpr int kSize = 32;
-  std::unique_ptr<X11Window> window = X11Window::Open(kSize, kSize);
+  std::unique_ptr<mirq::test::X11Window> window = mirq::test::X11Window::Open(kSize, kSize);
   if (!window) GTEST_SKIP() << "no X server and no Xvfb";
   std::string error;
   auto device = Device::Create({.window = window->id(), .width = kSize, .height = kSize}, &error);

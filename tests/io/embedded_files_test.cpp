@@ -28,5 +28,20 @@ TEST(EmbeddedFiles, ReadsAnEntryAndKeepsThePosition) {
   EXPECT_EQ(in.tell(), 4);
 }
 
+// Records are read narrowed to their length; the files they name lie after all records.
+TEST(EmbeddedFiles, ReadsPastTheRecordTheReaderIsNarrowedTo) {
+  test::TempDir dir;
+  auto path = dir.write("e.bin", test::Bytes().i32(1).i32(2).raw({9, 8, 7}).data());
+  FileHandle file = OpenFile(path.wstring(), "rb");
+  BinaryReader in(file.get());
+  const int64_t outer = in.narrow(4);
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadEmbeddedBytes(in, {{EMBED_PICTURE, 8, 3}}, 0, bytes));
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{9, 8, 7}));
+  EXPECT_EQ(in.end(), 4);
+  EXPECT_EQ(in.tell(), 0);
+  in.restoreEnd(outer);
+}
+
 }  // namespace
 }  // namespace mirq

@@ -1,4 +1,4 @@
-// An engine effect with a GL context for mesh objects, a library folder to write object files
+// An engine started on an offscreen device, its effect for mesh objects, a library folder to write object files
 // into and a recorder of user messages.
 #pragma once
 
@@ -9,7 +9,6 @@
 
 #include "engine/engine_instance.h"
 #include "engine/mirq_core.h"
-#include "gfx/device.h"
 #include "mirq/CEffectInf.h"
 #include "mirq/CMirqInf.h"
 #include "mirq/CObjectInf.h"
@@ -25,17 +24,12 @@ namespace mirq::test {
 class ObjectTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    device_ = gfx::Device::Create({.width = 16, .height = 16}, &error);
-    ASSERT_TRUE(device_) << error;
+    ASSERT_EQ(getMirq()->Init(0, nullptr, MIRQ_LANGUAGE_CHINESE), S_OK);
     getMirq()->ShutdownEffect();
     getMirq()->NewProject();
     effect = getMirq()->GetEffect();
   }
-  void TearDown() override {
-    getMirq()->ShutdownEffect();
-    device_.reset();
-  }
+  void TearDown() override { getMirq()->DeleteMirq(); }
 
   // Writes the file under the library folder; returns its library path with backslashes.
   std::wstring Library(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -53,7 +47,6 @@ class ObjectTest : public testing::Test {
   ApplicationFolderScope folder{dir.wide()};
   MessageRecorder messages;
   CEffectInf* effect = nullptr;
-  std::unique_ptr<gfx::Device> device_;
 };
 
 }  // namespace mirq::test

@@ -7,7 +7,7 @@
 
 #include "mirq/MirqTypes.h"
 
-namespace mirq::gfx::test {
+namespace mirq::test {
 
 class X11Window {
  public:
@@ -28,4 +28,4 @@ class X11Window {
   MirqWindow window_;
 };
 
-}  // namespace mirq::gfx::test
+}  // namespace mirq::test

@@ -1,20 +1,20 @@
-#include "x11_window.h"
+#include "support/x11_window.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <spawn.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 extern char** environ;
 
-namespace mirq::gfx::test {
+namespace mirq::test {
 
 struct X11Window::Server {
   pid_t xvfb = 0;
@@ -33,23 +33,27 @@ struct X11Window::Server {
     if (std::getenv("DISPLAY")) return (display = XOpenDisplay(nullptr)) != nullptr;
     const char* program = "/usr/bin/Xvfb";
     if (!std::filesystem::exists(program)) return false;
-    int number = 90;
-    auto taken = [](int n) {
-      return std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
-             std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n));
-    };
-    while (number < 200 && taken(number)) ++number;
-    const std::string name = ":" + std::to_string(number);
-    const char* argv[] = {program, name.c_str(), "-screen", "0", "64x64x24", "-nolisten", "tcp", nullptr};
-    if (posix_spawn(&xvfb, program, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+    // The server picks a free display itself and tells us which: test programs running side
+    // by side never race for the same number.
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return false;
+    const std::string fd = std::to_string(pipeFds[1]);
+    const char* argv[] = {program, "-displayfd", fd.c_str(), "-screen", "0", "64x64x24", "-nolisten", "tcp", nullptr};
+    bool spawned = posix_spawn(&xvfb, program, nullptr, nullptr, const_cast<char**>(argv), environ) == 0;
+    close(pipeFds[1]);
+    if (!spawned) {
       xvfb = 0;
+      close(pipeFds[0]);
       return false;
     }
-    // Waiting for the server to take connections; nothing is measured.
-    for (int attempt = 0; attempt < 100 && !display; ++attempt) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      display = XOpenDisplay(name.c_str());
-    }
+    std::string number;
+    pollfd ready{pipeFds[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&ready, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(pipeFds[0]);
+    if (number.empty()) return false;
+    const std::string name = ":" + number;
+    display = XOpenDisplay(name.c_str());
     if (display) setenv("DISPLAY", name.c_str(), 1);
     return display != nullptr;
   }
@@ -83,4 +87,4 @@ uint32_t X11Window::ShownPixel(int x, int y) const {
   return pixel;
 }
 
-}  // namespace mirq::gfx::test
+}  // namespace mirq::test

@@ -1,0 +1,200 @@
+// Object shading. Every object's vertex program is a chain of fragments on one MirqVertex:
+// a data fragment that fills it from the vertex stream (plain or skinned), the fragments of
+// the object's shape effects, then the render fragment that projects it. The pixel entries
+// light it by the number and kind of the effect's lights.
+uniform mat4 g_mWorld;
+uniform mat4 g_mWorldViewProjection;
+uniform float mAlpha;
+uniform vec4 g_CutOut;  // texture-coordinate bounds: top, bottom, left, right
+uniform bool useTex;
+
+//@vertex
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 3) in vec2 a_TexCoord0;
+layout(location = 4) in float a_WeightCount;
+layout(location = 5) in vec4 a_BoneIndices;
+layout(location = 6) in vec4 a_BoneWeights;
+
+uniform int render_face;
+// 60 bones of three rows each: the columns of the bone's matrix, its fourth column unused.
+uniform vec4 Bones[180];
+
+out vec3 v_Normal;
+out vec2 v_TexCoord;
+out vec4 v_WorldPos;
+
+struct MirqVertex {
+  vec4 position;
+  vec3 normal;
+  vec2 texCoord;
+};
+
+//@fragment BasicDataVSFragment
+void BasicDataVSFragment(inout MirqVertex v) {
+  v.position = vec4(a_Position, 1.0);
+  v.normal = a_Normal * float(render_face);
+  v.texCoord = a_TexCoord0;
+}
+
+//@fragment BasicAnimDataVSFragment
+vec4 objectBoned(vec4 p, int bone) {
+  return vec4(dot(p, Bones[3 * bone]), dot(p, Bones[3 * bone + 1]), dot(p, Bones[3 * bone + 2]), p.w);
+}
+vec3 objectBonedNormal(vec3 n, int bone) {
+  return vec3(dot(n, Bones[3 * bone].xyz), dot(n, Bones[3 * bone + 1].xyz), dot(n, Bones[3 * bone + 2].xyz));
+}
+void BasicAnimDataVSFragment(inout MirqVertex v) {
+  vec4 position = vec4(a_Position, 1.0);
+  vec4 skinned = position;
+  vec3 normal = a_Normal;
+  // Each weighted bone adds its share to the vertex as it is, so weights need not sum to one.
+  for (int k = 0; k < 4; ++k) {
+    if (float(k) >= a_WeightCount) break;
+    int bone = clamp(int(a_BoneIndices[k]), 0, 59);
+    skinned += a_BoneWeights[k] * objectBoned(position, bone);
+    normal += a_BoneWeights[k] * objectBonedNormal(a_Normal, bone);
+  }
+  v.position = a_WeightCount > 0.0 ? skinned : position;
+  v.normal = normalize(normal);
+  v.texCoord = a_TexCoord0;
+}
+
+//@fragment BasicRenderVSFragment
+void BasicRenderVSFragment(inout MirqVertex v) {
+  gl_Position = v.position * g_mWorldViewProjection;
+  v_WorldPos = v.position * g_mWorld;
+  v_Normal = normalize(v.normal * mat3(g_mWorld));
+  v_TexCoord = v.texCoord;
+}
+
+//@pixel
+in vec3 v_Normal;
+in vec2 v_TexCoord;
+in vec4 v_WorldPos;
+
+uniform mat4 g_materialWorld;
+uniform vec4 g_MaterialAmbientColor;
+uniform vec4 g_MaterialDiffuseColor;
+uniform vec4 g_MaterialSpecularColor;
+uniform float SpecularPower;
+uniform vec3 g_CameraPos;
+uniform int g_NumLights;
+uniform int g_LightsType[7];  // 1 directional, 2 point, 3 spot, -1 none
+uniform vec3 g_LightsDir[7];  // towards the light
+uniform vec3 g_LightsPos[7];
+uniform vec4 g_LightsColor[7];
+uniform float g_LightsBrightness[7];
+uniform float g_LightsAttenuation[7];
+uniform float g_LightsConeAngle[7];  // cosine of the cone's half angle
+uniform float g_LightsConeSoft[7];
+uniform float PSProgress;  // fades lighting in and out at the ends of the effect
+uniform sampler2D MeshTextureSampler;
+
+vec2 objectTexCoord() { return (vec4(v_TexCoord, 0.0, 1.0) * g_materialWorld).xy; }
+
+vec4 objectTexel(vec2 t) { return texture(MeshTextureSampler, t); }
+
+// Pixels outside the cut-out bounds, and fully transparent ones, are not drawn.
+vec4 objectCutOut(vec4 colour, vec2 t) {
+  if (t.y < g_CutOut.x || t.y > g_CutOut.y || t.x < g_CutOut.z || t.x > g_CutOut.w) colour.a = 0.0;
+  if (colour.a <= 0.0) discard;
+  return colour;
+}
+
+vec3 objectView() { return normalize(g_CameraPos - v_WorldPos.xyz); }
+
+float objectSpecular(vec3 towardsLight, vec3 normal) {
+  float facing = clamp(dot(normalize(reflect(-towardsLight, normal)), objectView()), 0.0, 1.0);
+  // x^0 is 1 for every x; pow leaves 0^0 undefined.
+  return SpecularPower <= 0.0 ? 1.0 : pow(facing, SpecularPower);
+}
+
+float objectAttenuation(int i, float d) { return (1.0 + d + d * d) * g_LightsAttenuation[i] * g_LightsBrightness[i]; }
+
+// The colour of a single-light shader from its lit colour and specular share.
+vec4 objectSingleLight(vec4 lit, float specular, vec2 t, bool fadeTexture) {
+  if (!useTex) return lit + g_MaterialSpecularColor * specular;
+  if (fadeTexture) lit.rgb = (1.0 - PSProgress) * vec3(1.0) + PSProgress * lit.rgb;
+  return objectTexel(t) * lit + g_MaterialSpecularColor * specular * g_LightsColor[0];
+}
+
+// One point or spot light: the diffuse colour and the specular share, each times the cone.
+vec4 objectPointLight(vec2 t, bool spot) {
+  vec3 normal = v_Normal;
+  vec3 offset = g_LightsPos[0] - v_WorldPos.xyz;
+  float d = length(offset);
+  vec3 towardsLight = offset / d;
+  float cone = 1.0;
+  if (spot) {
+    float c = dot(towardsLight, normalize(g_LightsDir[0]));
+    cone = c > g_LightsConeAngle[0] ? pow(c, g_LightsConeSoft[0]) : 0.0;
+  }
+  vec3 diffuse = g_MaterialDiffuseColor.rgb * g_LightsColor[0].rgb * max(0.0, dot(normal, towardsLight)) /
+                 objectAttenuation(0, d) * cone;
+  vec4 lit = vec4(diffuse + g_MaterialAmbientColor.rgb, mAlpha);
+  float specular = objectSpecular(towardsLight, normal) * PSProgress * cone;
+  return objectSingleLight(lit, specular, t, false);
+}
+
+//@pixel RenderWithNoLightPS
+vec4 RenderWithNoLightPS() {
+  vec2 t = objectTexCoord();
+  vec4 colour = useTex ? objectTexel(t) : vec4(g_MaterialDiffuseColor.rgb + g_MaterialAmbientColor.rgb, 1.0);
+  colour.a *= mAlpha;
+  return objectCutOut(colour, t);
+}
+
+//@pixel RenderWithSingleLight0PS
+vec4 RenderWithSingleLight0PS() {
+  vec2 t = objectTexCoord();
+  vec3 normal = v_Normal;
+  vec3 towardsLight = normalize(g_LightsDir[0]);
+  vec3 diffuse = g_MaterialDiffuseColor.rgb * g_LightsColor[0].rgb * max(0.0, dot(normal, towardsLight));
+  vec4 lit = vec4(diffuse + g_MaterialAmbientColor.rgb, mAlpha);
+  float specular = objectSpecular(towardsLight, normal) * PSProgress;
+  return objectCutOut(objectSingleLight(lit, specular, t, true), t);
+}
+
+//@pixel RenderWithSingleLight1PS
+vec4 RenderWithSingleLight1PS() {
+  vec2 t = objectTexCoord();
+  return objectCutOut(objectPointLight(t, false), t);
+}
+
+//@pixel RenderWithSingleLight2PS
+vec4 RenderWithSingleLight2PS() {
+  vec2 t = objectTexCoord();
+  return objectCutOut(objectPointLight(t, true), t);
+}
+
+//@pixel BasicRenderPS
+vec4 BasicRenderPS() {
+  vec2 t = objectTexCoord();
+  vec3 normal = v_Normal;
+  vec3 diffuse = vec3(0.0);
+  vec3 specular = vec3(0.0);
+  for (int i = 0; i < 7; ++i) {
+    if (g_LightsType[i] <= -1) continue;
+    vec3 towardsLight;
+    float attenuation = 1.0;
+    float cone = 1.0;
+    if (g_LightsType[i] == 1) {
+      towardsLight = normalize(g_LightsDir[i]);
+    } else {
+      vec3 offset = g_LightsPos[i] - v_WorldPos.xyz;
+      float d = length(offset);
+      towardsLight = offset / d;
+      attenuation = max(0.0, objectAttenuation(i, d));
+      if (g_LightsType[i] == 3) {
+        float c = max(0.0, dot(towardsLight, normalize(g_LightsDir[i])));
+        cone = c > g_LightsConeAngle[i] ? pow(c, g_LightsConeSoft[i]) : 0.0;
+      }
+    }
+    diffuse += g_LightsColor[i].rgb * max(0.0, dot(normal, towardsLight)) / attenuation * cone;
+    specular += objectSpecular(towardsLight, normal) * cone * g_LightsColor[i].rgb * g_MaterialSpecularColor.rgb;
+  }
+  vec4 lit = vec4(g_MaterialDiffuseColor.rgb * diffuse + g_MaterialAmbientColor.rgb, mAlpha);
+  vec4 colour = useTex ? objectTexel(t) * lit + vec4(specular * PSProgress, 0.0) : lit + vec4(specular * PSProgress, 0.0);
+  return objectCutOut(colour, t);
+}

@@ -1,0 +1,75 @@
+// The engine's device: start-up, resizing, read-back and release.
+#include <string>
+
+#include "engine/mirq_core.h"
+#include "gfx/device.h"
+#include "platform/messages.h"
+#include "render/frame_renderer.h"
+#include "render/shared_resources.h"
+#include "scene/effect_core.h"
+
+long CMirqCore::Init(MirqWindow window) {
+  if (device_) DeleteMirq();
+  window_ = window;
+  std::string error;
+  device_ = mirq::gfx::Device::Create(
+      {.window = window, .width = static_cast<int>(width_), .height = static_cast<int>(height_)}, &error);
+  if (!device_) return E_FAIL;
+  if (InitObjects() != S_OK) {
+    mirq::ShowMessage(L"InitObjects", L"");
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+long CMirqCore::InitObjects() {
+  ReadDefaultFileList();
+  device_->SetDepthTest(true);
+  D3DXMatrixPerspectiveFovLH(&projection_, D3DX_PI / 4, static_cast<float>(width_) / static_cast<float>(height_),
+                             0.1f, 100.0f);
+  CreateViewCameras();
+  std::string error;
+  resources_ = mirq::SharedResources::Create(*device_, gridHalfCount_, &error);
+  if (!resources_) return E_FAIL;
+  for (const auto& effect : effects_) effect->Attach(this, device_.get());
+  return NewProject();
+}
+
+long CMirqCore::SetPixel(unsigned width, unsigned height) {
+  width_ = width;
+  height_ = height;
+  // Before start-up there is nothing to reset: the device is made at this size.
+  if (!device_) return S_OK;
+  std::string error;
+  resources_->ReleaseDeviceObjects();
+  animations_.OnLostDevice();
+  if (!device_->Resize(static_cast<int>(width), static_cast<int>(height), &error)) return E_FAIL;
+  if (!resources_->RestoreDeviceObjects(&error)) return E_FAIL;
+  animations_.OnResetDevice();
+  // The editor's habit: its small default view is a wireframe, its large one solid.
+  if (width == 640) wireframe_ = true;
+  if (width == 1024) wireframe_ = false;
+  device_->SetFill(wireframe_ ? mirq::gfx::FillMode::Wireframe : mirq::gfx::FillMode::Solid);
+  return S_OK;
+}
+
+void CMirqCore::DeleteMirq() {
+  ShutdownEffect();
+  // Whatever the effects left in the cache holds no GL object past the device.
+  animations_.OnLostDevice();
+  resources_.reset();
+  device_.reset();
+  window_ = 0;
+}
+
+long CMirqCore::ReadFrame(void* rgba, unsigned rowBytes) {
+  if (!device_ || !rgba || rowBytes < width_ * 4) return E_FAIL;
+  std::string error;
+  return device_->ReadFrame(rgba, rowBytes, &error) ? S_OK : E_FAIL;
+}
+
+long CMirqCore::Render(int view, int progress, MirqWindow window) {
+  CEffectCore* effect = CurrentEffect();
+  if (!effect) return E_FAIL;
+  return mirq::RenderFrame(*this, *effect, view, progress, window);
+}

@@ -1,0 +1,44 @@
+#include "render/effect_preview.h"
+
+#include "engine/mirq_core.h"
+#include "gfx/device.h"
+#include "gfx/gif_encoder.h"
+#include "gfx/image_resample.h"
+#include "gfx/render_target.h"
+#include "render/frame_renderer.h"
+#include "scene/effect_core.h"
+
+namespace mirq {
+
+int PreviewProgress(int frame) {
+  float progress = static_cast<float>((frame + 5) * 7.1428);
+  if (progress > 100) progress -= 100;
+  return static_cast<int>(progress);  // the renderer takes whole percents
+}
+
+std::vector<uint8_t> RenderEffectPreview(CMirqCore& core, CEffectCore& effect) {
+  gfx::Device* device = core.device();
+  if (!device) return {};
+  std::string error;
+  auto target = gfx::RenderTarget::Create(
+      {.width = kPreviewRenderSize, .height = kPreviewRenderSize, .samples = device->samples(), .noAlpha = true}, &error);
+  if (!target) return {};
+
+  std::vector<gfx::Image> frames;
+  gfx::Image frame{kPreviewRenderSize, kPreviewRenderSize,
+                   std::vector<uint8_t>(static_cast<size_t>(kPreviewRenderSize) * kPreviewRenderSize * 4)};
+  device->SetRenderTarget(target.get());
+  for (int i = 0; i < kPreviewFrames; ++i) {
+    effect.previewRendering = true;
+    bool drawn = RenderFrame(core, effect, 0, PreviewProgress(i), 0) == S_OK &&
+                 target->Read(frame.rgba.data(), kPreviewRenderSize * 4, &error);
+    effect.previewRendering = false;
+    if (!drawn) break;
+    frames.push_back(gfx::Resample(frame, kPreviewSize, kPreviewSize));
+  }
+  device->SetRenderTarget(nullptr);
+  if (frames.size() != kPreviewFrames) return {};
+  return gfx::EncodeAnimatedGif(frames, 0, &error);
+}
+
+}  // namespace mirq

@@ -1,0 +1,23 @@
+// The preview of an effect file: fifteen frames of the effect camera's view spread over the
+// effect's progress, 60 x 60 pixels each, as one animated GIF with a single colour table.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CMirqCore;
+class CEffectCore;
+
+namespace mirq {
+
+constexpr int kPreviewFrames = 15;
+constexpr int kPreviewRenderSize = 320;
+constexpr int kPreviewSize = 60;
+
+// The progress 0..100 of preview frame i: a turn around the effect starting a third in.
+int PreviewProgress(int frame);
+
+// Empty when the engine has no device or the frames cannot be drawn or encoded.
+std::vector<uint8_t> RenderEffectPreview(CMirqCore& core, CEffectCore& effect);
+
+}  // namespace mirq

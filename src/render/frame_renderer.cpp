@@ -1,0 +1,109 @@
+#include "render/frame_renderer.h"
+
+#include <array>
+
+#include "engine/mirq_core.h"
+#include "render/editor_geometry.h"
+#include "render/editor_helpers.h"
+#include "render/frame_context.h"
+#include "scene/camera_core.h"
+#include "scene/effect_core.h"
+#include "scene/object_core.h"
+
+namespace mirq {
+namespace {
+
+constexpr uint32_t kEffectBackground = 0xFF000000;
+constexpr uint32_t kEditorBackground = 0xFFC8C8C8;
+constexpr uint32_t kSelectedIcon = 0xFFFFFF00;
+constexpr uint32_t kEmptyObjectColour = 0xFFFFFFFF;
+constexpr float kNear = 0.1f, kFar = 1000.0f;
+
+// The effect camera's frustum for this progress, into the shared buffer; its field of view.
+float PrepareFrustum(CEffectCore& effect, SharedResources& shared, float progress) {
+  std::array<ColorVertex, 8> lines{};
+  float fieldOfView = D3DX_PI / 4;
+  if (const CCameraCore* camera = effect.camera()) fieldOfView = camera->BuildCameraFrustum(progress, lines);
+  shared.frustumLines().Update(0, lines.data(), sizeof lines);
+  return fieldOfView;
+}
+
+void ViewAndProjection(CMirqCore& core, CEffectCore& effect, int view, float fieldOfView, FrameContext& frame) {
+  float aspect = frame.width / frame.height;
+  if (view == 0) {
+    D3DXMatrixPerspectiveFovLH(&frame.projection, fieldOfView, aspect, kNear, kFar);
+    if (const CCameraCore* camera = effect.camera()) frame.viewMatrix = camera->ViewMatrix();
+    else D3DXMatrixIdentity(&frame.viewMatrix);
+    return;
+  }
+  const ViewCamera& camera = *core.ViewCameraOf(view);
+  frame.viewMatrix = camera.view;
+  if (view == 1) D3DXMatrixPerspectiveFovLH(&frame.projection, D3DX_PI / 4, aspect, kNear, kFar);
+  else D3DXMatrixOrthoLH(&frame.projection, camera.orthoWidth, camera.orthoHeight, kNear, kFar);
+}
+
+// Empty objects show as an octahedron in the editor views.
+void DrawEmptyObjectIcon(const FrameContext& frame, const CObjectCore& object) {
+  gfx::Effect* lines = frame.shared.editorLineEffect();
+  if (!lines) return;
+  std::vector<ColorVertex> icon(kEmptyObjectIcon.count);
+  std::vector<ColorVertex> all = IconVertices();
+  for (uint32_t i = 0; i < kEmptyObjectIcon.count; ++i) {
+    icon[i] = all[kEmptyObjectIcon.first + i];
+    icon[i].argb = object.selected ? kSelectedIcon : kEmptyObjectColour;
+  }
+  frame.shared.icons().Update(kEmptyObjectIcon.first * sizeof(ColorVertex), icon.data(), icon.size() * sizeof(ColorVertex));
+  lines->SetMatrix("g_mWorldViewProjection", object.WorldMatrix() * frame.viewMatrix * frame.projection);
+  constexpr std::array<PixelOffset, 1> once = {{{0, 0}}};
+  DrawLines(frame, "RenderScene", once,
+            {.primitive = gfx::Primitive::LineStrip, .layout = &ColorVertexLayout(), .vertices = &frame.shared.icons(),
+             .first = kEmptyObjectIcon.first, .count = kEmptyObjectIcon.count});
+}
+
+void DrawObjects(const FrameContext& frame) {
+  frame.device.SetDepthFunc(gfx::DepthFunc::Less);
+  frame.device.SetMultisample(true);
+  for (const auto& object : frame.effect.objects()) {
+    if (object->isNull() && frame.view != 0) DrawEmptyObjectIcon(frame, *object);
+  }
+  frame.device.SetMultisample(false);
+}
+
+}  // namespace
+
+long RenderFrame(CMirqCore& core, CEffectCore& effect, int view, int progress, MirqWindow window) {
+  if (progress < 0 || progress > 100 || view < 0 || view > 3) return E_FAIL;
+  gfx::Device* device = core.device();
+  SharedResources* shared = core.resources();
+  if (!device || !shared || (view != 0 && !core.ViewCameraOf(view))) return E_FAIL;
+
+  const float t = static_cast<float>(progress) / 100.0f;
+  FrameContext frame{*device, *shared, effect, view, t, {}, {}, static_cast<float>(core.width()),
+                     static_cast<float>(core.height())};
+  // The camera first: its view and field of view hold for the whole frame.
+  if (CCameraCore* camera = effect.camera()) {
+    camera->UpdateMatrices(t);
+    camera->UpdateCameraView();
+  }
+  float fieldOfView = PrepareFrustum(effect, *shared, t);
+  ViewAndProjection(core, effect, view, fieldOfView, frame);
+  core.setProjection(frame.projection);
+
+  // Into the device's current target: the back buffer, or a preview's target.
+  device->Clear({.argb = view == 0 ? kEffectBackground : kEditorBackground});
+  device->SetBlend(gfx::BlendMode::Alpha);
+  core.setCurrentProgress(t);
+  if (view == 0) effect.Evaluate(t);
+  else DrawEditorHelpers(frame);
+  DrawObjects(frame);
+  device->SetBlend(gfx::BlendMode::Opaque);
+
+  if (effect.previewRendering) {
+    effect.previewRendering = false;
+    return S_OK;
+  }
+  std::string error;
+  return device->Present(window, &error) ? S_OK : E_FAIL;
+}
+
+}  // namespace mirq
