@@ -23,3 +23,8 @@ namespace mirq::test {
 long AllocationCount() { return allocations.load(); }
 
 }  // namespace mirq::test
+
+// The GL driver's compiler allocates through its own binding of operator new and may free
+// through the replacement above; both end in the same allocator, so under the address
+// sanitizer that pairing is not reported.
+extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
