@@ -27,6 +27,51 @@ long CEffectCore::ReadLightRecord(mirq::BinaryReader& in) {
   return S_OK;
 }
 
+long CEffectCore::ReadObjectRecord(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table) {
+  auto object = std::make_unique<CObjectCore>();
+  object->SetEffect(this);
+  object->CreatePathGizmo();
+  if (object->LoadObjectRecord(in, table) != S_OK) return E_FAIL;
+  objects_.push_back(std::move(object));
+  return S_OK;
+}
+
+void CEffectCore::LinkHierarchy() {
+  const int count = static_cast<int>(objects_.size());
+  auto at = [&](int index) { return index >= 0 && index < count ? objects_[static_cast<size_t>(index)].get() : nullptr; };
+  roots_.clear();
+  for (const auto& object : objects_) {
+    object->children.clear();
+    object->parent = at(object->parentIndex);
+    if (object->parent == object.get()) object->parent = nullptr;
+  }
+  // A chain of parents longer than the list has come back to where it started.
+  for (const auto& object : objects_) {
+    int steps = 0;
+    for (CObjectCore* up = object->parent; up && steps <= count; up = up->parent) ++steps;
+    if (steps > count) object->parent = nullptr;
+  }
+  for (const auto& object : objects_) {
+    if (!object->parent) {
+      object->parentIndex = -1;
+      roots_.push_back(object.get());
+    }
+    for (int index : object->childIndices) {
+      CObjectCore* child = at(index);
+      auto& siblings = object->children;
+      if (child && child->parent == object.get() && std::find(siblings.begin(), siblings.end(), child) == siblings.end())
+        siblings.push_back(child);
+    }
+  }
+  // A child its parent did not list is still reached from the parent.
+  for (const auto& object : objects_) {
+    if (!object->parent) continue;
+    auto& siblings = object->parent->children;
+    if (std::find(siblings.begin(), siblings.end(), object.get()) == siblings.end()) siblings.push_back(object.get());
+  }
+  Renumber();
+}
+
 void CEffectCore::Attach(CMirqCore* engine, mirq::gfx::Device* device) {
   engine_ = engine;
   device_ = device;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "io/binary_file.h"
+#include "io/embedded_files.h"
 #include "mirq/CEffectInf.h"
 #include "mirq/MirqTypes.h"
 
@@ -56,6 +57,12 @@ class CEffectCore {
   CCameraCore& EnsureCamera();
   // A light record from an effect file, appended as a new light; E_FAIL keeps no light.
   long ReadLightRecord(mirq::BinaryReader& in);
+  // An object record from an effect file, appended unlinked; E_FAIL keeps no object.
+  long ReadObjectRecord(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table);
+  // Parents, children and roots from the indices the records stored. Indices outside the list,
+  // an object as its own parent and cycles leave the object a root; a child listed by an
+  // object that is not its parent is not linked there.
+  void LinkHierarchy();
   CMirqCore* engine() const { return engine_; }
   mirq::gfx::Device* device() const { return device_; }
 
