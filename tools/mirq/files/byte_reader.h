@@ -20,7 +20,6 @@ class ByteReader {
  public:
   explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes), limit_(bytes.size()) {}
 
-  size_t position() const { return position_; }
   size_t fileSize() const { return bytes_.size(); }
   // Bytes left before the current limit (the end of the enclosing record, or of the file).
   size_t remaining() const { return limit_ - position_; }

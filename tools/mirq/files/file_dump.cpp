@@ -1,7 +1,9 @@
 #include "files/file_dump.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
+#include <string_view>
 
 #include "files/byte_reader.h"
 #include "files/file_bodies.h"

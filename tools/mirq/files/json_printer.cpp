@@ -1,5 +1,6 @@
 // The JSON form of a document. Every string goes through Quote and every float that JSON cannot
 // spell (NaN, infinities) is written as a string, so the output is always valid JSON.
+#include <algorithm>
 #include <cmath>
 
 #include "files/document.h"

@@ -1,4 +1,6 @@
 // The indented text form of a document.
+#include <algorithm>
+
 #include "files/document.h"
 #include "files/scalar_format.h"
 
