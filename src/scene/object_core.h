@@ -21,6 +21,7 @@
 
 #include "anim/frame_core.h"
 #include "gfx/buffer.h"
+#include "gfx/program.h"
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
 #include "mirq/CObjectInf.h"
@@ -84,8 +85,11 @@ class CObjectCore : public CTransformCore {
   // Makes what the object needs to be drawn: materials from the mesh, the box buffers.
   // Needs the GL context for the buffers.
   long PrepareObject();
-  // Links the object's shaders for its geometry and effects; the drawing layer fills it in.
+  // Links the object's program for its geometry, its shape effects and its lighting mode from
+  // the engine's shared fragments; objects asking for the same get the same program. A null
+  // object needs none; E_FAIL leaves the object without one, and it draws nothing.
   long RelinkShaders();
+  mirq::gfx::Program* program() const { return program_; }
   // Brings the working parts and the bounding box to progress p (0..1). Copies the vertices
   // once and, after the first call, allocates nothing.
   long RefreshVertices(float progress);
@@ -174,6 +178,7 @@ class CObjectCore : public CTransformCore {
   std::array<BoxVertex, 9> boxVertices_{};
   std::unique_ptr<mirq::gfx::Buffer> boxVertexBuffer_;
   std::unique_ptr<mirq::gfx::Buffer> boxIndexBuffer_;
+  mirq::gfx::Program* program_ = nullptr;  // owned by the engine's fragment library
   CFrameCore<float> alpha_{1.0f};
   float currentAlpha_ = 1.0f;
   CFrameCore<float> animation_{0.0f};

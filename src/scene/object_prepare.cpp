@@ -4,6 +4,19 @@
 #include "scene/material_core.h"
 #include "scene/object_core.h"
 
+namespace {
+
+// A white light from the viewer, for the line effect's lit technique and whatever program reads
+// the same names; names a program lacks are ignored.
+template <typename Target>
+void WriteLightDefaults(Target& target) {
+  target.SetVector("g_LightAmbient", D3DXVECTOR4(1, 1, 1, 1));
+  target.SetVector("g_LightDiffuse", D3DXVECTOR4(1, 1, 1, 1));
+  target.SetVector("g_LightDir", D3DXVECTOR3(0, 0, -1));
+}
+
+}  // namespace
+
 long CObjectCore::PrepareObject() {
   // The shared object-line effect exists only after the engine's device start-up.
   mirq::SharedResources* shared = Engine().resources();
@@ -28,6 +41,8 @@ long CObjectCore::PrepareObject() {
     boxIndexBuffer_ = Buffer::Create({.kind = BufferKind::Index, .size = sizeof(indices), .data = indices.data()}, nullptr);
     if (!boxIndexBuffer_) return E_FAIL;
   }
+  WriteLightDefaults(*shared->objectLineEffect());
+  if (program_) WriteLightDefaults(*program_);
   if (skinned_) progressTrack_ = &animation_;
   return S_OK;
 }

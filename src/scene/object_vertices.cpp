@@ -52,11 +52,6 @@ void Widen(const std::vector<Vertex>& vertices, D3DXVECTOR3& lo, D3DXVECTOR3& hi
 
 }  // namespace
 
-long CObjectCore::RelinkShaders() {
-  // Shaders belong to the drawing layer; a null object never has any.
-  return S_OK;
-}
-
 long CObjectCore::RefreshVertices(float progress) {
   if (isNull()) return S_OK;
   const std::vector<MeshPart>* source = kind_ == kTextKind ? &own_ : (mesh_ ? &mesh_.get()->parts : nullptr);
