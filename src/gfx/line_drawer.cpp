@@ -16,22 +16,23 @@ std::unique_ptr<LineDrawer> LineDrawer::Create(Device& device) {
 }
 
 bool LineDrawer::DrawTransformed(std::span<const D3DXVECTOR3> points, const D3DXMATRIX& transform, uint32_t argb) {
-  std::vector<D3DXVECTOR4> clip(points.size());
-  for (size_t i = 0; i < points.size(); ++i) D3DXVec3Transform(&clip[i], &points[i], &transform);
-  return DrawClip(clip, argb);
+  clip_.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i) D3DXVec3Transform(&clip_[i], &points[i], &transform);
+  return DrawClip(clip_, argb);
 }
 
 bool LineDrawer::Draw(std::span<const D3DXVECTOR2> points, uint32_t argb) {
   const RenderTarget* target = device_.renderTarget();
-  std::vector<D3DXVECTOR4> clip(points.size());
+  clip_.resize(points.size());
   for (size_t i = 0; i < points.size(); ++i)
-    clip[i] = {points[i].x / target->width() * 2.0f - 1.0f, 1.0f - points[i].y / target->height() * 2.0f, 0, 1};
-  return DrawClip(clip, argb);
+    clip_[i] = {points[i].x / target->width() * 2.0f - 1.0f, 1.0f - points[i].y / target->height() * 2.0f, 0, 1};
+  return DrawClip(clip_, argb);
 }
 
 bool LineDrawer::DrawClip(std::span<const D3DXVECTOR4> clip, uint32_t argb) {
   const RenderTarget* target = device_.renderTarget();
-  const std::vector<LineVertex> vertices = ExpandPolyline(clip, width_, target->width(), target->height(), argb);
+  ExpandPolyline(clip, width_, target->width(), target->height(), argb, vertices_);
+  const std::vector<LineVertex>& vertices = vertices_;
   if (vertices.empty()) return true;
   static const VertexLayout kLayout =
       VertexLayout{}.Add(VertexSemantic::Position, AttributeFormat::Float4).Add(VertexSemantic::Color,

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "gfx/effect.h"
+#include "gfx/thick_line_geometry.h"
 #include "mirq/MirqMath.h"
 
 namespace mirq::gfx {
@@ -34,6 +36,9 @@ class LineDrawer {
   Device& device_;
   std::unique_ptr<Effect> effect_;
   float width_ = 1.0f;
+  // Scratch space kept between draws, so that drawing allocates nothing once warm.
+  std::vector<D3DXVECTOR4> clip_;
+  std::vector<LineVertex> vertices_;
 };
 
 }  // namespace mirq::gfx

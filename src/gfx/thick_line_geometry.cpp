@@ -9,10 +9,10 @@ constexpr float kMinW = 1e-6f;
 
 }  // namespace
 
-std::vector<LineVertex> ExpandPolyline(std::span<const D3DXVECTOR4> points, float widthPixels, int viewportWidth,
-                                       int viewportHeight, uint32_t argb) {
-  std::vector<LineVertex> out;
-  if (points.size() < 2 || viewportWidth <= 0 || viewportHeight <= 0 || widthPixels <= 0) return out;
+void ExpandPolyline(std::span<const D3DXVECTOR4> points, float widthPixels, int viewportWidth, int viewportHeight,
+                    uint32_t argb, std::vector<LineVertex>& out) {
+  out.clear();
+  if (points.size() < 2 || viewportWidth <= 0 || viewportHeight <= 0 || widthPixels <= 0) return;
   const float halfW = viewportWidth * 0.5f, halfH = viewportHeight * 0.5f;
   out.reserve((points.size() - 1) * 6);
   for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -33,7 +33,6 @@ std::vector<LineVertex> ExpandPolyline(std::span<const D3DXVECTOR4> points, floa
     const LineVertex a0 = at(a, -1), a1 = at(a, +1), b0 = at(b, -1), b1 = at(b, +1);
     out.insert(out.end(), {a0, a1, b1, a0, b1, b0});
   }
-  return out;
 }
 
 }  // namespace mirq::gfx

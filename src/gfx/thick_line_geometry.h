@@ -17,7 +17,8 @@ struct LineVertex {
 
 // points are clip-space positions of a polyline on a viewport of the given pixel size.
 // Segments touching or behind the eye plane (w <= 0) and zero-length ones are left out.
-std::vector<LineVertex> ExpandPolyline(std::span<const D3DXVECTOR4> points, float widthPixels, int viewportWidth,
-                                       int viewportHeight, uint32_t argb);
+// Replaces the content of out, whose storage is reused: a warm caller allocates nothing.
+void ExpandPolyline(std::span<const D3DXVECTOR4> points, float widthPixels, int viewportWidth, int viewportHeight,
+                    uint32_t argb, std::vector<LineVertex>& out);
 
 }  // namespace mirq::gfx

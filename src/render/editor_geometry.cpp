@@ -36,8 +36,8 @@ std::array<D3DXVECTOR3, 8> CameraOutlinePoints() {
           D3DXVECTOR3(0, 0.5f, 0),   D3DXVECTOR3(0, -0.5f, 0), D3DXVECTOR3(0, -0.5f, 0), D3DXVECTOR3(0, -0.5f, -2)};
 }
 
-std::vector<ColorVertex> IconVertices() {
-  const float points[][3] = {
+std::array<ColorVertex, kIconVertexCount> IconVertices() {
+  static constexpr float points[kIconVertexCount][3] = {
       // Arrow of a directional light, a strip.
       {0, 0, 0}, {0, 0.5f, -0.75f}, {0, -0.5f, -0.75f}, {0, 0, 0}, {-0.5f, 0, -0.75f}, {0.5f, 0, -0.75f}, {0, 0, 0},
       {0, 0, -3},
@@ -51,8 +51,8 @@ std::vector<ColorVertex> IconVertices() {
       {0, 0.15f, 0}, {-0.15f, 0, 0}, {0, -0.15f, 0}, {0.15f, 0, 0}, {0, 0.15f, 0}, {0, 0, 0.15f}, {0, -0.15f, 0},
       {0, 0, -0.15f}, {0, 0.15f, 0}, {-0.15f, 0, 0}, {0, 0, -0.15f}, {0.15f, 0, 0}, {0, 0, 0.15f}, {-0.15f, 0, 0},
   };
-  std::vector<ColorVertex> vertices;
-  for (const auto& p : points) vertices.push_back(At(p[0], p[1], p[2], kIconColor));
+  std::array<ColorVertex, kIconVertexCount> vertices;
+  for (size_t i = 0; i < kIconVertexCount; ++i) vertices[i] = At(points[i][0], points[i][1], points[i][2], kIconColor);
   return vertices;
 }
 

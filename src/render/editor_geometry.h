@@ -42,6 +42,7 @@ constexpr IconRange kPointLightIcon{26, 6, false};
 constexpr IconRange kEmptyObjectIcon{32, 14, true};
 
 // The 46 icon vertices, all in kIconColor.
-std::vector<ColorVertex> IconVertices();
+constexpr size_t kIconVertexCount = 46;
+std::array<ColorVertex, kIconVertexCount> IconVertices();
 
 }  // namespace mirq

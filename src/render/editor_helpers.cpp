@@ -64,7 +64,7 @@ uint32_t LightColour(const CLightCore& light, float progress) {
 void DrawLights(const FrameContext& frame) {
   gfx::Effect* lines = frame.shared.editorLineEffect();
   if (!lines) return;
-  std::vector<ColorVertex> icons = IconVertices();
+  auto icons = IconVertices();
   for (const auto& light : frame.effect.lights()) {
     light->UpdateMatrices(frame.progress);
     uint32_t colour = LightColour(*light, frame.progress);

@@ -48,13 +48,11 @@ void ViewAndProjection(CMirqCore& core, CEffectCore& effect, int view, float fie
 void DrawEmptyObjectIcon(const FrameContext& frame, const CObjectCore& object) {
   gfx::Effect* lines = frame.shared.editorLineEffect();
   if (!lines) return;
-  std::vector<ColorVertex> icon(kEmptyObjectIcon.count);
-  std::vector<ColorVertex> all = IconVertices();
-  for (uint32_t i = 0; i < kEmptyObjectIcon.count; ++i) {
-    icon[i] = all[kEmptyObjectIcon.first + i];
-    icon[i].argb = object.selected ? kSelectedIcon : kEmptyObjectColour;
-  }
-  frame.shared.icons().Update(kEmptyObjectIcon.first * sizeof(ColorVertex), icon.data(), icon.size() * sizeof(ColorVertex));
+  auto icons = IconVertices();
+  for (uint32_t i = kEmptyObjectIcon.first; i < kEmptyObjectIcon.first + kEmptyObjectIcon.count; ++i)
+    icons[i].argb = object.selected ? kSelectedIcon : kEmptyObjectColour;
+  frame.shared.icons().Update(kEmptyObjectIcon.first * sizeof(ColorVertex), &icons[kEmptyObjectIcon.first],
+                              kEmptyObjectIcon.count * sizeof(ColorVertex));
   lines->SetMatrix("g_mWorldViewProjection", object.WorldMatrix() * frame.viewMatrix * frame.projection);
   constexpr std::array<PixelOffset, 1> once = {{{0, 0}}};
   DrawLines(frame, "RenderScene", once,

@@ -45,7 +45,7 @@ bool SharedResources::CreateGeometry(int gridHalfCount, std::string* error) {
   std::vector<ColorVertex> grid = GridVertices(gridHalfCount);
   auto body = CameraBodyVertices();
   auto bodyIndices = CameraBodyIndices();
-  std::vector<ColorVertex> icons = IconVertices();
+  auto icons = IconVertices();
   gridVertexCount_ = static_cast<int>(grid.size());
   cameraOutline_ = CameraOutlinePoints();
   grid_ = MakeBuffer(gfx::BufferKind::Vertex, grid.data(), grid.size(), error);

@@ -221,7 +221,7 @@ void CEffectCore::Evaluate(float progress) {
     object->UpdateMatrices(progress);
     object->EvaluateAlpha(progress);
   }
-  for (CObjectCore* root : roots_) CObjectCore::ComposeWorld(*root);
+  for (CObjectCore* root : roots_) CObjectCore::ComposeWorld(*root, composing_);
 }
 
 void CEffectCore::SetCategoryByName(const wchar_t* name) {

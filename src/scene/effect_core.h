@@ -98,6 +98,7 @@ class CEffectCore {
 
   std::vector<std::unique_ptr<CObjectCore>> objects_;
   std::vector<CObjectCore*> roots_;
+  std::vector<CObjectCore*> composing_;  // scratch for Evaluate
   std::vector<std::unique_ptr<CLightCore>> lights_;
   std::unique_ptr<CCameraCore> camera_;
   CMirqCore* engine_ = nullptr;

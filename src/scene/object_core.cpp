@@ -123,9 +123,9 @@ const wchar_t* CObjectCore::MeshTexturePath(int slot) const {
 
 void CObjectCore::EvaluateAlpha(float progress) { alpha_.GetValue(progress, currentAlpha_); }
 
-void CObjectCore::ComposeWorld(CObjectCore& root) {
+void CObjectCore::ComposeWorld(CObjectCore& root, std::vector<CObjectCore*>& pending) {
   // Parents before children, without recursion: a deep hierarchy cannot exhaust the stack.
-  std::vector<CObjectCore*> pending{&root};
+  pending.assign(1, &root);
   while (!pending.empty()) {
     CObjectCore* object = pending.back();
     pending.pop_back();

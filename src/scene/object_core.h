@@ -96,7 +96,8 @@ class CObjectCore : public CTransformCore {
   void UpdateBounds();
   // World matrices down the hierarchy under root: each child's local matrix times its
   // parent's world matrix. The root keeps its own.
-  static void ComposeWorld(CObjectCore& root);
+  // pending is scratch space the caller keeps, so that evaluating frames allocates nothing.
+  static void ComposeWorld(CObjectCore& root, std::vector<CObjectCore*>& pending);
 
   const std::vector<MeshPart>& workingParts() const { return working_; }
   int materialCount() const { return materialCount_; }

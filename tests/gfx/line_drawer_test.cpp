@@ -12,7 +12,8 @@ TEST(ThickLineGeometryTest, HalfWidthInPixelsOnEachSideWhateverTheDepth) {
   // The same horizontal segment at w = 1 and, scaled, at w = 2.
   for (float w : {1.0f, 2.0f}) {
     const D3DXVECTOR4 points[] = {{-0.5f * w, 0, 0.3f, w}, {0.5f * w, 0, 0.3f, w}};
-    const std::vector<LineVertex> v = ExpandPolyline(points, 4.0f, 32, 32, kRed);
+    std::vector<LineVertex> v;
+    ExpandPolyline(points, 4.0f, 32, 32, kRed, v);
     ASSERT_EQ(v.size(), 6u);
     for (const LineVertex& p : v) {
       EXPECT_NEAR(std::abs(p.y / p.w), 2.0f / 16.0f, 1e-6f) << "2 pixels of a 16-pixel half height";
@@ -24,8 +25,11 @@ TEST(ThickLineGeometryTest, HalfWidthInPixelsOnEachSideWhateverTheDepth) {
 
 TEST(ThickLineGeometryTest, SegmentsBehindTheEyeOrOfNoLengthAreLeftOut) {
   const D3DXVECTOR4 points[] = {{0, 0, 0, 1}, {0, 0, 0, 1}, {1, 0, 0, -1}, {0.5f, 0.5f, 0, 1}, {0, 0.5f, 0, 1}};
-  EXPECT_EQ(ExpandPolyline(points, 2.0f, 32, 32, kRed).size(), 6u);  // only the last segment
-  EXPECT_TRUE(ExpandPolyline(std::span(points, 1), 2.0f, 32, 32, kRed).empty());
+  std::vector<LineVertex> v(3);
+  ExpandPolyline(points, 2.0f, 32, 32, kRed, v);
+  EXPECT_EQ(v.size(), 6u);  // only the last segment
+  ExpandPolyline(std::span(points, 1), 2.0f, 32, 32, kRed, v);
+  EXPECT_TRUE(v.empty());  // and what was there before is gone
 }
 
 using LineDrawerTest = DeviceTest;

@@ -37,7 +37,7 @@ TEST(EditorGeometry, GridOfHalfCountTenHasTwentyOneLinesEachWay) {
 }
 
 TEST(EditorGeometry, IconsFillTheirRangesInOrder) {
-  std::vector<ColorVertex> icons = IconVertices();
+  auto icons = IconVertices();
   ASSERT_EQ(icons.size(), 46u);
   EXPECT_EQ(icons.size() * sizeof(ColorVertex), 736u);
   for (IconRange range : {kDirectionalLightIcon, kSpotLightIcon, kPointLightIcon, kEmptyObjectIcon})
