@@ -66,8 +66,8 @@ TEST(X11WindowTest, FramePresentedIntoAWindowAppearsRightSideUp) {
   EXPECT_EQ(frame[(2 * kSize + 16) * 4 + 0], 255);            // red at the top
   EXPECT_EQ(frame[((kSize - 3) * kSize + 16) * 4 + 1], 255);  // green at the bottom
   // What the window shows: the same picture, not upside down.
-  EXPECT_EQ(window->ShownPixel(16, 2), 0xFF0000u);
-  EXPECT_EQ(window->ShownPixel(16, kSize - 3), 0x00FF00u);
+  EXPECT_EQ(window->ShownPixel(16, 2, 0xFF0000u), 0xFF0000u);
+  EXPECT_EQ(window->ShownPixel(16, kSize - 3, 0x00FF00u), 0x00FF00u);
   program.reset();
   device.reset();
 }

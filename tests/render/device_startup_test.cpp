@@ -98,7 +98,7 @@ TEST(DeviceStartupWindow, StartsInAnX11WindowAndPresentsThere) {
   device->Clear({.argb = 0xFF0000FF});
   std::string error;
   ASSERT_TRUE(device->Present(window->id(), &error)) << error;
-  EXPECT_EQ(window->ShownPixel(16, 16), 0x0000FFu);
+  EXPECT_EQ(window->ShownPixel(16, 16, 0x0000FFu), 0x0000FFu);
   engine->DeleteMirq();
   engine->SetPixel(640, 480);
 }

@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 extern char** environ;
 
@@ -86,7 +88,18 @@ X11Window::~X11Window() {
   XSync(server_->display, False);
 }
 
-uint32_t X11Window::ShownPixel(int x, int y) const {
+uint32_t X11Window::ShownPixel(int x, int y, uint32_t expected) const {
+  // The GL driver presents through a connection of its own, which the server may serve after
+  // ours on a busy machine: look again for a while before taking what is shown as final.
+  uint32_t pixel = ReadPixel(x, y);
+  for (int attempt = 0; attempt < 100 && pixel != expected; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    pixel = ReadPixel(x, y);
+  }
+  return pixel;
+}
+
+uint32_t X11Window::ReadPixel(int x, int y) const {
   XSync(server_->display, False);
   XImage* image = XGetImage(server_->display, window_, x, y, 1, 1, AllPlanes, ZPixmap);
   if (!image) return 0xFFFFFFFF;

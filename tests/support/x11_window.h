@@ -18,10 +18,12 @@ class X11Window {
   X11Window& operator=(const X11Window&) = delete;
 
   MirqWindow id() const { return window_; }
-  // The colour the window shows at (x, y), 0xRRGGBB.
-  uint32_t ShownPixel(int x, int y) const;
+  // The colour the window shows at (x, y), 0xRRGGBB, once it is the expected one or after
+  // about two seconds of looking.
+  uint32_t ShownPixel(int x, int y, uint32_t expected) const;
 
  private:
+  uint32_t ReadPixel(int x, int y) const;
   struct Server;
   X11Window(std::unique_ptr<Server> server, MirqWindow window);
   std::unique_ptr<Server> server_;
