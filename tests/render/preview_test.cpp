@@ -227,7 +227,12 @@ TEST_F(Preview, MaterialSphereIsLitFromTheUpperLeftInItsColourOrPicture) {
     int channel;  // the one that dominates where the light falls
   };
   const Case cases[] = {
-      {"red colour", [](CMaterialCore& m) { m.SetMaterialType(MATERIAL_COLOR); m.baseColor.SetValue({255, 0, 0}, 0); }, 0},
+      {"red colour",
+       [](CMaterialCore& m) {
+         m.SetMaterialType(MATERIAL_COLOR);
+         m.baseColor.SetValue({255, 0, 0}, 0);
+       },
+       0},
       {"green picture",
        [](CMaterialCore& m) { m.SetTexPath(L"green.png"); m.baseColor.SetValue({255, 255, 255}, 0); }, 1},
   };
@@ -300,8 +305,8 @@ std::vector<SavedFile> SavedFiles(CTransformCore& path, CMaterialCore& material,
        [&](const wchar_t* n) { return path.LoadTransformFile(n); }},
       {L"m.ZRM", [&](const wchar_t* n) { return material.SaveMaterialFile(n); },
        [&] { return RenderMaterialPreview(material); }, [&](const wchar_t* n) { return material.LoadMaterialFile(n); }},
-      {L"l.ZRL", [&](const wchar_t* n) { return light.SaveLightDataFile(n); }, [&] { return RenderLightPreview(light); },
-       [&](const wchar_t* n) { return light.LoadLightDataFile(n); }},
+      {L"l.ZRL", [&](const wchar_t* n) { return light.SaveLightDataFile(n); },
+       [&] { return RenderLightPreview(light); }, [&](const wchar_t* n) { return light.LoadLightDataFile(n); }},
   };
 }
 
