@@ -46,9 +46,9 @@ vec3 objectBonedNormal(vec3 n, int bone) {
 }
 void BasicAnimDataVSFragment(inout MirqVertex v) {
   vec4 position = vec4(a_Position, 1.0);
-  vec4 skinned = position;
-  vec3 normal = a_Normal;
-  // Each weighted bone adds its share to the vertex as it is, so weights need not sum to one.
+  vec4 skinned = vec4(0.0);
+  vec3 normal = vec3(0.0);
+  // The weighted sum of where each bone puts the vertex.
   for (int k = 0; k < 4; ++k) {
     if (float(k) >= a_WeightCount) break;
     int bone = clamp(int(a_BoneIndices[k]), 0, 59);

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "mirq/MirqFrameFamily.h"
+#include "mirq/MirqMaterialTypes.h"
+#include "mirq/MirqMath.h"
 #include "mirq/MirqTransformMembers.h"
 #include "mirq/MirqTypes.h"
 
 class CObjectCore;
+class CMaterialInf;
 
 class MIRQ_API CObjectInf {
  public:
@@ -26,6 +29,8 @@ class MIRQ_API CObjectInf {
   int GetParent();  // the parent's index, -1 for a root
   int GetIndex();   // position in the effect's object list
   long DleChild(CObjectInf* child);
+  // A copy as CEffectInf::CopyObject makes it; null for an object without a progress track.
+  CObjectInf* Copy();
 
   MIRQ_TRANSFORM_MEMBERS();
   long SetScale(_D3DVECTOR scale, int frame);
@@ -33,6 +38,55 @@ class MIRQ_API CObjectInf {
   long CheckUpFrame(std::vector<int>& frames);  // the keys of the path
   // The offset applied before scaling and rotation, keyed like any track.
   MIRQ_FRAME_FAMILY(CentralPos, _D3DVECTOR);
+
+  // Opacity 0..1; values outside are clamped.
+  MIRQ_FRAME_KEYS(Alpha);
+  MIRQ_FRAME_VALUES(AlphaFrame, float);
+  // The progress of skeletal animation (or of a sphere or change effect) in percent 0..100.
+  // Every member fails when the object has no such track.
+  MIRQ_FRAME_KEYS(AnimProgress);
+  MIRQ_FRAME_VALUES(AnimProgressFrame, float);
+  // 1: skeletal time follows the AnimProgress track; 0: it follows the effect's progress.
+  void SetAnimControl(int control);
+  int GetAnimControl();
+
+  // Materials, one per part. An index outside 0..GetNumMaterial() - 1 gives E_FAIL, null or -1.
+  int GetNumMaterial();
+  CMaterialInf* GetMaterial(int i);
+  long LoadMaterialFile(const wchar_t* name, int i);
+  long SaveMaterialFile(const wchar_t* name, int i);
+  const wchar_t* GetMaterialName(int i);
+  const wchar_t* GetTextureName(int i);
+  const wchar_t* GetTexturePathName(int i);
+  long SetMatName(int i, const wchar_t* name);
+  long SetTexName(int i, const wchar_t* name);
+  long SetTexPathName(int i, const wchar_t* path);
+  long SetMaterialType(int i, MATERIAL_TYPE type, _D3DCOLORVALUE colour, const wchar_t* path, int number);
+  int GetMaterialType(int i);
+  long SetTextureType(int i, TEX_TYPE type, const wchar_t* path, int number);
+  int GetTextureType(int i);  // 0 picture, 1 video, 2 animation
+  long SetVideoNum(int i, int number);
+  int GetVideoNum(int i);     // 1..10
+
+  // The cut-out of material i: percent cut from the top, bottom, left and right.
+  long CreateCutOutFramePath(int i);
+  long DeleteCutOutFramePath(int i);
+  long DeleteCutOutFrame(int i, int frame);
+  long CheckUpCutOutFrame(int i, std::vector<int>& frames);
+  // One edge at frame, the other three pinned to their values there; value 0..100.
+  long SetTopCutOutFramePath(float value, int i, int frame);
+  long SetBottomCutOutFramePath(float value, int i, int frame);
+  long SetLeftCutOutFramePath(float value, int i, int frame);
+  long SetRightCutOutFramePath(float value, int i, int frame);
+  long GetCutOutFramePath(D3DXVECTOR4& cut, int i, int frame);  // x top, y bottom, z left, w right
+
+  // Selects this object alone in its effect (the camera is deselected too).
+  long SetPickOn(bool on);
+  long SetRenderFace(RENDER_FACE face);
+  void SetLightState(int state);
+  int IsUesLight();
+  // Objects have no colour of their own (their materials do): always E_FAIL.
+  long SetColor(_D3DCOLORVALUE colour, int frame);
 
   CObjectCore* core() const { return core_; }
 

@@ -10,6 +10,7 @@
 #include "library/default_file_list.h"
 #include "mirq/MirqTypes.h"
 #include "scene/animation_cache.h"
+#include "scene/mesh_cache.h"
 #include "scene/view_camera.h"
 
 class CEffectCore;
@@ -85,6 +86,9 @@ class CMirqCore {
   // Shared by the materials of every effect.
   mirq::AnimationCache& animations() { return animations_; }
 
+  // Meshes of object files, shared by every object of every effect that shows one.
+  mirq::MeshCache& meshes() { return meshes_; }
+
  private:
   void Renumber();
 
@@ -99,6 +103,8 @@ class CMirqCore {
   float currentProgress_ = 0;
   int gridHalfCount_ = 10;
   mirq::AnimationCache animations_;  // outlives the effects, whose materials release entries
+  // Before the effects: their objects give their meshes back when the effects go.
+  mirq::MeshCache meshes_;
   std::vector<std::unique_ptr<CEffectCore>> effects_;
   int currentIndex_ = 0;
   mirq::CategoryTable categories_;

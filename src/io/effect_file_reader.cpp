@@ -12,6 +12,7 @@
 #include "scene/camera_core.h"
 #include "scene/effect_core.h"
 #include "scene/light_core.h"
+#include "scene/object_core.h"
 
 namespace mirq {
 namespace {
@@ -60,6 +61,7 @@ class EffectReader {
     switch (tag) {
       case CCameraCore::kRecordTag: return ReadCamera();
       case CLightCore::kRecordTag: return effect_.ReadLightRecord(in_) == S_OK;
+      case CObjectCore::kRecordTag: return effect_.ReadObjectRecord(in_, hasTable_ ? &table_ : nullptr) == S_OK;
       case kEffectInfoTag: return ReadEffectInfo(in_, effect_);
       case kEmbeddedTableTag: return ReadTable();
       default: return SkipRecord(in_);
@@ -110,8 +112,11 @@ long LoadEffectFile(CEffectCore& effect, const wchar_t* path) {
   effect.useLights = useLights;
 
   EffectReader reader(effect, in);
-  // A data length beyond the file is read up to the file's end: the records say where they stop.
-  bool read = reader.ReadRecords(std::min<int64_t>(end, in.end()));
+  // A data length beyond the file means records are missing: what is there is read, and the
+  // load fails rather than pass off part of an effect as the whole.
+  bool read = reader.ReadRecords(std::min<int64_t>(end, in.end())) && end <= in.end();
+  // What was read stays, linked, whether or not the file went on to fail.
+  effect.LinkHierarchy();
   if (!read) return E_FAIL;
 
   CCameraCore& camera = effect.EnsureCamera();

@@ -3,6 +3,7 @@
 #include "engine/mirq_core.h"
 #include "io/binary_file.h"
 #include "io/effect_file.h"
+#include "io/effect_embedding.h"
 #include "io/effect_info_record.h"
 #include "io/file_header.h"
 #include "platform/paths.h"
@@ -11,6 +12,7 @@
 #include "scene/camera_core.h"
 #include "scene/effect_core.h"
 #include "scene/light_core.h"
+#include "scene/object_core.h"
 
 namespace mirq {
 namespace {
@@ -21,11 +23,15 @@ std::wstring WithEffectExtension(std::wstring name) {
   return name;
 }
 
-bool WriteRecords(BinaryWriter& out, CEffectCore& effect) {
+bool WriteRecords(BinaryWriter& out, CEffectCore& effect, int embed) {
   if (!WriteEffectInfo(out, effect)) return false;
   if (effect.camera() && effect.camera()->SaveCameraRecord(out) != S_OK) return false;
   for (const auto& light : effect.lights())
     if (light->SaveLightRecord(out) != S_OK) return false;
+  // Parents and children are stored by position in the objects list.
+  for (size_t i = 0; i < effect.objects().size(); ++i) effect.objects()[i]->ownIndex = static_cast<int>(i);
+  for (const auto& object : effect.objects())
+    if (object->SaveObjectRecord(out, embed) != S_OK) return false;
   return out.ok();
 }
 
@@ -36,18 +42,33 @@ long SaveEffectFile(CEffectCore& effect, const wchar_t* path, bool embed) {
   ClearProjectChanged();
   effect.newProject = 0;
 
-  auto file = std::make_unique<SafeFileWriter>(WithEffectExtension(ResolveLibraryPath(path)));
-  if (!file->opened()) return E_FAIL;
+  SafeFileWriter file(WithEffectExtension(ResolveLibraryPath(path)));
+  if (!file.opened()) return E_FAIL;
 
   CMirqCore* engine = effect.engine();
   std::vector<uint8_t> preview = engine ? RenderEffectPreview(*engine, effect) : std::vector<uint8_t>{};
-  BinaryWriter out(file->file());
+  BinaryWriter out(file.file());
   HeaderPositions header = WriteHeader(out, FILE_EFFECT, preview);
   out.writeUtf16(NewIdentifier());
   out.write(static_cast<int32_t>(effect.useLights));
-  (void)embed;
-  if (!WriteRecords(out, effect) || !out.patchLength(header.dataLength)) return E_FAIL;
-  return file->commit() ? S_OK : E_FAIL;
+
+  EmbedList media;
+  EmbeddedFileTable table;
+  const int64_t tablePosition = out.tell();
+  if (embed) {
+    media = CollectEffectMedia(effect);
+    table.resize(media.size());  // zero entries until the files are written
+    WriteEmbeddedTable(out, table);
+  }
+  if (!WriteRecords(out, effect, embed ? 1 : 0) || !out.patchLength(header.dataLength)) return E_FAIL;
+  if (embed) {
+    // A file that cannot be read fails the whole save: a half-packed effect would not load
+    // where the files are missing.
+    if (!WriteEmbeddedFiles(out, media, table)) return E_FAIL;
+    const int64_t end = out.tell();
+    if (!out.seek(tablePosition) || !WriteEmbeddedTable(out, table) || !out.seek(end)) return E_FAIL;
+  }
+  return file.commit() ? S_OK : E_FAIL;
 }
 
 }  // namespace mirq

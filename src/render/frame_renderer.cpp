@@ -6,6 +6,8 @@
 #include "render/editor_geometry.h"
 #include "render/editor_helpers.h"
 #include "render/frame_context.h"
+#include "render/object_drawing.h"
+#include "render/selection_overlay.h"
 #include "scene/camera_core.h"
 #include "scene/effect_core.h"
 #include "scene/object_core.h"
@@ -60,11 +62,22 @@ void DrawEmptyObjectIcon(const FrameContext& frame, const CObjectCore& object) {
              .first = kEmptyObjectIcon.first, .count = kEmptyObjectIcon.count});
 }
 
-void DrawObjects(const FrameContext& frame) {
+void DrawObjects(const FrameContext& frame, int progress) {
   frame.device.SetDepthFunc(gfx::DepthFunc::Less);
   frame.device.SetMultisample(true);
+  const LightShaderValues lights = GatherLightShaderValues(frame.effect, frame.progress);
+  // Specular highlights look from where the effect camera stands at this whole percent.
+  _D3DVECTOR eye{0, 0, 0};
+  if (CCameraCore* camera = frame.effect.camera()) camera->GetPosition(eye, progress);
   for (const auto& object : frame.effect.objects()) {
-    if (object->isNull() && frame.view != 0) DrawEmptyObjectIcon(frame, *object);
+    object->viewProjection = frame.viewMatrix * frame.projection;
+    if (object->isNull() && frame.view != 0) {
+      DrawEmptyObjectIcon(frame, *object);
+      continue;
+    }
+    object->cameraPosition = eye;
+    // An object without a program draws nothing; the frame goes on.
+    DrawObject(frame, *object, lights);
   }
   frame.device.SetMultisample(false);
 }
@@ -93,9 +106,14 @@ long RenderFrame(CMirqCore& core, CEffectCore& effect, int view, int progress, M
   device->Clear({.argb = view == 0 ? kEffectBackground : kEditorBackground});
   device->SetBlend(gfx::BlendMode::Alpha);
   core.setCurrentProgress(t);
-  if (view == 0) effect.Evaluate(t);
-  else DrawEditorHelpers(frame);
-  DrawObjects(frame);
+  if (view == 0) {
+    effect.Evaluate(t);
+    for (const auto& object : effect.objects()) object->RefreshVertices(core.currentProgress());
+  } else {
+    DrawEditorHelpers(frame);
+  }
+  DrawObjects(frame, progress);
+  if (!effect.previewRendering) DrawSelectionOverlay(frame);
   device->SetBlend(gfx::BlendMode::Opaque);
 
   if (effect.previewRendering) {

@@ -27,6 +27,51 @@ long CEffectCore::ReadLightRecord(mirq::BinaryReader& in) {
   return S_OK;
 }
 
+long CEffectCore::ReadObjectRecord(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table) {
+  auto object = std::make_unique<CObjectCore>();
+  object->SetEffect(this);
+  object->CreatePathGizmo();
+  if (object->LoadObjectRecord(in, table) != S_OK) return E_FAIL;
+  objects_.push_back(std::move(object));
+  return S_OK;
+}
+
+void CEffectCore::LinkHierarchy() {
+  const int count = static_cast<int>(objects_.size());
+  auto at = [&](int index) { return index >= 0 && index < count ? objects_[static_cast<size_t>(index)].get() : nullptr; };
+  roots_.clear();
+  for (const auto& object : objects_) {
+    object->children.clear();
+    object->parent = at(object->parentIndex);
+    if (object->parent == object.get()) object->parent = nullptr;
+  }
+  // A chain of parents longer than the list has come back to where it started.
+  for (const auto& object : objects_) {
+    int steps = 0;
+    for (CObjectCore* up = object->parent; up && steps <= count; up = up->parent) ++steps;
+    if (steps > count) object->parent = nullptr;
+  }
+  for (const auto& object : objects_) {
+    if (!object->parent) {
+      object->parentIndex = -1;
+      roots_.push_back(object.get());
+    }
+    for (int index : object->childIndices) {
+      CObjectCore* child = at(index);
+      auto& siblings = object->children;
+      if (child && child->parent == object.get() && std::find(siblings.begin(), siblings.end(), child) == siblings.end())
+        siblings.push_back(child);
+    }
+  }
+  // A child its parent did not list is still reached from the parent.
+  for (const auto& object : objects_) {
+    if (!object->parent) continue;
+    auto& siblings = object->parent->children;
+    if (std::find(siblings.begin(), siblings.end(), object.get()) == siblings.end()) siblings.push_back(object.get());
+  }
+  Renumber();
+}
+
 void CEffectCore::Attach(CMirqCore* engine, mirq::gfx::Device* device) {
   engine_ = engine;
   device_ = device;
@@ -59,14 +104,27 @@ CObjectInf* CEffectCore::Link(std::unique_ptr<CObjectCore> object, CObjectInf* p
 }
 
 CObjectInf* CEffectCore::CreateObject(const wchar_t* path, CObjectInf* parent) {
-  // Objects from object files need the mesh reader; until then only empty objects exist.
-  if (path) return nullptr;
   auto object = std::make_unique<CObjectCore>();
   object->SetEffect(this);
   object->CreatePathGizmo();
-  object->makeNull();
-  object->setName(mirq::EngineLanguage() == MIRQ_LANGUAGE_CHINESE ? L"空对象" : L"null");
+  if (!path) {
+    object->makeNull();
+    object->setName(mirq::EngineLanguage() == MIRQ_LANGUAGE_CHINESE ? L"空对象" : L"null");
+    object->RelinkShaders();
+    return Link(std::move(object), parent);
+  }
+  if (object->MakeMeshObject(path) != S_OK || object->RelinkShaders() != S_OK || object->PrepareObject() != S_OK ||
+      object->ReadObjectExtras(path) != S_OK)
+    return nullptr;
+  BringToCurrentProgress(*object);
   return Link(std::move(object), parent);
+}
+
+void CEffectCore::BringToCurrentProgress(CObjectCore& object) const {
+  float progress = (engine_ ? *engine_ : mirq::EngineCore()).currentProgress();
+  object.UpdateMatrices(progress);
+  object.EvaluateAlpha(progress);
+  object.RefreshVertices(progress);
 }
 
 void CEffectCore::Renumber() {
@@ -119,7 +177,12 @@ long CEffectCore::SetParent(CObjectCore* object, CObjectInf* parent) {
 CObjectInf* CEffectCore::CopyObject(CObjectInf* object) {
   CObjectCore* source = FindObject(object);
   if (!source) return nullptr;
-  return Link(std::make_unique<CObjectCore>(*source), nullptr);
+  auto copy = std::make_unique<CObjectCore>(*source);
+  copy->CreatePathGizmo();
+  // Box buffers are the copy's own; a null object has none to make.
+  if (copy->RelinkShaders() != S_OK || (!copy->isNull() && copy->PrepareObject() != S_OK)) return nullptr;
+  BringToCurrentProgress(*copy);
+  return Link(std::move(copy), nullptr);
 }
 
 // The file is read before the light joins the effect; a light that cannot be read from it is
@@ -154,15 +217,11 @@ void CEffectCore::Evaluate(float progress) {
     camera_->UpdateMatrices(progress);
     camera_->UpdateCameraView();
   }
-  for (const auto& object : objects_) object->UpdateMatrices(progress);
-  // Parents before children, without recursion: a deep hierarchy cannot exhaust the stack.
-  std::vector<CObjectCore*> pending(roots_.rbegin(), roots_.rend());
-  while (!pending.empty()) {
-    CObjectCore* object = pending.back();
-    pending.pop_back();
-    if (object->parent) object->SetWorldMatrix(object->LocalMatrix() * object->parent->WorldMatrix());
-    pending.insert(pending.end(), object->children.rbegin(), object->children.rend());
+  for (const auto& object : objects_) {
+    object->UpdateMatrices(progress);
+    object->EvaluateAlpha(progress);
   }
+  for (CObjectCore* root : roots_) CObjectCore::ComposeWorld(*root);
 }
 
 void CEffectCore::SetCategoryByName(const wchar_t* name) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "io/binary_file.h"
+#include "io/embedded_files.h"
 #include "mirq/CEffectInf.h"
 #include "mirq/MirqTypes.h"
 
@@ -56,11 +57,17 @@ class CEffectCore {
   CCameraCore& EnsureCamera();
   // A light record from an effect file, appended as a new light; E_FAIL keeps no light.
   long ReadLightRecord(mirq::BinaryReader& in);
+  // An object record from an effect file, appended unlinked; E_FAIL keeps no object.
+  long ReadObjectRecord(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table);
+  // Parents, children and roots from the indices the records stored. Indices outside the list,
+  // an object as its own parent and cycles leave the object a root; a child listed by an
+  // object that is not its parent is not linked there.
+  void LinkHierarchy();
   CMirqCore* engine() const { return engine_; }
   mirq::gfx::Device* device() const { return device_; }
 
-  // Brings the effect to a progress 0..1: the camera, every object's path, then the world
-  // matrices down the hierarchy from each root.
+  // Brings the effect to a progress 0..1: the camera, every object's path and alpha, then the
+  // world matrices down the hierarchy from each root.
   void Evaluate(float progress);
 
   // Category by name in either language; a name outside the table leaves the category as it was.
@@ -86,6 +93,8 @@ class CEffectCore {
   // Places a new object in the hierarchy and appends it; null when the parent is not ours.
   CObjectInf* Link(std::unique_ptr<CObjectCore> object, CObjectInf* parent);
   void Renumber();
+  // Matrices, alpha and vertices of a new object at the engine's current progress.
+  void BringToCurrentProgress(CObjectCore& object) const;
 
   std::vector<std::unique_ptr<CObjectCore>> objects_;
   std::vector<CObjectCore*> roots_;

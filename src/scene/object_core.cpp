@@ -1,21 +1,136 @@
 #include "scene/object_core.h"
 
+#include "engine/engine_instance.h"
+#include "engine/mirq_core.h"
+#include "io/object_file.h"
+#include "platform/paths.h"
 #include "platform/text.h"
+#include "scene/effect_core.h"
+#include "scene/material_core.h"
 
 using mirq::CopyToField;
 
-CObjectCore::CObjectCore() : inf_(std::make_unique<CObjectInf>(this)) {}
+CObjectCore::CObjectCore() : inf_(std::make_unique<CObjectInf>(this)) {
+  D3DXMatrixIdentity(&viewProjection);
+  alpha_.SetClamp(0.0f, 1.0f);
+  animation_.SetClamp(0.0f, 1.0f);
+}
 
 CObjectCore::CObjectCore(const CObjectCore& other)
-    : CTransformCore(other), selected(0), nullFlag_(other.nullFlag_), inf_(std::make_unique<CObjectInf>(this)) {
+    : CTransformCore(other),
+      selected(0),
+      lightState(other.lightState),
+      renderFace(other.renderFace),
+      animControl(other.animControl),
+      lightingMode(other.lightingMode),
+      viewProjection(other.viewProjection),
+      cameraPosition(other.cameraPosition),
+      text(other.text),
+      mediaIndex(other.mediaIndex),
+      embeddedBytes(other.embeddedBytes),
+      nullFlag_(other.nullFlag_),
+      kind_(other.kind_),
+      skinned_(other.skinned_),
+      materialCount_(other.materialCount_),
+      mesh_(other.mesh_),
+      boundsMin_(other.boundsMin_),
+      boundsMax_(other.boundsMax_),
+      boxVertices_(other.boxVertices_),
+      currentAlpha_(other.currentAlpha_),
+      inf_(std::make_unique<CObjectInf>(this)) {
   CopyToField(name_, other.name_, MIRQ_MAX_PATH);
   CopyToField(sourcePath_, other.sourcePath_, MIRQ_MAX_PATH);
+  alpha_.AssignTrack(other.alpha_);
+  animation_.AssignTrack(other.animation_);
+  // A mesh object copies the mesh's vertices, a text object its own parts.
+  if (mesh_) {
+    for (const MeshPart& part : mesh_.get()->parts) working_.push_back(CopyVertices(part));
+  } else {
+    for (const MeshPart& part : other.own_) own_.push_back(CopyVertices(part));
+    for (const MeshPart& part : own_) working_.push_back(CopyVertices(part));
+  }
+  for (const auto& source : other.materials_) {
+    materials_.push_back(std::make_unique<CMaterialCore>(this));
+    materials_.back()->CopyFrom(*source);
+  }
+  RelinkShaders();
+  if (skinned_) progressTrack_ = &animation_;
 }
 
 CObjectCore::~CObjectCore() = default;
 
-// Meshes arrive with the object side; until then no slot has a mesh texture path.
-const wchar_t* CObjectCore::MeshTexturePath(int) const { return nullptr; }
-
 void CObjectCore::setName(const wchar_t* name) { CopyToField(name_, name, MIRQ_MAX_PATH); }
 void CObjectCore::setSourcePath(const wchar_t* path) { CopyToField(sourcePath_, path, MIRQ_MAX_PATH); }
+
+CMirqCore& CObjectCore::Engine() const {
+  CEffectCore* effect = GetEffect();
+  return effect && effect->engine() ? *effect->engine() : mirq::EngineCore();
+}
+
+long CObjectCore::AcquireMesh(const wchar_t* path) {
+  ReleaseMesh();
+  if (!path) return E_FAIL;
+  mirq::MeshCache& cache = Engine().meshes();
+  CMeshData* mesh = cache.Acquire(path);
+  if (!mesh) return E_FAIL;
+  mesh_ = mirq::MeshUse(&cache, mesh);
+  return S_OK;
+}
+
+long CObjectCore::AcquireEmbeddedMesh(mirq::BinaryReader& in, const mirq::EmbeddedFileTable& table, int index) {
+  ReleaseMesh();
+  mirq::MeshCache& cache = Engine().meshes();
+  CMeshData* mesh = cache.AcquireEmbedded(in, table, index);
+  if (!mesh) return E_FAIL;
+  mesh_ = mirq::MeshUse(&cache, mesh);
+  return S_OK;
+}
+
+void CObjectCore::ReleaseMesh() { mesh_.reset(); }
+
+void CObjectCore::TakeMeshGeometry() {
+  const CMeshData& mesh = *mesh_.get();
+  skinned_ = mesh.skinned;
+  materialCount_ = mesh.partCount();
+  renderFace = mesh.renderFace;
+  working_.clear();
+  for (const MeshPart& part : mesh.parts) working_.push_back(CopyVertices(part));
+}
+
+long CObjectCore::MakeMeshObject(const wchar_t* path) {
+  if (AcquireMesh(path) != S_OK) return E_FAIL;
+  setSourcePath(mesh_.get()->path);
+  setName(mirq::FileStemOf(path).c_str());
+  TakeMeshGeometry();
+  return S_OK;
+}
+
+CMaterialCore* CObjectCore::Material(int i) const {
+  if (i < 0 || i >= materialCount_ || static_cast<size_t>(i) >= materials_.size()) return nullptr;
+  return materials_[static_cast<size_t>(i)].get();
+}
+
+bool CObjectCore::ReadMaterialSlot(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int slot) {
+  if (CMaterialCore* material = Material(slot)) return material->LoadMaterialRecord(in, table, slot) == S_OK;
+  return mirq::SkipRecord(in);
+}
+
+const wchar_t* CObjectCore::MeshTexturePath(int slot) const {
+  const CMeshData* mesh = mesh_.get();
+  if (!mesh || slot < 0 || slot >= static_cast<int>(mesh->materials.size())) return nullptr;
+  return mesh->materials[static_cast<size_t>(slot)].texturePath;
+}
+
+void CObjectCore::EvaluateAlpha(float progress) { alpha_.GetValue(progress, currentAlpha_); }
+
+void CObjectCore::ComposeWorld(CObjectCore& root) {
+  // Parents before children, without recursion: a deep hierarchy cannot exhaust the stack.
+  std::vector<CObjectCore*> pending{&root};
+  while (!pending.empty()) {
+    CObjectCore* object = pending.back();
+    pending.pop_back();
+    if (object->parent)
+      object->SetWorldMatrix(object->LocalMatrix() * object->parent->WorldMatrix());
+    pending.insert(pending.end(), object->children.rbegin(), object->children.rend());
+  }
+}

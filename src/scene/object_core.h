@@ -1,20 +1,57 @@
 // CObjectCore: one object of an effect, placed in the effect's hierarchy.
+//
+// Three sorts: a mesh object shows the mesh of an object file, shared with every other object
+// made from that file through the engine's mesh cache; a text object (kind 0) has geometry of
+// its own; a null object has no geometry and only groups others. Each part of the geometry
+// has a material.
+//
+// Lifetime, as the effect drives it: construction; SetEffect and CreatePathGizmo; for a mesh
+// object MakeMeshObject, RelinkShaders, PrepareObject and ReadObjectExtras (or
+// LoadObjectRecord instead of all of those); then every frame the effect's Evaluate, and
+// RefreshVertices before drawing or picking. Destruction gives the mesh use back.
+//
+// The working parts are the object's own copy of its vertices, brought to a progress by
+// RefreshVertices (skinned on the CPU); bounds and picking read them, drawing does not.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "anim/frame_core.h"
+#include "gfx/buffer.h"
+#include "gfx/program.h"
+#include "io/binary_file.h"
+#include "io/embedded_files.h"
 #include "mirq/CObjectInf.h"
 #include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqTypes.h"
+#include "scene/mesh_cache.h"
+#include "scene/mesh_data.h"
+#include "scene/object_text.h"
 #include "scene/transform_core.h"
 
 class CEffectCore;
+class CMaterialCore;
+class CMirqCore;
+
+// One vertex of the bounding-box lines: position and colour, 16 bytes.
+struct BoxVertex {
+  float x, y, z;
+  uint32_t diffuse;
+};
+static_assert(sizeof(BoxVertex) == 16);
 
 class CObjectCore : public CTransformCore {
  public:
+  static constexpr int32_t kRecordTag = 3;
+  static constexpr int kTextKind = 0;
+  static constexpr int kMeshKind = 1;  // null objects too
+
   CObjectCore();
-  // A copy has the source's content but no place in a hierarchy and no children.
+  // A copy shows the same mesh (one more use) with working parts of its own, and has no place
+  // in a hierarchy and no children.
   CObjectCore(const CObjectCore& other);
   CObjectCore& operator=(const CObjectCore&) = delete;
   ~CObjectCore() override;
@@ -28,6 +65,67 @@ class CObjectCore : public CTransformCore {
 
   bool isNull() const { return nullFlag_ != 0; }
   void makeNull() { nullFlag_ = 1; }
+  int kind() const { return kind_; }
+  bool isSkinned() const { return skinned_ != 0; }
+
+  // The mesh cache of the engine of the object's effect. Acquiring replaces the object's
+  // mesh use; on failure the object keeps none.
+  long AcquireMesh(const wchar_t* path);
+  long AcquireEmbeddedMesh(mirq::BinaryReader& in, const mirq::EmbeddedFileTable& table, int index);
+  void ReleaseMesh();
+  CMeshData* mesh() const { return mesh_.get(); }
+
+  // The geometry of a new mesh object from the object file at path: the mesh, the name
+  // (the file name without its extension), the source path and the working parts.
+  long MakeMeshObject(const wchar_t* path);
+  // What else the object file at path gives a new object: materials, path, shape effects.
+  // "couldn't load" when the file cannot be opened.
+  long ReadObjectExtras(const wchar_t* path);
+
+  // Makes what the object needs to be drawn: materials from the mesh, the box buffers.
+  // Needs the GL context for the buffers.
+  long PrepareObject();
+  // Links the object's program for its geometry, its shape effects and its lighting mode from
+  // the engine's shared fragments; objects asking for the same get the same program. A null
+  // object needs none; E_FAIL leaves the object without one, and it draws nothing.
+  long RelinkShaders();
+  mirq::gfx::Program* program() const { return program_; }
+  // Brings the working parts and the bounding box to progress p (0..1). Copies the vertices
+  // once and, after the first call, allocates nothing.
+  long RefreshVertices(float progress);
+  void UpdateBounds();
+  // World matrices down the hierarchy under root: each child's local matrix times its
+  // parent's world matrix. The root keeps its own.
+  static void ComposeWorld(CObjectCore& root);
+
+  const std::vector<MeshPart>& workingParts() const { return working_; }
+  int materialCount() const { return materialCount_; }
+  const D3DXVECTOR3& boundsMinimum() const { return boundsMin_; }
+  const D3DXVECTOR3& boundsMaximum() const { return boundsMax_; }
+  const std::array<BoxVertex, 9>& boxVertices() const { return boxVertices_; }
+  // 14 lines: the 12 edges and a V from the upper front corners to the lower front middle.
+  static const std::array<uint16_t, 28>& BoxIndices();
+  const mirq::gfx::Buffer* boxVertexBuffer() const { return boxVertexBuffer_.get(); }
+  const mirq::gfx::Buffer* boxIndexBuffer() const { return boxIndexBuffer_.get(); }
+
+  CFrameCore<float>& Alpha() { return alpha_; }
+  const CFrameCore<float>& Alpha() const { return alpha_; }
+  float currentAlpha() const { return currentAlpha_; }
+  // The alpha at progress becomes the current alpha; a track that cannot say keeps the last.
+  void EvaluateAlpha(float progress);
+  CFrameCore<float>& Animation() { return animation_; }
+  // The track the host's AnimProgress members edit; null when the object has none.
+  CFrameCore<float>* ProgressTrack() const { return progressTrack_; }
+
+  // The object record (tag 3) of effect files; the reader starts after the tag.
+  long SaveObjectRecord(mirq::BinaryWriter& out, int embed) const;
+  long LoadObjectRecord(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table);
+
+  // Material i of 0..materialCount() - 1; null for any other index or before PrepareObject.
+  CMaterialCore* Material(int i) const;
+  // What a material record of slot falls back on when it stores no texture path: the mesh's
+  // texture path of that part; null when the object has no such part.
+  const wchar_t* MeshTexturePath(int slot) const;
 
   // Hierarchy bookkeeping kept by the effect.
   int ownIndex = -1;
@@ -37,15 +135,53 @@ class CObjectCore : public CTransformCore {
   std::vector<CObjectCore*> children;
   int selected = 0;
 
-  // What a material record of slot falls back on when it stores no texture path: the mesh's
-  // texture path of that part; null when the object has no such part.
-  const wchar_t* MeshTexturePath(int slot) const;
-  // The render face each material record read into this object starts from.
-  RENDER_FACE renderFace = RENDER_FRONT;
+  // Drawing flags and what the frame renderer leaves for the draw.
+  int lightState = 1;
+  RENDER_FACE renderFace = RENDER_FRONT;  // the first render face of materials read later
+  int animControl = 1;   // skinned: 1 skeletal time follows the animation track, 0 the progress
+  int lightingMode = 0;  // 0..4, the pixel shader
+  D3DXMATRIX viewProjection;
+  D3DXVECTOR3 cameraPosition;
+
+  // Text objects only.
+  ObjectText text;
+
+  // The object file as read from an effect file, kept for the next save that embeds media,
+  // and its place in that file's table.
+  int mediaIndex = -1;
+  std::vector<uint8_t> embeddedBytes;
 
  private:
+  CMirqCore& Engine() const;
+  // Working parts, material count and skinned flag from the mesh.
+  void TakeMeshGeometry();
+  void SkinWorkingParts(float progress);
+  void WriteBoxVertices();
+  long ReadRecordBody(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
+  long ReadRecordMesh(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
+  long ReadRecordTail(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
+  // The next material record read into slot, or skipped when the object has no such slot.
+  bool ReadMaterialSlot(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int slot);
+
   wchar_t name_[MIRQ_MAX_PATH] = {};
   wchar_t sourcePath_[MIRQ_MAX_PATH] = {};
   int nullFlag_ = 0;
+  int kind_ = kMeshKind;
+  int skinned_ = 0;
+  int materialCount_ = 0;
+  mirq::MeshUse mesh_;
+  std::vector<MeshPart> own_;  // text objects: their geometry
+  std::vector<MeshPart> working_;
+  std::vector<std::unique_ptr<CMaterialCore>> materials_;
+  D3DXVECTOR3 boundsMin_;
+  D3DXVECTOR3 boundsMax_;
+  std::array<BoxVertex, 9> boxVertices_{};
+  std::unique_ptr<mirq::gfx::Buffer> boxVertexBuffer_;
+  std::unique_ptr<mirq::gfx::Buffer> boxIndexBuffer_;
+  mirq::gfx::Program* program_ = nullptr;  // owned by the engine's fragment library
+  CFrameCore<float> alpha_{1.0f};
+  float currentAlpha_ = 1.0f;
+  CFrameCore<float> animation_{0.0f};
+  CFrameCore<float>* progressTrack_ = nullptr;
   std::unique_ptr<CObjectInf> inf_;
 };

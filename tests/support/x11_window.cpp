@@ -4,7 +4,9 @@
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <spawn.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@ namespace mirq::test {
 struct X11Window::Server {
   pid_t xvfb = 0;
   Display* display = nullptr;
+  int lock = -1;
 
   ~Server() {
     if (display) XCloseDisplay(display);
@@ -27,10 +30,15 @@ struct X11Window::Server {
       waitpid(xvfb, nullptr, 0);
       unsetenv("DISPLAY");
     }
+    if (lock >= 0) close(lock);  // releases the lock
   }
 
   bool Start() {
     if (std::getenv("DISPLAY")) return (display = XOpenDisplay(nullptr)) != nullptr;
+    // Servers started at the same moment by test programs running side by side can pick the
+    // same display; one window test at a time keeps each on its own server.
+    lock = open("/tmp/mirq-test-xvfb.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0) return false;
     const char* program = "/usr/bin/Xvfb";
     if (!std::filesystem::exists(program)) return false;
     // The server picks a free display itself and tells us which: test programs running side

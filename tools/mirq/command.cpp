@@ -14,6 +14,8 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"preview", "write the preview picture stored in a library file", "FILE -o OUT", RunPreview},
       {"session", "create an effect through the API and print what the engine holds", "", RunSession},
+      {"dump", "show every field of a library file", "FILE [--json]", RunDump},
+      {"library", "list the files of a library folder by category", "[DIR] [--library DIR] [--json]", RunLibrary},
   };
   return commands;
 }

@@ -18,6 +18,8 @@ const std::vector<Command>& Commands();
 
 int RunPreview(const std::vector<std::string>& args);
 int RunSession(const std::vector<std::string>& args);
+int RunDump(const std::vector<std::string>& args);
+int RunLibrary(const std::vector<std::string>& args);
 
 // Prints "mirq: reason" to stderr and returns the failure status.
 int Fail(const std::string& reason);

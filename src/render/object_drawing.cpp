@@ -1,0 +1,243 @@
+#include "render/object_drawing.h"
+
+#include <array>
+#include <cmath>
+
+#include "scene/effect_core.h"
+#include "scene/material_core.h"
+#include "scene/mesh_data.h"
+#include "scene/object_core.h"
+
+namespace mirq {
+namespace {
+
+constexpr int kPaletteBones = 60;
+constexpr int kModeLightingOff = 4;
+
+const gfx::VertexLayout& PlainLayout() {
+  static const gfx::VertexLayout layout = [] {
+    gfx::VertexLayout l;
+    l.Add(gfx::VertexSemantic::Position, gfx::AttributeFormat::Float3)
+        .Add(gfx::VertexSemantic::Normal, gfx::AttributeFormat::Float3)
+        .Add(gfx::VertexSemantic::TexCoord0, gfx::AttributeFormat::Float2);
+    return l;
+  }();
+  return layout;
+}
+
+const gfx::VertexLayout& SkinnedLayout() {
+  static const gfx::VertexLayout layout = [] {
+    gfx::VertexLayout l;
+    l.Add(gfx::VertexSemantic::Position, gfx::AttributeFormat::Float3)
+        .Add(gfx::VertexSemantic::Normal, gfx::AttributeFormat::Float3)
+        .Add(gfx::VertexSemantic::TexCoord0, gfx::AttributeFormat::Float2)
+        .Add(gfx::VertexSemantic::TexCoord1, gfx::AttributeFormat::Float1)
+        .Add(gfx::VertexSemantic::TexCoord2, gfx::AttributeFormat::Float4)
+        .Add(gfx::VertexSemantic::TexCoord3, gfx::AttributeFormat::Float4);
+    return l;
+  }();
+  return layout;
+}
+
+void WriteLights(gfx::Program& program, const LightShaderValues& lights) {
+  if (lights.count == 0) {
+    // No lights with lighting on: one white light from above and in front.
+    LightShaderValues white = lights;
+    white.color[0] = D3DXVECTOR4(1, 1, 1, 1);
+    white.direction[0] = D3DXVECTOR3(0, 1, -1);
+    program.SetValue("g_LightsColor", white.color.data(), sizeof white.color);
+    program.SetValue("g_LightsDir", white.direction.data(), sizeof white.direction);
+    return;
+  }
+  program.SetValue("g_LightsType", lights.type.data(), sizeof lights.type);
+  program.SetValue("g_LightsDir", lights.direction.data(), sizeof lights.direction);
+  program.SetValue("g_LightsPos", lights.position.data(), sizeof lights.position);
+  program.SetValue("g_LightsColor", lights.color.data(), sizeof lights.color);
+  program.SetValue("g_LightsBrightness", lights.brightness.data(), sizeof lights.brightness);
+  program.SetValue("g_LightsAttenuation", lights.attenuation.data(), sizeof lights.attenuation);
+  program.SetValue("g_LightsConeAngle", lights.coneAngle.data(), sizeof lights.coneAngle);
+  program.SetValue("g_LightsConeSoft", lights.coneSoft.data(), sizeof lights.coneSoft);
+}
+
+D3DXVECTOR4 Vector(const _D3DCOLORVALUE& c) { return D3DXVECTOR4(c.r, c.g, c.b, c.a); }
+
+// The picture a part shows, by its material's type; null when there is none to show.
+const gfx::Texture* TextureOf(const FrameContext& frame, const CObjectCore& object, const CMaterialCore& material,
+                              int part, bool& useTexture) {
+  useTexture = true;
+  switch (material.materialType()) {
+    case MATERIAL_TEXTURE: {
+      if (material.hasTexturePathFlag()) return material.texture();
+      const CMeshData* mesh = object.mesh();
+      return mesh && part < mesh->partCount() ? mesh->materials[static_cast<size_t>(part)].texture.get() : nullptr;
+    }
+    case MATERIAL_VIDEO: return frame.shared.signalPicture(material.videoNumber());
+    case MATERIAL_ANIMATION:
+      if (material.animation()) return material.GetAnimationFrame(frame.progress);
+      break;
+    default: break;
+  }
+  useTexture = false;
+  return nullptr;
+}
+
+void WriteMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part,
+                   gfx::Program& program) {
+  const float p = frame.progress;
+  material.UpdateMatrices(p);
+  material.UpdateCutOut(p);
+  material.UpdateMaterial(p);
+  program.SetMatrix("g_materialWorld", material.WorldMatrix());
+
+  // Editor views show unselected objects half transparent.
+  float alpha = object.currentAlpha();
+  if (frame.view != 0 && !object.selected) alpha *= 0.5f;
+  program.SetFloat("mAlpha", alpha);
+
+  D3DMATERIAL9 colours = material.currentMaterial();
+  _D3DCOLORVALUE ambient = colours.Emissive;
+  if (!material.hasMaterialFlag() && object.mesh() && part < object.mesh()->partCount()) {
+    colours = object.mesh()->materials[static_cast<size_t>(part)].material;
+    ambient = colours.Ambient;
+  }
+  program.SetVector("g_MaterialAmbientColor", Vector(ambient));
+  program.SetVector("g_MaterialDiffuseColor", Vector(colours.Diffuse));
+  program.SetVector("g_MaterialSpecularColor", Vector(colours.Specular));
+  program.SetFloat("SpecularPower", colours.Power);
+
+  bool useTexture = false;
+  const gfx::Texture* texture = TextureOf(frame, object, material, part, useTexture);
+  program.SetBool("useTex", useTexture);
+  int unit = program.SamplerUnit("MeshTextureSampler");
+  if (unit >= 0)
+    frame.device.SetTexture(unit, texture,
+                            {.filter = gfx::TextureFilter::Linear, .address = gfx::TextureAddress::Border,
+                             .borderArgb = 0, .maxAnisotropy = kObjectSampler.maxAnisotropy});
+
+  const CutOutBounds& bounds = material.cutOutBounds();
+  program.SetVector("g_CutOut", D3DXVECTOR4(bounds.top, bounds.bottom, bounds.left, bounds.right));
+}
+
+void DrawPart(const FrameContext& frame, const CObjectCore& object, int part) {
+  const CMeshData* mesh = object.mesh();
+  gfx::DrawDesc draw{.layout = object.isSkinned() ? &SkinnedLayout() : &PlainLayout()};
+  if (object.kind() == CObjectCore::kTextKind) {
+    const MeshPart& working = object.workingParts()[static_cast<size_t>(part)];
+    draw.vertexData = working.plain.data();
+    draw.vertexDataBytes = working.plain.size() * sizeof(MeshVertex);
+    draw.count = static_cast<uint32_t>(working.plain.size());
+  } else {
+    if (!mesh || part >= mesh->partCount() || !mesh->parts[static_cast<size_t>(part)].vertexBuffer) return;
+    const MeshPart& shared = mesh->parts[static_cast<size_t>(part)];
+    draw.vertices = shared.vertexBuffer.get();
+    draw.count = static_cast<uint32_t>(shared.vertexCount);
+  }
+  if (draw.count > 0) frame.device.Draw(draw);
+}
+
+// Front faces, back faces, or both, the back ones with their normals turned round.
+void DrawFaces(const FrameContext& frame, const CObjectCore& object, RENDER_FACE face, int part, gfx::Program& program) {
+  struct Pass {
+    gfx::CullMode cull;
+    int sign;
+  };
+  static constexpr Pass kFront{gfx::CullMode::CounterClockwise, 1}, kBack{gfx::CullMode::Clockwise, -1};
+  std::array<Pass, 2> passes{kFront, kBack};
+  size_t first = 0, count = 1;
+  if (face == RENDER_BOTH) count = 2;
+  else if (face == RENDER_BACK) first = 1;
+  for (size_t i = first; i < first + count; ++i) {
+    frame.device.SetCull(passes[i].cull);
+    program.SetInt("render_face", passes[i].sign);
+    DrawPart(frame, object, part);
+  }
+}
+
+}  // namespace
+
+int LightingModeFor(const LightShaderValues& lights) {
+  if (lights.count < 0) return kModeLightingOff;
+  if (lights.count == 0) return 0;
+  if (lights.count >= 2) return 3;
+  return lights.type[0] == 1 ? 0 : lights.type[0] == 2 ? 1 : 2;
+}
+
+float FadeValue(float p) {
+  if (p < 0.1f) return p / 0.1f;
+  if (p > 0.9f) return 1.0f - (p - 0.9f) / 0.1f;
+  return 1.0f;
+}
+
+long SetBoneMatrices(const CObjectCore& object, gfx::Program& program, float t) {
+  const CMeshData* mesh = object.mesh();
+  if (!object.isSkinned() || !mesh) return E_FAIL;
+  std::array<D3DXVECTOR4, 3 * kPaletteBones> palette{};
+  const auto& frames = mesh->boneFrames;
+  if (!frames.empty()) {
+    float x = t * 100.0f;
+    int frame = std::isfinite(x) ? static_cast<int>(x) : 0;
+    float w = x - static_cast<float>(frame);
+    // A mesh with fewer frames holds its last one.
+    const int last = static_cast<int>(frames.size()) - 1;
+    if (frame >= last) {
+      frame = last;
+      w = 0;
+    }
+    if (frame < 0) {
+      frame = 0;
+      w = 0;
+    }
+    const auto& now = frames[static_cast<size_t>(frame)];
+    const auto& next = frames[static_cast<size_t>(frame) + (w != 0 ? 1 : 0)];
+    for (size_t j = 0; j < now.size() && j < kPaletteBones; ++j) {
+      D3DXMATRIX m = now[j].matrix;
+      if (w != 0 && j < next.size())
+        for (int r = 0; r < 4; ++r)
+          for (int c = 0; c < 4; ++c) m.m[r][c] = (1 - w) * m.m[r][c] + w * next[j].matrix.m[r][c];
+      for (int c = 0; c < 3; ++c) palette[3 * j + static_cast<size_t>(c)] = D3DXVECTOR4(m.m[0][c], m.m[1][c], m.m[2][c], m.m[3][c]);
+    }
+  }
+  program.SetValue("Bones", palette.data(), sizeof palette);
+  return S_OK;
+}
+
+long DrawObject(const FrameContext& frame, CObjectCore& object, const LightShaderValues& effectLights) {
+  if (object.isNull() || object.currentAlpha() <= 0) return S_OK;
+  if (!object.program()) return E_FAIL;
+
+  LightShaderValues lightsOff;
+  lightsOff.count = -1;
+  const LightShaderValues& lights = object.lightState == 0 ? lightsOff : effectLights;
+  int mode = LightingModeFor(lights);
+  if (mode != object.lightingMode) {
+    object.lightingMode = mode;
+    if (object.RelinkShaders() != S_OK) return E_FAIL;
+  }
+  gfx::Program& program = *object.program();
+  frame.device.SetProgram(&program);
+
+  program.SetMatrix("g_mWorld", object.WorldMatrix());
+  program.SetMatrix("g_mWorldViewProjection", object.WorldMatrix() * object.viewProjection);
+  if (lights.count != -1) WriteLights(program, lights);
+  if (mode != kModeLightingOff) {
+    program.SetFloat("PSProgress", FadeValue(frame.progress));
+    program.SetVector("g_CameraPos", object.cameraPosition);
+    program.SetInt("g_NumLights", lights.count);
+  }
+  if (object.isSkinned()) {
+    float t = frame.progress;
+    if (object.animControl == 1) object.Animation().GetValue(frame.progress, t);
+    SetBoneMatrices(object, program, t);
+  }
+  for (int part = 0; part < object.materialCount(); ++part) {
+    CMaterialCore* material = object.Material(part);
+    if (!material) continue;
+    WriteMaterial(frame, object, *material, part, program);
+    DrawFaces(frame, object, material->renderFace, part, program);
+  }
+  frame.device.SetProgram(nullptr);
+  frame.device.SetCull(gfx::CullMode::CounterClockwise);
+  return S_OK;
+}
+
+}  // namespace mirq

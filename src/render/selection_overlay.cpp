@@ -1,0 +1,81 @@
+#include "render/selection_overlay.h"
+
+#include <array>
+
+#include "scene/effect_core.h"
+#include "scene/object_core.h"
+
+namespace mirq {
+namespace {
+
+constexpr std::array<PixelOffset, 9> kThickBox = {
+    {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+
+bool ShowsBox(const FrameContext& frame, const CObjectCore& object) {
+  return !object.isNull() && object.boxVertexBuffer() && object.boxIndexBuffer() &&
+         (frame.view == 2 || frame.view == 3 || object.selected);
+}
+
+void DrawBoundingBox(const FrameContext& frame, const CObjectCore& object) {
+  std::array<BoxVertex, 9> vertices = object.boxVertices();
+  for (BoxVertex& v : vertices) v.diffuse = object.selected ? kSelectedBox : kUnselectedBox;
+  // The buffer is the object's own and is rewritten with every bounds update anyway.
+  const_cast<gfx::Buffer*>(object.boxVertexBuffer())->Update(0, vertices.data(), sizeof vertices);
+  frame.shared.editorLineEffect()->SetMatrix("g_mWorldViewProjection",
+                                             object.WorldMatrix() * frame.viewMatrix * frame.projection);
+  DrawLines(frame, "RenderScene", kThickBox,
+            {.primitive = gfx::Primitive::LineList, .layout = &ColorVertexLayout(),
+             .vertices = object.boxVertexBuffer(), .indices = object.boxIndexBuffer(),
+             .count = static_cast<uint32_t>(CObjectCore::BoxIndices().size())});
+}
+
+const gfx::VertexLayout& GizmoLayout() {
+  static const gfx::VertexLayout layout = [] {
+    gfx::VertexLayout l;
+    l.Add(gfx::VertexSemantic::Position, gfx::AttributeFormat::Float3)
+        .Add(gfx::VertexSemantic::Color, gfx::AttributeFormat::ColorArgb8)
+        .Add(gfx::VertexSemantic::TexCoord0, gfx::AttributeFormat::Float2);
+    return l;
+  }();
+  return layout;
+}
+
+// The key positions lie in the space of the object's parents: inverse(local) * world.
+void DrawMotionPath(const FrameContext& frame, const CObjectCore& object) {
+  const auto& gizmo = object.PathGizmo();
+  gfx::Effect* lines = frame.shared.objectLineEffect();
+  if (gizmo.size() < 2 || !lines || !lines->SetTechnique("RenderLine")) return;
+  D3DXMATRIX inverseLocal;
+  if (!D3DXMatrixInverse(&inverseLocal, nullptr, &object.LocalMatrix())) return;
+  const D3DXMATRIX parents = inverseLocal * object.WorldMatrix();
+  lines->SetMatrix("g_mWorld", parents);
+  lines->SetMatrix("g_mWorldViewProjection", parents * frame.viewMatrix * frame.projection);
+  const gfx::DrawDesc keys{.primitive = gfx::Primitive::PointList, .layout = &GizmoLayout(),
+                           .vertexData = gizmo.data(), .vertexDataBytes = gizmo.size() * sizeof(PathGizmoVertex),
+                           .count = static_cast<uint32_t>(gizmo.size())};
+  gfx::DrawDesc path = keys;
+  path.primitive = gfx::Primitive::LineStrip;
+  for (int pass = 0, passes = lines->Begin(); pass < passes; ++pass) {
+    lines->BeginPass(pass);
+    frame.device.Draw(keys);
+    frame.device.Draw(path);
+  }
+  lines->End();
+}
+
+}  // namespace
+
+void DrawSelectionOverlay(const FrameContext& frame) {
+  if (!frame.shared.editorLineEffect()) return;
+  frame.device.SetDepthFunc(gfx::DepthFunc::LessEqual);
+  frame.device.SetDepthWrite(false);
+  for (const auto& object : frame.effect.objects())
+    if (ShowsBox(frame, *object)) DrawBoundingBox(frame, *object);
+  frame.device.SetDepthWrite(true);
+  frame.device.SetDepthFunc(gfx::DepthFunc::Less);
+  if (frame.view == 0) return;
+  for (const auto& object : frame.effect.objects())
+    if (object->selected) DrawMotionPath(frame, *object);
+}
+
+}  // namespace mirq

@@ -1,0 +1,122 @@
+#include "scene/mesh_reader.h"
+
+#include <filesystem>
+#include <string>
+
+#include "gfx/texture_loader.h"
+#include "io/object_file.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "scene/gl_presence.h"
+
+namespace mirq {
+namespace {
+
+// The least a part can take in a file: two empty strings, the material and the vertex count.
+constexpr uint64_t kSmallestPart = 4 + sizeof(D3DMATERIAL9) + 4 + 4;
+
+template <typename Vertex>
+bool ReadVertices(BinaryReader& in, std::vector<Vertex>& vertices, int32_t count) {
+  if (count < 0 || !in.fits(static_cast<uint64_t>(count), sizeof(Vertex))) {
+    in.fail();
+    return false;
+  }
+  vertices.resize(static_cast<size_t>(count));
+  return in.readBytes(vertices.data(), vertices.size() * sizeof(Vertex));
+}
+
+// F frames of B keys, appended to the mesh's one frame list.
+bool ReadBoneFrames(BinaryReader& in, CMeshData& mesh) {
+  int32_t frames = 0, bones = 0;
+  if (!in.read(frames) || !in.read(bones)) return false;
+  if (frames < 0 || bones < 0 || !in.fits(static_cast<uint64_t>(frames), static_cast<uint64_t>(bones) * sizeof(BoneKey))) {
+    in.fail();
+    return false;
+  }
+  mesh.boneFrames.reserve(mesh.boneFrames.size() + static_cast<size_t>(frames));
+  for (int32_t f = 0; f < frames; ++f) {
+    std::vector<BoneKey>& keys = mesh.boneFrames.emplace_back(static_cast<size_t>(bones));
+    if (!in.readBytes(keys.data(), keys.size() * sizeof(BoneKey))) return false;
+  }
+  return true;
+}
+
+// The picture is named as the importer wrote it; a missing one leaves the part untextured.
+void LoadPartTexture(MeshMaterial& material) {
+  if (!material.texturePath[0] || !GlContextExists()) return;
+  std::error_code error;
+  std::filesystem::path file = ToFsPath(ResolveLibraryPath(material.texturePath));
+  if (std::filesystem::is_regular_file(file, error)) material.texture = gfx::LoadTextureFile(file);
+}
+
+bool CreateVertexBuffer(MeshPart& part, bool skinned) {
+  const void* data = skinned ? static_cast<const void*>(part.skinned.data()) : part.plain.data();
+  size_t bytes = static_cast<size_t>(part.vertexCount) * (skinned ? sizeof(SkinVertex) : sizeof(MeshVertex));
+  if (bytes == 0) return true;  // nothing to draw, nothing to store
+  if (!GlContextExists()) return false;
+  part.vertexBuffer = gfx::Buffer::Create({.kind = gfx::BufferKind::Vertex, .size = bytes, .data = data}, nullptr);
+  return part.vertexBuffer != nullptr;
+}
+
+bool ReadPart(BinaryReader& in, CMeshData& mesh) {
+  MeshMaterial material;
+  if (!ReadNameField(in, material.name) || !in.read(material.material) || !ReadNameField(in, material.textureName))
+    return false;
+  CopyToField(material.texturePath, material.textureName, MIRQ_MAX_PATH);
+
+  MeshPart part;
+  int32_t vertexCount = 0;
+  if (!in.read(vertexCount)) return false;
+  bool read = mesh.skinned ? ReadVertices(in, part.skinned, vertexCount) && ReadBoneFrames(in, mesh)
+                           : ReadVertices(in, part.plain, vertexCount);
+  if (!read) return false;
+  part.vertexCount = vertexCount;
+  if (!CreateVertexBuffer(part, mesh.skinned != 0)) return false;
+  LoadPartTexture(material);
+  mesh.parts.push_back(std::move(part));
+  mesh.materials.push_back(std::move(material));
+  return true;
+}
+
+bool ReadBodyContent(BinaryReader& in, CMeshData& mesh) {
+  int32_t skinned = 0, partCount = 0;
+  if (!in.read(skinned) || (skinned != 0 && skinned != 1)) return false;
+  mesh.skinned = skinned;
+  if (!ReadNameField(in, mesh.meshName) || !in.read(partCount)) return false;
+  if (partCount < 0 || !in.fits(static_cast<uint64_t>(partCount), kSmallestPart)) return false;
+  mesh.parts.reserve(static_cast<size_t>(partCount));
+  mesh.materials.reserve(static_cast<size_t>(partCount));
+  for (int32_t i = 0; i < partCount; ++i)
+    if (!ReadPart(in, mesh)) return false;
+  return true;
+}
+
+// The body is bounded by its own length; bytes it leaves unread are skipped.
+bool ReadMeshBody(BinaryReader& in, CMeshData& mesh) {
+  uint32_t length = 0;
+  if (!in.read(length)) return false;
+  int64_t bodyEnd = in.tell() + length;
+  int64_t outerEnd = in.narrow(length);
+  bool read = in.ok() && ReadBodyContent(in, mesh);
+  in.restoreEnd(outerEnd);
+  return read && in.seek(bodyEnd);
+}
+
+}  // namespace
+
+long ReadMeshFile(BinaryReader& in, CMeshData& mesh) {
+  int32_t renderFace = 0, materialCount = 0;
+  if (!ReadObjectSignature(in) || !ReadObjectIdentity(in, mesh.storedName) ||
+      !ReadObjectDefaults(in, renderFace, materialCount))
+    return E_FAIL;
+  // Materials are made per part as the parts are read; the count says no more than that.
+  mesh.renderFace = static_cast<RENDER_FACE>(renderFace);
+  int32_t tag = 0;
+  while (NextTag(in, tag)) {
+    if (tag == kMeshBodyTag) return ReadMeshBody(in, mesh) ? S_OK : E_FAIL;
+    if (!SkipRecord(in)) return E_FAIL;
+  }
+  return in.ok() ? S_OK : E_FAIL;
+}
+
+}  // namespace mirq

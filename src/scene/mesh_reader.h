@@ -1,0 +1,15 @@
+// The mesh reader of object files: the whole file into a CMeshData, vertex buffers included.
+#pragma once
+
+#include "io/binary_file.h"
+#include "scene/mesh_data.h"
+
+namespace mirq {
+
+// Reads an object file from its first byte at the reader's position to its mesh body (tag 4)
+// or its end; records of other tags are skipped. Needs a GL context for the vertex buffers.
+// E_FAIL for a file that is not an object file, a record that runs past the end, counts
+// beyond what the file holds, a name longer than its field, or a buffer that cannot be made.
+long ReadMeshFile(BinaryReader& in, CMeshData& mesh);
+
+}  // namespace mirq

@@ -1,0 +1,28 @@
+// Which program draws an object: its vertex fragments and the pixel entry of its lighting mode.
+#include <array>
+#include <string_view>
+
+#include "engine/mirq_core.h"
+#include "render/shared_resources.h"
+#include "scene/object_core.h"
+
+namespace {
+
+// By lighting mode: one directional light (or none), one point light, one spot light, several
+// lights, lighting off.
+constexpr std::array<std::string_view, 5> kPixelEntries = {"RenderWithSingleLight0PS", "RenderWithSingleLight1PS",
+                                                            "RenderWithSingleLight2PS", "BasicRenderPS",
+                                                            "RenderWithNoLightPS"};
+
+}  // namespace
+
+long CObjectCore::RelinkShaders() {
+  if (isNull()) return S_OK;
+  program_ = nullptr;
+  mirq::SharedResources* shared = Engine().resources();
+  if (!shared || lightingMode < 0 || lightingMode >= static_cast<int>(kPixelEntries.size())) return E_FAIL;
+  const std::array<std::string_view, 2> fragments = {
+      skinned_ ? "BasicAnimDataVSFragment" : "BasicDataVSFragment", "BasicRenderVSFragment"};
+  program_ = shared->fragments().Link(fragments, kPixelEntries[static_cast<size_t>(lightingMode)]);
+  return program_ ? S_OK : E_FAIL;
+}

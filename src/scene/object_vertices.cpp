@@ -1,0 +1,122 @@
+// The working copy of an object's vertices and the bounding box drawn around it.
+#include <algorithm>
+
+#include "scene/object_core.h"
+
+namespace {
+
+constexpr float kMeshBoxMargin = 0.015f;
+constexpr uint32_t kBoxColor = 0xFFFFFF00;
+// Skeletal time 0..1 spans frames 0..99 of the bone frames.
+constexpr float kSkeletalFrames = 99.0f;
+
+// The frame of skeletal time t, within the frames there are; NaN gives frame 0.
+size_t BoneFrameAt(float t, size_t frames) {
+  float f = t * kSkeletalFrames;
+  if (!(f >= 1.0f)) return 0;
+  return std::min(static_cast<size_t>(f), frames - 1);
+}
+
+// Moves one vertex by its bones. Indices outside the frame's bones count for nothing; a
+// vertex no bone moves keeps its position.
+void SkinVertexPosition(SkinVertex& v, const std::vector<BoneKey>& bones) {
+  D3DXVECTOR3 sum;
+  bool moved = false;
+  for (int k = 0; k < 4 && static_cast<float>(k) < v.weightCount; ++k) {
+    float index = v.boneIndices[k];
+    if (!(index >= 0.0f && index < static_cast<float>(bones.size()))) continue;
+    const D3DXMATRIX& m = bones[static_cast<size_t>(index)].matrix;
+    float w = v.boneWeights[k];
+    sum += D3DXVECTOR3(v.x * m._11 + v.y * m._21 + v.z * m._31 + m._41, v.x * m._12 + v.y * m._22 + v.z * m._32 + m._42,
+                       v.x * m._13 + v.y * m._23 + v.z * m._33 + m._43) *
+           w;
+    moved = true;
+  }
+  if (!moved) return;
+  v.x = sum.x;
+  v.y = sum.y;
+  v.z = sum.z;
+}
+
+template <typename Vertex>
+void Widen(const std::vector<Vertex>& vertices, D3DXVECTOR3& lo, D3DXVECTOR3& hi, bool& any) {
+  for (const Vertex& v : vertices) {
+    if (!any) {
+      lo = hi = D3DXVECTOR3(v.x, v.y, v.z);
+      any = true;
+    }
+    lo = D3DXVECTOR3(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
+    hi = D3DXVECTOR3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
+  }
+}
+
+}  // namespace
+
+long CObjectCore::RefreshVertices(float progress) {
+  if (isNull()) return S_OK;
+  const std::vector<MeshPart>* source = kind_ == kTextKind ? &own_ : (mesh_ ? &mesh_.get()->parts : nullptr);
+  if (source) {
+    // assign() reuses the working arrays: after the first call nothing is allocated.
+    size_t parts = std::min(source->size(), working_.size());
+    for (size_t i = 0; i < parts; ++i) {
+      const MeshPart& from = (*source)[i];
+      MeshPart& to = working_[i];
+      if (skinned_) to.skinned.assign(from.skinned.begin(), from.skinned.end());
+      else to.plain.assign(from.plain.begin(), from.plain.end());
+      to.vertexCount = from.vertexCount;
+    }
+    // Skinned objects move by their bones alone.
+    if (skinned_) SkinWorkingParts(progress);
+  }
+  UpdateBounds();
+  return S_OK;
+}
+
+void CObjectCore::SkinWorkingParts(float progress) {
+  const CMeshData* mesh = mesh_.get();
+  if (!mesh || mesh->boneFrames.empty()) return;
+  float t = progress;
+  if (animControl == 1) animation_.GetValue(progress, t);
+  const std::vector<BoneKey>& bones = mesh->boneFrames[BoneFrameAt(t, mesh->boneFrames.size())];
+  for (MeshPart& part : working_)
+    for (SkinVertex& v : part.skinned) SkinVertexPosition(v, bones);
+}
+
+void CObjectCore::UpdateBounds() {
+  const std::vector<MeshPart>& parts = working_.empty() ? own_ : working_;
+  D3DXVECTOR3 lo, hi;
+  bool any = false;
+  for (const MeshPart& part : parts) {
+    if (skinned_) Widen(part.skinned, lo, hi, any);
+    else Widen(part.plain, lo, hi, any);
+  }
+  if (!any) return;
+  if (kind_ == kMeshKind) {
+    lo -= D3DXVECTOR3(kMeshBoxMargin, kMeshBoxMargin, kMeshBoxMargin);
+    hi += D3DXVECTOR3(kMeshBoxMargin, kMeshBoxMargin, kMeshBoxMargin);
+  }
+  boundsMin_ = lo;
+  boundsMax_ = hi;
+  WriteBoxVertices();
+}
+
+void CObjectCore::WriteBoxVertices() {
+  const D3DXVECTOR3& lo = boundsMin_;
+  const D3DXVECTOR3& hi = boundsMax_;
+  boxVertices_ = {{{lo.x, lo.y, lo.z, kBoxColor},
+                   {lo.x, hi.y, lo.z, kBoxColor},
+                   {hi.x, hi.y, lo.z, kBoxColor},
+                   {hi.x, lo.y, lo.z, kBoxColor},
+                   {lo.x, lo.y, hi.z, kBoxColor},
+                   {lo.x, hi.y, hi.z, kBoxColor},
+                   {hi.x, hi.y, hi.z, kBoxColor},
+                   {hi.x, lo.y, hi.z, kBoxColor},
+                   {(lo.x + hi.x) / 2, lo.y, lo.z, kBoxColor}}};
+  if (boxVertexBuffer_) boxVertexBuffer_->Update(0, boxVertices_.data(), sizeof(boxVertices_));
+}
+
+const std::array<uint16_t, 28>& CObjectCore::BoxIndices() {
+  static constexpr std::array<uint16_t, 28> kIndices = {0, 1, 1, 2, 2, 3, 3, 0, 4, 5, 5, 6, 6, 7,
+                                                        7, 4, 1, 5, 0, 4, 2, 6, 3, 7, 1, 8, 2, 8};
+  return kIndices;
+}
