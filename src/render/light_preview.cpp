@@ -37,7 +37,7 @@ LightShaderValues PreviewLight(const CLightCore& light) {
 }
 
 // 3 x 2 in the plane z = 0, facing -z, as a triangle strip.
-constexpr std::array<PreviewVertex, 4> kQuad{{
+constexpr std::array<MeshVertex, 4> kQuad{{
     {-1.5f, 1, 0, 0, 0, -1, 0, 0},
     {1.5f, 1, 0, 0, 0, -1, 1, 0},
     {-1.5f, -1, 0, 0, 0, -1, 0, 1},

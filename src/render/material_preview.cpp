@@ -14,21 +14,6 @@ constexpr float kLightDiffuse = 2.0f;
 
 D3DXVECTOR4 Rgba(const _D3DCOLORVALUE& c) { return {c.r, c.g, c.b, c.a}; }
 
-// The picture an object would show with this material at the start of an effect; colour
-// materials show none.
-const gfx::Texture* PreviewTexture(const CMaterialCore& material, const SharedResources& shared) {
-  switch (material.materialType()) {
-    case MATERIAL_TEXTURE:
-      return material.texture();
-    case MATERIAL_VIDEO:
-      return shared.signalPicture(material.videoNumber());
-    case MATERIAL_ANIMATION:
-      return material.GetAnimationFrame(0);
-    default:
-      return nullptr;
-  }
-}
-
 // The material's emissive colour stands in for its ambient colour. What reaches the surface
 // without the light's direction, the emissive colour itself and that colour under the scene's
 // and the light's ambient, becomes the shader's ambient term.
@@ -43,9 +28,9 @@ PreviewSurface SurfaceOf(const CMaterialCore& material, const SharedResources& s
 }
 
 // Planar texture coordinates across the sphere's face, top left at (0, 0).
-std::vector<PreviewVertex> PreviewSphere() {
-  std::vector<PreviewVertex> sphere = BuildSphere(0.5f, 100, 100);
-  for (PreviewVertex& v : sphere) {
+std::vector<MeshVertex> PreviewSphere() {
+  std::vector<MeshVertex> sphere = BuildSphere(0.5f, 100, 100);
+  for (MeshVertex& v : sphere) {
     v.u = v.x + 0.5f;
     v.v = 0.5f - v.y;
   }
@@ -58,7 +43,7 @@ std::vector<uint8_t> RenderMaterialPreview(const CMaterialCore& material) {
   return RenderLibraryPreview([&material](gfx::Device& device, SharedResources& shared) {
     gfx::Program* program = LinkPreviewProgram(shared, "RenderWithSingleLight0PS");
     if (!program) return false;
-    const std::vector<PreviewVertex> sphere = PreviewSphere();
+    const std::vector<MeshVertex> sphere = PreviewSphere();
     D3DXMATRIX projection, world;
     D3DXMatrixPerspectiveFovLH(&projection, D3DX_PI / 4, 1.0f, 0.1f, 100.0f);
     D3DXMatrixIdentity(&world);
@@ -70,7 +55,7 @@ std::vector<uint8_t> RenderMaterialPreview(const CMaterialCore& material) {
     SetPreviewShading(device, *program, world, camera, SurfaceOf(material, shared), light);
     return device.Draw({.layout = &PreviewVertexLayout(),
                         .vertexData = sphere.data(),
-                        .vertexDataBytes = sphere.size() * sizeof(PreviewVertex),
+                        .vertexDataBytes = sphere.size() * sizeof(MeshVertex),
                         .count = static_cast<uint32_t>(sphere.size())});
   });
 }

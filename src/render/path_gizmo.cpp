@@ -76,9 +76,9 @@ bool DrawMarkers(gfx::Device& device, SharedResources& shared, std::span<const P
     D3DXVec3Transform(&clip, &position, &worldViewProjection);
     if (clip.w <= 0) continue;  // behind the viewer
     float x = clip.x / clip.w, y = clip.y / clip.w, z = clip.z / clip.w;
-    const PreviewVertex tl{x - halfX, y + halfY, z, 0, 0, -1, 0, 0}, tr{x + halfX, y + halfY, z, 0, 0, -1, 1, 0};
-    const PreviewVertex bl{x - halfX, y - halfY, z, 0, 0, -1, 0, 1}, br{x + halfX, y - halfY, z, 0, 0, -1, 1, 1};
-    const std::array<PreviewVertex, 6> quad{tl, tr, bl, bl, tr, br};
+    const MeshVertex tl{x - halfX, y + halfY, z, 0, 0, -1, 0, 0}, tr{x + halfX, y + halfY, z, 0, 0, -1, 1, 0};
+    const MeshVertex bl{x - halfX, y - halfY, z, 0, 0, -1, 0, 1}, br{x + halfX, y - halfY, z, 0, 0, -1, 1, 1};
+    const std::array<MeshVertex, 6> quad{tl, tr, bl, bl, tr, br};
     SetPreviewShading(device, *program, identity, screen,
                       {.ambient = FromArgb(key.diffuse), .diffuse = {0, 0, 0, 1}, .texture = icon}, light);
     drawn = device.Draw({.layout = &PreviewVertexLayout(),

@@ -12,7 +12,7 @@ namespace mirq {
 namespace {
 
 // A square of side 2 seen from both sides: the half facing away is culled.
-constexpr std::array<PreviewVertex, 12> kSquare{{
+constexpr std::array<MeshVertex, 12> kSquare{{
     {-1, 1, 0, 0, 0, -1, 0, 0}, {1, 1, 0, 0, 0, -1, 0, 0}, {-1, -1, 0, 0, 0, -1, 0, 0},
     {-1, -1, 0, 0, 0, -1, 0, 0}, {1, 1, 0, 0, 0, -1, 0, 0}, {1, -1, 0, 0, 0, -1, 0, 0},
     {1, 1, 0, 0, 0, 1, 0, 0}, {-1, 1, 0, 0, 0, 1, 0, 0}, {-1, -1, 0, 0, 0, 1, 0, 0},

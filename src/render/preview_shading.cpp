@@ -1,16 +1,25 @@
 #include "render/preview_shading.h"
 
+#include "scene/material_core.h"
+
 namespace mirq {
 
-const gfx::VertexLayout& PreviewVertexLayout() {
-  static const gfx::VertexLayout layout = [] {
-    gfx::VertexLayout l;
-    l.Add(gfx::VertexSemantic::Position, gfx::AttributeFormat::Float3)
-        .Add(gfx::VertexSemantic::Normal, gfx::AttributeFormat::Float3)
-        .Add(gfx::VertexSemantic::TexCoord0, gfx::AttributeFormat::Float2);
-    return l;
-  }();
-  return layout;
+namespace {
+
+gfx::VertexLayout MeshLayout(uint32_t stride) {
+  gfx::VertexLayout l;
+  l.Add(gfx::VertexSemantic::Position, gfx::AttributeFormat::Float3)
+      .Add(gfx::VertexSemantic::Normal, gfx::AttributeFormat::Float3)
+      .Add(gfx::VertexSemantic::TexCoord0, gfx::AttributeFormat::Float2);
+  l.stride = stride;
+  return l;
+}
+
+}  // namespace
+
+const gfx::VertexLayout& PreviewVertexLayout(bool skinned) {
+  static const gfx::VertexLayout plain = MeshLayout(sizeof(MeshVertex)), bones = MeshLayout(sizeof(SkinVertex));
+  return skinned ? bones : plain;
 }
 
 gfx::Program* LinkPreviewProgram(SharedResources& shared, std::string_view pixelEntry) {
@@ -18,11 +27,25 @@ gfx::Program* LinkPreviewProgram(SharedResources& shared, std::string_view pixel
   return shared.fragments().Link(fragments, pixelEntry);
 }
 
-PreviewCamera LookAtCamera(const D3DXVECTOR3& eye, const D3DXVECTOR3& at, const D3DXMATRIX& projection) {
-  const D3DXVECTOR3 up(0, 1, 0);
+PreviewCamera LookAtCamera(const D3DXVECTOR3& eye, const D3DXVECTOR3& at, const D3DXMATRIX& projection,
+                           const D3DXVECTOR3& up) {
   D3DXMATRIX view;
   D3DXMatrixLookAtLH(&view, &eye, &at, &up);
   return {view * projection, eye};
+}
+
+const gfx::Texture* PreviewTexture(const CMaterialCore& material, const SharedResources& shared,
+                                   const gfx::Texture* meshTexture) {
+  switch (material.materialType()) {
+    case MATERIAL_TEXTURE:
+      return material.hasTexturePathFlag() || !meshTexture ? material.texture() : meshTexture;
+    case MATERIAL_VIDEO:
+      return shared.signalPicture(material.videoNumber());
+    case MATERIAL_ANIMATION:
+      return material.GetAnimationFrame(0);
+    default:
+      return nullptr;
+  }
 }
 
 LightShaderValues DirectionalLight(const D3DXVECTOR3& towardsLight, const D3DXVECTOR4& colour) {

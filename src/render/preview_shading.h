@@ -11,16 +11,15 @@
 #include "mirq/MirqMath.h"
 #include "render/shared_resources.h"
 #include "scene/light_shading.h"
+#include "scene/mesh_data.h"
+
+class CMaterialCore;
 
 namespace mirq {
 
-// Position, normal, texture coordinate: what "BasicDataVSFragment" reads.
-struct PreviewVertex {
-  float x, y, z;
-  float nx, ny, nz;
-  float u, v;
-};
-const gfx::VertexLayout& PreviewVertexLayout();
+// Position, normal, texture coordinate: what "BasicDataVSFragment" reads, from MeshVertex or
+// from the start of each SkinVertex (previews show skinned meshes as they lie in the file).
+const gfx::VertexLayout& PreviewVertexLayout(bool skinned = false);
 
 // "BasicDataVSFragment", "BasicRenderVSFragment" and the pixel entry; null when they do not link.
 gfx::Program* LinkPreviewProgram(SharedResources& shared, std::string_view pixelEntry);
@@ -29,8 +28,9 @@ struct PreviewCamera {
   D3DXMATRIX viewProjection;
   D3DXVECTOR3 eye;
 };
-// Left-handed look-at with y up, then the projection.
-PreviewCamera LookAtCamera(const D3DXVECTOR3& eye, const D3DXVECTOR3& at, const D3DXMATRIX& projection);
+// Left-handed look-at, then the projection.
+PreviewCamera LookAtCamera(const D3DXVECTOR3& eye, const D3DXVECTOR3& at, const D3DXMATRIX& projection,
+                           const D3DXVECTOR3& up = D3DXVECTOR3(0, 1, 0));
 
 struct PreviewSurface {
   D3DXVECTOR4 ambient{0, 0, 0, 1};
@@ -39,6 +39,12 @@ struct PreviewSurface {
   float power = 0;
   const gfx::Texture* texture = nullptr;  // null: untextured
 };
+
+// The picture a material shows at the start of an effect: its own picture (for a mesh part
+// whose material names none, the part's meshTexture), the signal picture of its live channel
+// or its first animation frame; null for a colour material.
+const gfx::Texture* PreviewTexture(const CMaterialCore& material, const SharedResources& shared,
+                                   const gfx::Texture* meshTexture = nullptr);
 
 // One directional light; towardsLight points from the surface to the light, as the shaders
 // take light directions.

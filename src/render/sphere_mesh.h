@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "render/preview_shading.h"
+#include "scene/mesh_data.h"
 
 namespace mirq {
 
 // slices around the z axis, stacks from pole to pole; each at least 3 and 2. Texture
 // coordinates are left 0 for the caller to map.
-std::vector<PreviewVertex> BuildSphere(float radius, int slices, int stacks);
+std::vector<MeshVertex> BuildSphere(float radius, int slices, int stacks);
 
 }  // namespace mirq

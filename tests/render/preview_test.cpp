@@ -1,5 +1,5 @@
-// The pictures in the headers of path, material and light files: what each scene shows, probed
-// on the 60 x 60 picture, and how the savers store them.
+// The pictures in the headers of path, material, light and object files: what each scene
+// shows, probed on the 60 x 60 picture, and how the savers store them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,11 +19,15 @@
 #include "mirq/mirq.h"
 #include "render/light_preview.h"
 #include "render/material_preview.h"
+#include "render/object_preview.h"
 #include "render/path_gizmo.h"
 #include "render/path_preview.h"
 #include "scene/light_core.h"
+#include "scene/effect_core.h"
 #include "scene/material_core.h"
+#include "scene/object_core.h"
 #include "scene/transform_core.h"
+#include "support/object_file_bytes.h"
 #include "support/test_support.h"
 
 namespace mirq {
@@ -289,6 +293,54 @@ TEST_F(Preview, LightQuadShowsTheLightsColourAndFalloff) {
     EXPECT_TRUE(IsNear(picture.At(38, 30), c.right, 12));
     EXPECT_TRUE(IsBackground(picture.At(30, 4)));
   }
+}
+
+TEST_F(Preview, ObjectMeshFillsTwoThirdsOfThePictureSeenStraightOn) {
+  WritePicture("green.png", 0x00FF00FF);
+  struct Case {
+    const char* name;
+    bool skinned;
+    std::u16string texture;
+    Rgb surface;
+  };
+  // Plain meshes are seen from the front, skinned ones from above with z up; either way the
+  // triangle covers the upper left half of its bounding box, 2 wide and 1 high.
+  const Case cases[] = {
+      {"plain", false, u"", {255, 255, 255}},
+      {"skinned", true, u"", {255, 255, 255}},
+      {"textured", false, u"green.png", {0, 255, 0}},
+  };
+  CEffectInf* effect = engine->GetEffect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::PartSpec part;
+    part.texture = c.texture;
+    if (c.skinned)
+      part.skinned = {test::Skinned(0, 0, 1), test::Skinned(2, 0, 1), test::Skinned(0, 0, 0)};
+    else
+      part.plain = {test::Plain(0, 1, 0), test::Plain(2, 1, 0), test::Plain(0, 0, 0)};
+    test::MeshSpec mesh;
+    mesh.skinned = c.skinned;
+    mesh.parts = {part};
+    const std::string file = std::string(c.name) + ".ZRO";
+    dir.write(file, test::ObjectFile(u"{" + std::u16string(file.begin(), file.end()) + u"}", mesh));
+    std::wstring path(file.begin(), file.end());
+    CObjectInf* inf = effect->CreateObject(path.data(), nullptr);
+    ASSERT_NE(inf, nullptr);
+    const CObjectCore* object = EngineCore().CurrentEffect()->FindObject(inf);
+    ASSERT_NE(object, nullptr);
+
+    Picture picture = Decode(RenderObjectPreview(*object));
+    for (auto [x, y] : {std::pair{15, 15}, {12, 40}, {45, 12}})
+      EXPECT_TRUE(IsNear(picture.At(x, y), c.surface, 8)) << x << "," << y;
+    for (auto [x, y] : {std::pair{45, 45}, {5, 30}, {30, 5}, {55, 55}})
+      EXPECT_TRUE(IsBackground(picture.At(x, y))) << x << "," << y;
+  }
+}
+
+TEST_F(Preview, ObjectWithoutMeshHasNoPicture) {
+  CObjectCore empty;
+  EXPECT_TRUE(RenderObjectPreview(empty).empty());
 }
 
 // Each saver with its renderer, over one application folder.
