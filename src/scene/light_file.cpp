@@ -2,6 +2,7 @@
 #include "io/file_header.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "render/light_preview.h"
 #include "scene/light_core.h"
 
 using mirq::BinaryReader;
@@ -12,8 +13,7 @@ long CLightCore::SaveLightDataFile(const wchar_t* fileName) const {
   mirq::SafeFileWriter file(mirq::ResolveLibraryPath(fileName));
   if (!file.opened()) return E_FAIL;
   BinaryWriter out(file.file());
-  // The preview picture is rendered by the drawing layer; readers accept an empty one.
-  mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_LIGHT, {});
+  mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_LIGHT, mirq::RenderLightPreview(*this));
   out.writeUtf16(mirq::NewIdentifier());
   WriteBody(out);
   out.patchLength(header.dataLength);

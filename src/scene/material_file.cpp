@@ -6,6 +6,7 @@
 #include "io/file_header.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "render/material_preview.h"
 #include "scene/animation_cache.h"
 #include "scene/material_core.h"
 
@@ -58,8 +59,7 @@ long CMaterialCore::SaveMaterialFile(const wchar_t* name) {
   mirq::SafeFileWriter file(mirq::ResolveLibraryPath(name));
   if (!file.opened()) return E_FAIL;
   BinaryWriter out(file.file());
-  // The preview sphere is rendered by the drawing layer; readers accept an empty picture.
-  mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_MATERIAL, {});
+  mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_MATERIAL, mirq::RenderMaterialPreview(*this));
   out.writeUtf16(mirq::NewIdentifier());
   WriteMaterialFileBody(out);
   out.patchLength(header.dataLength);

@@ -1,0 +1,62 @@
+#include "render/object_preview.h"
+
+#include "render/preview_shading.h"
+#include "render/preview_target.h"
+#include "scene/material_core.h"
+#include "scene/object_core.h"
+
+namespace mirq {
+namespace {
+
+constexpr float kFraming = 1.5f;  // the view spans the box's extents times this
+
+// Plain meshes are seen from -z with y up; skinned ones from +y with z up. The view is as wide
+// and high as the box is along the picture's own axes.
+PreviewCamera FrameBox(const D3DXVECTOR3& low, const D3DXVECTOR3& high, bool skinned) {
+  const D3DXVECTOR3 c((low.x + high.x) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2);
+  const float width = high.x - low.x, height = skinned ? high.z - low.z : high.y - low.y;
+  D3DXMATRIX projection;
+  D3DXMatrixOrthoLH(&projection, kFraming * width, kFraming * height, 0.1f, 1000.0f);
+  if (skinned)
+    return LookAtCamera(D3DXVECTOR3(c.x, 20, c.z), D3DXVECTOR3(c.x, 19, c.z), projection, D3DXVECTOR3(0, 0, 1));
+  return LookAtCamera(D3DXVECTOR3(c.x, c.y, -20), D3DXVECTOR3(c.x, c.y, -19), projection);
+}
+
+const gfx::Texture* PartTexture(const CObjectCore& object, const CMeshData& mesh, size_t part,
+                                const SharedResources& shared) {
+  const gfx::Texture* meshTexture = part < mesh.materials.size() ? mesh.materials[part].texture.get() : nullptr;
+  const CMaterialCore* material = object.Material(static_cast<int>(part));
+  return material ? PreviewTexture(*material, shared, meshTexture) : meshTexture;
+}
+
+}  // namespace
+
+std::vector<uint8_t> RenderObjectPreview(const CObjectCore& object) {
+  const CMeshData* mesh = object.mesh();
+  if (object.kind() != CObjectCore::kMeshKind || object.isNull() || !mesh) return {};
+  return RenderLibraryPreview([&object, mesh](gfx::Device& device, SharedResources& shared) {
+    gfx::Program* program = LinkPreviewProgram(shared, "RenderWithNoLightPS");
+    if (!program) return false;
+    const bool skinned = object.isSkinned();
+    const PreviewCamera camera = FrameBox(object.boundsMinimum(), object.boundsMaximum(), skinned);
+    D3DXMATRIX world;
+    D3DXMatrixIdentity(&world);
+    LightShaderValues unlit;
+    unlit.count = -1;
+    device.SetProgram(program);
+    for (size_t i = 0; i < mesh->parts.size(); ++i) {
+      const MeshPart& part = mesh->parts[i];
+      if (!part.vertexBuffer || part.vertexCount <= 0) continue;
+      // Untextured parts show white, as unlit surfaces without vertex colours do.
+      SetPreviewShading(device, *program, world, camera,
+                        {.diffuse = {1, 1, 1, 1}, .texture = PartTexture(object, *mesh, i, shared)}, unlit);
+      if (!device.Draw({.layout = &PreviewVertexLayout(skinned),
+                        .vertices = part.vertexBuffer.get(),
+                        .count = static_cast<uint32_t>(part.vertexCount)}))
+        return false;
+    }
+    return true;
+  });
+}
+
+}  // namespace mirq

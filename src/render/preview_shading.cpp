@@ -1,0 +1,90 @@
+#include "render/preview_shading.h"
+
+#include "scene/material_core.h"
+
+namespace mirq {
+
+namespace {
+
+gfx::VertexLayout MeshLayout(uint32_t stride) {
+  gfx::VertexLayout l;
+  l.Add(gfx::VertexSemantic::Position, gfx::AttributeFormat::Float3)
+      .Add(gfx::VertexSemantic::Normal, gfx::AttributeFormat::Float3)
+      .Add(gfx::VertexSemantic::TexCoord0, gfx::AttributeFormat::Float2);
+  l.stride = stride;
+  return l;
+}
+
+}  // namespace
+
+const gfx::VertexLayout& PreviewVertexLayout(bool skinned) {
+  static const gfx::VertexLayout plain = MeshLayout(sizeof(MeshVertex)), bones = MeshLayout(sizeof(SkinVertex));
+  return skinned ? bones : plain;
+}
+
+gfx::Program* LinkPreviewProgram(SharedResources& shared, std::string_view pixelEntry) {
+  const std::string_view fragments[] = {"BasicDataVSFragment", "BasicRenderVSFragment"};
+  return shared.fragments().Link(fragments, pixelEntry);
+}
+
+PreviewCamera LookAtCamera(const D3DXVECTOR3& eye, const D3DXVECTOR3& at, const D3DXMATRIX& projection,
+                           const D3DXVECTOR3& up) {
+  D3DXMATRIX view;
+  D3DXMatrixLookAtLH(&view, &eye, &at, &up);
+  return {view * projection, eye};
+}
+
+const gfx::Texture* PreviewTexture(const CMaterialCore& material, const SharedResources& shared,
+                                   const gfx::Texture* meshTexture) {
+  switch (material.materialType()) {
+    case MATERIAL_TEXTURE:
+      return material.hasTexturePathFlag() || !meshTexture ? material.texture() : meshTexture;
+    case MATERIAL_VIDEO:
+      return shared.signalPicture(material.videoNumber());
+    case MATERIAL_ANIMATION:
+      return material.GetAnimationFrame(0);
+    default:
+      return nullptr;
+  }
+}
+
+LightShaderValues DirectionalLight(const D3DXVECTOR3& towardsLight, const D3DXVECTOR4& colour) {
+  LightShaderValues lights;
+  lights.count = 1;
+  lights.type[0] = LIGHT_DIRECTIONAL + 1;
+  lights.direction[0] = towardsLight;
+  lights.position[0] = D3DXVECTOR3(0, 0, 0);
+  lights.color[0] = colour;
+  return lights;
+}
+
+void SetPreviewShading(gfx::Device& device, gfx::Program& program, const D3DXMATRIX& world,
+                       const PreviewCamera& camera, const PreviewSurface& surface, const LightShaderValues& lights) {
+  D3DXMATRIX identity;
+  D3DXMatrixIdentity(&identity);
+  program.SetMatrix("g_mWorld", world);
+  program.SetMatrix("g_mWorldViewProjection", world * camera.viewProjection);
+  program.SetMatrix("g_materialWorld", identity);
+  program.SetInt("render_face", 1);
+  program.SetFloat("mAlpha", 1.0f);
+  program.SetVector("g_CutOut", D3DXVECTOR4(0, 1, 0, 1));
+  program.SetBool("useTex", surface.texture != nullptr);
+  program.SetVector("g_MaterialAmbientColor", surface.ambient);
+  program.SetVector("g_MaterialDiffuseColor", surface.diffuse);
+  program.SetVector("g_MaterialSpecularColor", surface.specular);
+  program.SetFloat("SpecularPower", surface.power);
+  program.SetVector("g_CameraPos", camera.eye);
+  program.SetFloat("PSProgress", 1.0f);
+  program.SetInt("g_NumLights", lights.count);
+  program.SetValue("g_LightsType", lights.type.data(), sizeof lights.type);
+  program.SetValue("g_LightsDir", lights.direction.data(), sizeof lights.direction);
+  program.SetValue("g_LightsPos", lights.position.data(), sizeof lights.position);
+  program.SetValue("g_LightsColor", lights.color.data(), sizeof lights.color);
+  program.SetValue("g_LightsBrightness", lights.brightness.data(), sizeof lights.brightness);
+  program.SetValue("g_LightsAttenuation", lights.attenuation.data(), sizeof lights.attenuation);
+  program.SetValue("g_LightsConeAngle", lights.coneAngle.data(), sizeof lights.coneAngle);
+  program.SetValue("g_LightsConeSoft", lights.coneSoft.data(), sizeof lights.coneSoft);
+  device.SetTexture(program.SamplerUnit("MeshTextureSampler"), surface.texture, kObjectSampler);
+}
+
+}  // namespace mirq
