@@ -174,7 +174,9 @@ vec4 BasicRenderPS() {
   vec3 normal = v_Normal;
   vec3 diffuse = vec3(0.0);
   vec3 specular = vec3(0.0);
-  for (int i = 0; i < 7; ++i) {
+  // Only the lights in use: the places after them hold none.
+  bool specularColour = any(greaterThan(g_MaterialSpecularColor.rgb, vec3(0.0)));
+  for (int i = 0; i < 7 && i < g_NumLights; ++i) {
     if (g_LightsType[i] <= -1) continue;
     vec3 towardsLight;
     float attenuation = 1.0;
@@ -192,7 +194,8 @@ vec4 BasicRenderPS() {
       }
     }
     diffuse += g_LightsColor[i].rgb * max(0.0, dot(normal, towardsLight)) / attenuation * cone;
-    specular += objectSpecular(towardsLight, normal) * cone * g_LightsColor[i].rgb * g_MaterialSpecularColor.rgb;
+    if (specularColour)
+      specular += objectSpecular(towardsLight, normal) * cone * g_LightsColor[i].rgb * g_MaterialSpecularColor.rgb;
   }
   vec4 lit = vec4(g_MaterialDiffuseColor.rgb * diffuse + g_MaterialAmbientColor.rgb, mAlpha);
   vec4 colour = useTex ? objectTexel(t) * lit + vec4(specular * PSProgress, 0.0) : lit + vec4(specular * PSProgress, 0.0);

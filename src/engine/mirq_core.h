@@ -34,6 +34,8 @@ class CMirqCore {
   // first effect. E_FAIL without a usable GL implementation; the engine then still works
   // without drawing.
   long Init(MirqWindow window);
+  // Whether Init asks for a 4x multisampled back buffer (where offered); on by default.
+  void setMultisample(bool on) { multisample_ = on; }
   // New back-buffer size: device-dependent objects are released and restored around it.
   long SetPixel(unsigned width, unsigned height);
   // Releases every effect and every GL object; Init may run again afterwards.
@@ -100,6 +102,7 @@ class CMirqCore {
   MirqWindow window_ = 0;
   D3DXMATRIX projection_;
   bool wireframe_ = false;
+  bool multisample_ = true;
   float currentProgress_ = 0;
   int gridHalfCount_ = 10;
   mirq::AnimationCache animations_;  // outlives the effects, whose materials release entries

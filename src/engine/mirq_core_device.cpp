@@ -13,7 +13,9 @@ long CMirqCore::Init(MirqWindow window) {
   window_ = window;
   std::string error;
   device_ = mirq::gfx::Device::Create(
-      {.window = window, .width = static_cast<int>(width_), .height = static_cast<int>(height_)}, &error);
+      {.window = window, .width = static_cast<int>(width_), .height = static_cast<int>(height_),
+       .noMultisample = !multisample_},
+      &error);
   if (!device_) return E_FAIL;
   if (InitObjects() != S_OK) {
     mirq::ShowMessage(L"InitObjects", L"");

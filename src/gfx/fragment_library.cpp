@@ -29,7 +29,10 @@ bool FragmentLibrary::AddSource(std::string_view text, std::string_view fileName
 }
 
 Program* FragmentLibrary::Link(std::span<const std::string_view> fragments, std::string_view pixelEntry) {
-  std::string key;
+  // The key is built in a string kept between calls: looking up a linked program allocates
+  // nothing, so objects may ask for theirs every frame.
+  std::string& key = key_;
+  key.clear();
   for (std::string_view f : fragments) key.append(f).push_back(',');
   key.append("|").append(pixelEntry);
   if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();

@@ -38,6 +38,7 @@ class FragmentLibrary {
   std::vector<std::unique_ptr<ShaderSource>> sources_;
   std::map<std::string, FragmentRef, std::less<>> fragments_;
   std::map<std::string, std::unique_ptr<Program>, std::less<>> programs_;
+  std::string key_;  // scratch for Link
 };
 
 }  // namespace mirq::gfx

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "render/path_gizmo.h"
 #include "scene/effect_core.h"
 #include "scene/object_core.h"
 
@@ -29,38 +30,13 @@ void DrawBoundingBox(const FrameContext& frame, const CObjectCore& object) {
              .count = static_cast<uint32_t>(CObjectCore::BoxIndices().size())});
 }
 
-const gfx::VertexLayout& GizmoLayout() {
-  static const gfx::VertexLayout layout = [] {
-    gfx::VertexLayout l;
-    l.Add(gfx::VertexSemantic::Position, gfx::AttributeFormat::Float3)
-        .Add(gfx::VertexSemantic::Color, gfx::AttributeFormat::ColorArgb8)
-        .Add(gfx::VertexSemantic::TexCoord0, gfx::AttributeFormat::Float2);
-    return l;
-  }();
-  return layout;
-}
-
 // The key positions lie in the space of the object's parents: inverse(local) * world.
 void DrawMotionPath(const FrameContext& frame, const CObjectCore& object) {
-  const auto& gizmo = object.PathGizmo();
-  gfx::Effect* lines = frame.shared.objectLineEffect();
-  if (gizmo.size() < 2 || !lines || !lines->SetTechnique("RenderLine")) return;
   D3DXMATRIX inverseLocal;
-  if (!D3DXMatrixInverse(&inverseLocal, nullptr, &object.LocalMatrix())) return;
-  const D3DXMATRIX parents = inverseLocal * object.WorldMatrix();
-  lines->SetMatrix("g_mWorld", parents);
-  lines->SetMatrix("g_mWorldViewProjection", parents * frame.viewMatrix * frame.projection);
-  const gfx::DrawDesc keys{.primitive = gfx::Primitive::PointList, .layout = &GizmoLayout(),
-                           .vertexData = gizmo.data(), .vertexDataBytes = gizmo.size() * sizeof(PathGizmoVertex),
-                           .count = static_cast<uint32_t>(gizmo.size())};
-  gfx::DrawDesc path = keys;
-  path.primitive = gfx::Primitive::LineStrip;
-  for (int pass = 0, passes = lines->Begin(); pass < passes; ++pass) {
-    lines->BeginPass(pass);
-    frame.device.Draw(keys);
-    frame.device.Draw(path);
-  }
-  lines->End();
+  if (object.PathGizmo().size() < 2 || !D3DXMatrixInverse(&inverseLocal, nullptr, &object.LocalMatrix())) return;
+  const D3DXMATRIX toClip = inverseLocal * object.WorldMatrix() * frame.viewMatrix * frame.projection;
+  DrawPathGizmo(frame.device, frame.shared, object.PathGizmo(), toClip, true, frame.shared.pathIcon());
+  DrawPathGizmo(frame.device, frame.shared, object.PathGizmo(), toClip, false, nullptr);
 }
 
 }  // namespace

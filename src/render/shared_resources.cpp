@@ -6,6 +6,7 @@
 #include "gfx/texture_loader.h"
 #include "platform/paths.h"
 #include "render/editor_geometry.h"
+#include "render/path_gizmo.h"
 
 namespace mirq {
 namespace {
@@ -34,6 +35,7 @@ std::unique_ptr<SharedResources> SharedResources::Create(gfx::Device& device, in
   std::unique_ptr<SharedResources> shared(new SharedResources(device));
   if (!shared->CreateGeometry(gridHalfCount, error)) return nullptr;
   shared->LoadSignalPictures();
+  shared->pathIcon_ = LoadPathIcon();
   if (!shared->GatherFragments(error) || !shared->CreateSharedEffects(error) || !shared->RestoreDeviceObjects(error))
     return nullptr;
   return shared;

@@ -57,6 +57,8 @@ class SharedResources {
   gfx::Effect* objectLineEffect() { return objectLine_.get(); }
   gfx::Effect* editorLineEffect() { return editorLine_.get(); }
   gfx::LineDrawer* lineDrawer() { return lineDrawer_.get(); }
+  // The key marker of motion paths; null without its picture.
+  const gfx::Texture* pathIcon() const { return pathIcon_.get(); }
 
  private:
   explicit SharedResources(gfx::Device& device) : device_(device) {}
@@ -80,6 +82,7 @@ class SharedResources {
   std::unique_ptr<gfx::Effect> objectLine_;
   std::unique_ptr<gfx::Effect> editorLine_;
   std::unique_ptr<gfx::LineDrawer> lineDrawer_;
+  std::unique_ptr<gfx::Texture> pathIcon_;
 };
 
 }  // namespace mirq

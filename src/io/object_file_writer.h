@@ -1,0 +1,34 @@
+// Writing object files (.ZRO): the header with its preview, a fresh identifier, the default
+// render face and one mesh body of plain parts. Model import and built-in shapes write them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "mirq/MirqMath.h"
+#include "scene/mesh_data.h"
+
+namespace mirq {
+
+struct ObjectFilePart {
+  std::wstring materialName = L"material";
+  D3DMATERIAL9 material{{1, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, 0};
+  std::wstring texture;  // a picture path, as the part's material will look for it
+  std::vector<MeshVertex> vertices;  // a triangle list
+};
+
+struct ObjectFileContent {
+  std::wstring meshName = L"mesh";
+  int32_t renderFace = 2;
+  std::vector<ObjectFilePart> parts;
+  std::vector<uint8_t> preview;  // PNG, or empty
+};
+
+// Atomic: a failed write leaves an existing file as it was. path is a library path.
+long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content);
+
+// A flat grid of columns x rows cells in the plane z = 0, width x height units, facing -z (the
+// viewer of a default camera), texture coordinates 0..1 from its top-left corner.
+std::vector<MeshVertex> PlaneVertices(int columns, int rows, float width, float height);
+
+}  // namespace mirq
