@@ -24,6 +24,11 @@ struct FrameContext {
 
 // Position and packed colour: the vertices of the editor helpers.
 const gfx::VertexLayout& ColorVertexLayout();
+// Position, normal, texture coordinate: what "BasicDataVSFragment" reads, from a plain mesh
+// vertex or from the start of each skinned one (previews show skinned meshes as stored).
+const gfx::VertexLayout& MeshVertexLayout(bool skinnedStride = false);
+// Every field of a skinned vertex, for "BasicAnimDataVSFragment".
+const gfx::VertexLayout& SkinVertexLayout();
 
 // Draws with a technique of the editor line effect, once per pixel offset, so lines come out
 // thicker than one pixel. "g_mWorldViewProjection" and the rest are set by the caller.

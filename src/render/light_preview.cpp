@@ -58,7 +58,7 @@ std::vector<uint8_t> RenderLightPreview(const CLightCore& light) {
     device.SetProgram(program);
     SetPreviewShading(device, *program, world, camera, {}, values);
     return device.Draw({.primitive = gfx::Primitive::TriangleStrip,
-                        .layout = &PreviewVertexLayout(),
+                        .layout = &MeshVertexLayout(),
                         .vertexData = kQuad.data(),
                         .vertexDataBytes = sizeof kQuad,
                         .count = static_cast<uint32_t>(kQuad.size())});

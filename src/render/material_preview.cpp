@@ -53,7 +53,7 @@ std::vector<uint8_t> RenderMaterialPreview(const CMaterialCore& material) {
         DirectionalLight(D3DXVECTOR3(-20, 20, -1), D3DXVECTOR4(kLightDiffuse, kLightDiffuse, kLightDiffuse, 1));
     device.SetProgram(program);
     SetPreviewShading(device, *program, world, camera, SurfaceOf(material, shared), light);
-    return device.Draw({.layout = &PreviewVertexLayout(),
+    return device.Draw({.layout = &MeshVertexLayout(),
                         .vertexData = sphere.data(),
                         .vertexDataBytes = sphere.size() * sizeof(MeshVertex),
                         .count = static_cast<uint32_t>(sphere.size())});

@@ -14,31 +14,6 @@ namespace {
 constexpr int kPaletteBones = 60;
 constexpr int kModeLightingOff = 4;
 
-const gfx::VertexLayout& PlainLayout() {
-  static const gfx::VertexLayout layout = [] {
-    gfx::VertexLayout l;
-    l.Add(gfx::VertexSemantic::Position, gfx::AttributeFormat::Float3)
-        .Add(gfx::VertexSemantic::Normal, gfx::AttributeFormat::Float3)
-        .Add(gfx::VertexSemantic::TexCoord0, gfx::AttributeFormat::Float2);
-    return l;
-  }();
-  return layout;
-}
-
-const gfx::VertexLayout& SkinnedLayout() {
-  static const gfx::VertexLayout layout = [] {
-    gfx::VertexLayout l;
-    l.Add(gfx::VertexSemantic::Position, gfx::AttributeFormat::Float3)
-        .Add(gfx::VertexSemantic::Normal, gfx::AttributeFormat::Float3)
-        .Add(gfx::VertexSemantic::TexCoord0, gfx::AttributeFormat::Float2)
-        .Add(gfx::VertexSemantic::TexCoord1, gfx::AttributeFormat::Float1)
-        .Add(gfx::VertexSemantic::TexCoord2, gfx::AttributeFormat::Float4)
-        .Add(gfx::VertexSemantic::TexCoord3, gfx::AttributeFormat::Float4);
-    return l;
-  }();
-  return layout;
-}
-
 void WriteLights(gfx::Program& program, const LightShaderValues& lights) {
   if (lights.count == 0) {
     // No lights with lighting on: one white light from above and in front.
@@ -49,14 +24,7 @@ void WriteLights(gfx::Program& program, const LightShaderValues& lights) {
     program.SetValue("g_LightsDir", white.direction.data(), sizeof white.direction);
     return;
   }
-  program.SetValue("g_LightsType", lights.type.data(), sizeof lights.type);
-  program.SetValue("g_LightsDir", lights.direction.data(), sizeof lights.direction);
-  program.SetValue("g_LightsPos", lights.position.data(), sizeof lights.position);
-  program.SetValue("g_LightsColor", lights.color.data(), sizeof lights.color);
-  program.SetValue("g_LightsBrightness", lights.brightness.data(), sizeof lights.brightness);
-  program.SetValue("g_LightsAttenuation", lights.attenuation.data(), sizeof lights.attenuation);
-  program.SetValue("g_LightsConeAngle", lights.coneAngle.data(), sizeof lights.coneAngle);
-  program.SetValue("g_LightsConeSoft", lights.coneSoft.data(), sizeof lights.coneSoft);
+  WriteLightArrays(program, lights);
 }
 
 D3DXVECTOR4 Vector(const _D3DCOLORVALUE& c) { return D3DXVECTOR4(c.r, c.g, c.b, c.a); }
@@ -120,7 +88,7 @@ void WriteMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore
 
 void DrawPart(const FrameContext& frame, const CObjectCore& object, int part) {
   const CMeshData* mesh = object.mesh();
-  gfx::DrawDesc draw{.layout = object.isSkinned() ? &SkinnedLayout() : &PlainLayout()};
+  gfx::DrawDesc draw{.layout = object.isSkinned() ? &SkinVertexLayout() : &MeshVertexLayout()};
   if (object.kind() == CObjectCore::kTextKind) {
     const MeshPart& working = object.workingParts()[static_cast<size_t>(part)];
     draw.vertexData = working.plain.data();
@@ -154,6 +122,17 @@ void DrawFaces(const FrameContext& frame, const CObjectCore& object, RENDER_FACE
 }
 
 }  // namespace
+
+void WriteLightArrays(gfx::Program& program, const LightShaderValues& lights) {
+  program.SetValue("g_LightsType", lights.type.data(), sizeof lights.type);
+  program.SetValue("g_LightsDir", lights.direction.data(), sizeof lights.direction);
+  program.SetValue("g_LightsPos", lights.position.data(), sizeof lights.position);
+  program.SetValue("g_LightsColor", lights.color.data(), sizeof lights.color);
+  program.SetValue("g_LightsBrightness", lights.brightness.data(), sizeof lights.brightness);
+  program.SetValue("g_LightsAttenuation", lights.attenuation.data(), sizeof lights.attenuation);
+  program.SetValue("g_LightsConeAngle", lights.coneAngle.data(), sizeof lights.coneAngle);
+  program.SetValue("g_LightsConeSoft", lights.coneSoft.data(), sizeof lights.coneSoft);
+}
 
 int LightingModeFor(const LightShaderValues& lights) {
   if (lights.count < 0) return kModeLightingOff;

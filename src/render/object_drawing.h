@@ -15,6 +15,9 @@ namespace mirq {
 // lights; 4: lighting off.
 int LightingModeFor(const LightShaderValues& lights);
 
+// The seven-element light arrays of the object shading.
+void WriteLightArrays(gfx::Program& program, const LightShaderValues& lights);
+
 // How strongly lighting shows at a progress: it fades in over the first tenth of the effect
 // and out over the last, so the effect starts and ends on the plain pictures.
 float FadeValue(float progress);

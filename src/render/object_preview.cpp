@@ -50,7 +50,7 @@ std::vector<uint8_t> RenderObjectPreview(const CObjectCore& object) {
       // Untextured parts show white, as unlit surfaces without vertex colours do.
       SetPreviewShading(device, *program, world, camera,
                         {.diffuse = {1, 1, 1, 1}, .texture = PartTexture(object, *mesh, i, shared)}, unlit);
-      if (!device.Draw({.layout = &PreviewVertexLayout(skinned),
+      if (!device.Draw({.layout = &MeshVertexLayout(skinned),
                         .vertices = part.vertexBuffer.get(),
                         .count = static_cast<uint32_t>(part.vertexCount)}))
         return false;

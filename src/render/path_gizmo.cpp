@@ -81,7 +81,7 @@ bool DrawMarkers(gfx::Device& device, SharedResources& shared, std::span<const P
     const std::array<MeshVertex, 6> quad{tl, tr, bl, bl, tr, br};
     SetPreviewShading(device, *program, identity, screen,
                       {.ambient = FromArgb(key.diffuse), .diffuse = {0, 0, 0, 1}, .texture = icon}, light);
-    drawn = device.Draw({.layout = &PreviewVertexLayout(),
+    drawn = device.Draw({.layout = &MeshVertexLayout(),
                          .vertexData = quad.data(),
                          .vertexDataBytes = sizeof quad,
                          .count = static_cast<uint32_t>(quad.size())}) && drawn;

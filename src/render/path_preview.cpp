@@ -72,7 +72,7 @@ std::vector<uint8_t> RenderPathPreview(const CTransformCore& node) {
     device.SetProgram(program);
     for (const D3DXMATRIX& key : keys) {
       SetPreviewShading(device, *program, fit.squareScale * key * fit.toFitted, camera, yellow, light);
-      if (!device.Draw({.layout = &PreviewVertexLayout(),
+      if (!device.Draw({.layout = &MeshVertexLayout(),
                         .vertexData = kSquare.data(),
                         .vertexDataBytes = sizeof kSquare,
                         .count = static_cast<uint32_t>(kSquare.size())}))

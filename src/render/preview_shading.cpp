@@ -1,26 +1,9 @@
 #include "render/preview_shading.h"
 
+#include "render/object_drawing.h"
 #include "scene/material_core.h"
 
 namespace mirq {
-
-namespace {
-
-gfx::VertexLayout MeshLayout(uint32_t stride) {
-  gfx::VertexLayout l;
-  l.Add(gfx::VertexSemantic::Position, gfx::AttributeFormat::Float3)
-      .Add(gfx::VertexSemantic::Normal, gfx::AttributeFormat::Float3)
-      .Add(gfx::VertexSemantic::TexCoord0, gfx::AttributeFormat::Float2);
-  l.stride = stride;
-  return l;
-}
-
-}  // namespace
-
-const gfx::VertexLayout& PreviewVertexLayout(bool skinned) {
-  static const gfx::VertexLayout plain = MeshLayout(sizeof(MeshVertex)), bones = MeshLayout(sizeof(SkinVertex));
-  return skinned ? bones : plain;
-}
 
 gfx::Program* LinkPreviewProgram(SharedResources& shared, std::string_view pixelEntry) {
   const std::string_view fragments[] = {"BasicDataVSFragment", "BasicRenderVSFragment"};
@@ -76,14 +59,7 @@ void SetPreviewShading(gfx::Device& device, gfx::Program& program, const D3DXMAT
   program.SetVector("g_CameraPos", camera.eye);
   program.SetFloat("PSProgress", 1.0f);
   program.SetInt("g_NumLights", lights.count);
-  program.SetValue("g_LightsType", lights.type.data(), sizeof lights.type);
-  program.SetValue("g_LightsDir", lights.direction.data(), sizeof lights.direction);
-  program.SetValue("g_LightsPos", lights.position.data(), sizeof lights.position);
-  program.SetValue("g_LightsColor", lights.color.data(), sizeof lights.color);
-  program.SetValue("g_LightsBrightness", lights.brightness.data(), sizeof lights.brightness);
-  program.SetValue("g_LightsAttenuation", lights.attenuation.data(), sizeof lights.attenuation);
-  program.SetValue("g_LightsConeAngle", lights.coneAngle.data(), sizeof lights.coneAngle);
-  program.SetValue("g_LightsConeSoft", lights.coneSoft.data(), sizeof lights.coneSoft);
+  WriteLightArrays(program, lights);
   device.SetTexture(program.SamplerUnit("MeshTextureSampler"), surface.texture, kObjectSampler);
 }
 

@@ -4,6 +4,8 @@
 // no fade at the ends of an effect.
 #pragma once
 
+#include "render/frame_context.h"
+
 #include <string_view>
 
 #include "gfx/device.h"
@@ -16,10 +18,6 @@
 class CMaterialCore;
 
 namespace mirq {
-
-// Position, normal, texture coordinate: what "BasicDataVSFragment" reads, from MeshVertex or
-// from the start of each SkinVertex (previews show skinned meshes as they lie in the file).
-const gfx::VertexLayout& PreviewVertexLayout(bool skinned = false);
 
 // "BasicDataVSFragment", "BasicRenderVSFragment" and the pixel entry; null when they do not link.
 gfx::Program* LinkPreviewProgram(SharedResources& shared, std::string_view pixelEntry);

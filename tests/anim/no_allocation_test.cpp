@@ -1,24 +1,8 @@
-// Evaluation runs for every track on every frame and must not allocate. This program counts
-// every allocation made through operator new.
+// Evaluation runs for every track on every frame and must not allocate.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "anim/frame_core.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/allocation_counter.h"
 
 namespace mirq {
 namespace {
@@ -26,12 +10,12 @@ namespace {
 template <typename T>
 long AllocationsWhileEvaluating(const CFrameCore<T>& track) {
   T out{};
-  long before = allocations.load();
+  long before = test::AllocationCount();
   for (int i = -50; i <= 150; ++i) {
     track.GetValue(static_cast<float>(i) / 100.0f, out);
     track.GetValue(static_cast<float>(i) / 97.0f, out);
   }
-  return allocations.load() - before;
+  return test::AllocationCount() - before;
 }
 
 TEST(Evaluation, NeverAllocates) {

@@ -1,7 +1,7 @@
 // Frames once warm: the engine writes constants and draws, and allocates nothing.
 #include <gtest/gtest.h>
 
-#include "allocation_counter.h"
+#include "support/allocation_counter.h"
 #include "mirq/mirq.h"
 #include "support/object_file_bytes.h"
 #include "support/test_support.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "allocation_counter.h"
+#include "support/allocation_counter.h"
 #include "object_fixture.h"
 
 namespace mirq::test {

@@ -1,6 +1,6 @@
 // The replacement operators live in a file of their own: inlined next to their callers GCC
 // would see malloc'd memory given to operator delete.
-#include "allocation_counter.h"
+#include "support/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-// Counts every allocation the scene test program makes through operator new, so that a test
+// Counts every allocation a test program makes through operator new, so that a test
 // can show a per-frame path allocates nothing.
 #pragma once
 
