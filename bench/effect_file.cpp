@@ -1,0 +1,95 @@
+// Saving and loading an effect of 100 mesh objects made from 5 object files, 7 lights and
+// keyed tracks, with and without the files packed in (argument 1 / 0), and the preview's share
+// of a save on its own.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/engine_instance.h"
+#include "engine/mirq_core.h"
+#include "io/object_file_writer.h"
+#include "mirq/mirq.h"
+#include "platform/paths.h"
+#include "render/effect_preview.h"
+
+namespace {
+
+class BenchLibrary {
+ public:
+  BenchLibrary() {
+    std::filesystem::create_directories(root_);
+    mirq::SetApplicationFolder(mirq::FromFsPath(root_));
+    for (int i = 0; i < 5; ++i) {
+      mirq::ObjectFileContent content;
+      content.parts.resize(1);
+      content.parts[0].vertices = mirq::PlaneVertices(16 + i, 12, 1, 1);
+      mirq::WriteObjectFile(L"shape" + std::to_wstring(i) + L".ZRO", content);
+    }
+    CMirqInf* engine = getMirq();
+    engine->SetPixel(320, 240);
+    engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH);
+    CEffectInf* effect = engine->GetEffect();
+    CObjectInf* parent = nullptr;
+    for (int i = 0; i < 100; ++i) {
+      std::wstring path = L"shape" + std::to_wstring(i % 5) + L".ZRO";
+      CObjectInf* object = effect->CreateObject(path.data(), i % 10 == 0 ? nullptr : parent);
+      object->CreatePathFrame(0);
+      object->SetMove({0.1f * static_cast<float>(i % 10), 0, 0}, 100);
+      object->CreateAlphaFrame(50);
+      object->SetAlphaFrame(0.5f, 50);
+      if (i % 10 == 0) parent = object;
+    }
+    for (int i = 0; i < 7; ++i) {
+      CLightInf* light = effect->AddLight(nullptr);
+      light->SetLightType(static_cast<LIGHT_TYPE>(i % 3));
+      light->CreateBrightnessFrame(0);
+      light->SetBrightness(20, 100);
+    }
+  }
+  ~BenchLibrary() {
+    getMirq()->DeleteMirq();
+    getMirq()->SetPixel(640, 480);
+    std::filesystem::remove_all(root_);
+  }
+
+ private:
+  std::filesystem::path root_ = std::filesystem::temp_directory_path() / "mirq-bench-effect";
+};
+
+BenchLibrary& Library() {
+  static BenchLibrary library;
+  return library;
+}
+
+void SaveEffect(benchmark::State& state) {
+  Library();
+  for (auto _ : state) benchmark::DoNotOptimize(getMirq()->SaveEffect(L"bench", static_cast<int>(state.range(0))));
+}
+
+void LoadEffect(benchmark::State& state) {
+  Library();
+  CMirqInf* engine = getMirq();
+  engine->SaveEffect(L"bench", static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    if (engine->LoadEffect(L"bench.MIRQ") != S_OK) state.SkipWithError("load failed");
+    state.PauseTiming();
+    while (engine->GetEffectNums() > 1) {
+      engine->SetRenderEffect(engine->GetEffectNums() - 1);
+      engine->DelEffect(engine->GetEffect());
+    }
+    engine->SetRenderEffect(0);
+    state.ResumeTiming();
+  }
+}
+
+void PreviewOfASave(benchmark::State& state) {
+  Library();
+  CMirqCore& core = mirq::EngineCore();
+  for (auto _ : state) benchmark::DoNotOptimize(mirq::RenderEffectPreview(core, *core.CurrentEffect()));
+}
+
+}  // namespace
+
+BENCHMARK(SaveEffect)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadEffect)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewOfASave)->Unit(benchmark::kMillisecond);
