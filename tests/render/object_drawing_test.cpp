@@ -212,6 +212,20 @@ TEST_F(ObjectDrawing, FadingShowsThePlainPictureAtTheEnds) {
   EXPECT_NEAR(At(0, 50).r, 180, 4);
 }
 
+TEST_F(ObjectDrawing, AChildIsDrawnAtItsParentsOffset) {
+  effect->SetLightState(0);
+  CObjectInf* parent = effect->CreateObject(nullptr, nullptr);
+  wchar_t path[] = L"square.ZRO";
+  CObjectInf* child = effect->CreateObject(path, parent);
+  ASSERT_NE(child, nullptr);
+  child->SetMaterialType(0, MATERIAL_COLOR, {1, 0.5f, 0.25f, 1}, nullptr, 0);
+  child->SetScale({0.2f, 0.2f, 1}, 0);  // a small square in the middle
+  EXPECT_GT(At(0, 50).r, 200);
+  parent->SetMove({0.9f, 0, 0}, 0);  // to the right: the centre is empty, the right side not
+  EXPECT_EQ(At(0, 50).r, 0);
+  EXPECT_GT(At(0, 50, kSize / 2 + 12).r, 200);  // 0.9 at depth 3 is 12 pixels right
+}
+
 TEST_F(ObjectDrawing, BonesMoveASkinnedSquare) {
   CObjectInf* square = Square(true);
   ASSERT_TRUE(square->core()->isSkinned());
