@@ -24,6 +24,10 @@ bool ReadSignature(BinaryReader& in, int32_t& fileType, std::u16string& magic);
 // Reads a preview length and the picture bytes, refusing lengths beyond the file.
 bool ReadPreview(BinaryReader& in, std::vector<uint8_t>& picture);
 
+// After the signature of a file that has a data length: steps over the data length, the
+// preview and the identifier, which a file's reader does not need.
+bool SkipHeaderRest(BinaryReader& in);
+
 struct HeaderPositions {
   int64_t dataLength = -1;  // placeholder to patch after the body; -1 for object files
 };

@@ -22,16 +22,6 @@ long CLightCore::SaveLightDataFile(const wchar_t* fileName) const {
 
 namespace {
 
-// Data length, preview and identifier: read past, their contents are not needed here.
-bool SkipHeaderRest(BinaryReader& in) {
-  uint32_t dataLength = 0;
-  int32_t previewLength = 0;
-  std::u16string identifier;
-  return in.read(dataLength) && in.read(previewLength) && previewLength >= 0 &&
-         in.skip(static_cast<uint64_t>(previewLength)) &&
-         in.readUtf16(identifier, static_cast<uint32_t>(in.remaining() / 2));
-}
-
 long NotALightFile() {
   mirq::ShowMessage(L"not zrl file", L"");
   return E_FAIL;
@@ -53,7 +43,7 @@ long CLightCore::LoadLightDataFile(const wchar_t* fileName) {
   if (!in.readUtf16(magic, 20) || magic != mirq::MagicString(FILE_LIGHT)) return NotALightFile();
   // A broken body is as much not a light file as a wrong magic.
   LoadedBody loaded;
-  if (!SkipHeaderRest(in) || !ReadBody(in, loaded)) return NotALightFile();
+  if (!mirq::SkipHeaderRest(in) || !ReadBody(in, loaded)) return NotALightFile();
   CommitBody(loaded);
   return 0;
 }

@@ -26,13 +26,6 @@ struct MaterialFileBody {
   int32_t videoNumber = 0;
 };
 
-bool SkipHeaderRest(BinaryReader& in) {
-  uint32_t dataLength = 0;
-  std::vector<uint8_t> preview;
-  std::u16string identifier;
-  return in.read(dataLength) && mirq::ReadPreview(in, preview) && in.readUtf16(identifier, MIRQ_MAX_PATH - 1);
-}
-
 bool ReadBody(BinaryReader& in, MaterialFileBody& body) {
   if (!in.read(body.type) || !in.readStringField(body.name, MIRQ_MAX_PATH) || !in.read(body.current)) return false;
   int32_t frameCount = 0;
@@ -88,7 +81,7 @@ long CMaterialCore::LoadMaterialFile(const wchar_t* name) {
     return E_FAIL;
   MaterialFileBody body;
   body.progress.AssignTrack(animationProgress);
-  if (!SkipHeaderRest(in) || !ReadBody(in, body)) return E_FAIL;
+  if (!mirq::SkipHeaderRest(in) || !ReadBody(in, body)) return E_FAIL;
 
   // The file replaces the source: earlier embedded bytes and animation no longer describe it.
   DropEmbeddedMedia();

@@ -70,16 +70,6 @@ long CTransformCore::SaveTransformFile(const wchar_t* name) const {
 
 namespace {
 
-// Data length, preview and identifier: read past, their contents are not needed here.
-bool SkipPathHeaderRest(BinaryReader& in) {
-  uint32_t dataLength = 0;
-  int32_t previewLength = 0;
-  std::u16string identifier;
-  return in.read(dataLength) && in.read(previewLength) && previewLength >= 0 &&
-         in.skip(static_cast<uint64_t>(previewLength)) &&
-         in.readUtf16(identifier, static_cast<uint32_t>(in.remaining() / 2));
-}
-
 long NotAPathFile() {
   mirq::ShowMessage(L"not zrp file", L"");
   return E_FAIL;
@@ -100,7 +90,7 @@ long CTransformCore::LoadTransformFile(const wchar_t* name) {
   if (!in.readUtf16(magic, 20) || magic != mirq::MagicString(FILE_PATH)) return NotAPathFile();
   // A broken body is as much not a path file as a wrong signature.
   LoadedTracks loaded;
-  if (!SkipPathHeaderRest(in) || !LoadTracks(in, loaded)) return NotAPathFile();
+  if (!mirq::SkipHeaderRest(in) || !LoadTracks(in, loaded)) return NotAPathFile();
   CommitTracks(loaded);
   return 0;
 }
