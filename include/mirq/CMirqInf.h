@@ -50,6 +50,13 @@ class MIRQ_API CMirqInf {
   // Saves the current effect; embed copies the files it uses into the effect file.
   long SaveEffect(const wchar_t* path, int embed);
 
+  // Writes an object file of a built-in shape: "plane" (sizeZ unused), "box" or "sphere",
+  // centred on the origin, subdivided into columns x rows cells (per face for a box; around
+  // and down for a sphere, at least 3 x 2), with one part whose texture is the picture at
+  // texture (null or empty for none). The preview is drawn when the engine has a device.
+  long MakeObjectFile(const wchar_t* shape, int columns, int rows, float sizeX, float sizeY, float sizeZ,
+                      const wchar_t* texture, const wchar_t* path);
+
   // The preview picture stored in a library file; the host frees *picture with delete[].
   long LoadPicture(const wchar_t* path, void** picture, int& length);
 

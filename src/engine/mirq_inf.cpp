@@ -6,6 +6,7 @@
 
 #include "engine/engine_instance.h"
 #include "engine/mirq_core.h"
+#include "engine/primitive_object.h"
 #include "io/preview_reader.h"
 #include "platform/text.h"
 #include "scene/effect_core.h"
@@ -56,6 +57,13 @@ long CMirqInf::DelEffect(CEffectInf* effect) { return core_->DelEffect(effect); 
 long CMirqInf::ShutdownEffect() { return core_->ShutdownEffect(); }
 long CMirqInf::LoadEffect(const wchar_t* path) { return core_->LoadEffect(path); }
 long CMirqInf::SaveEffect(const wchar_t* path, int embed) { return core_->SaveEffect(path, embed); }
+
+long CMirqInf::MakeObjectFile(const wchar_t* shape, int columns, int rows, float sizeX, float sizeY, float sizeZ,
+                              const wchar_t* texture, const wchar_t* path) {
+  if (!shape || !path) return E_FAIL;
+  return mirq::MakePrimitiveObjectFile(
+      *core_, {shape, columns, rows, sizeX, sizeY, sizeZ, texture ? texture : L""}, path);
+}
 
 long CMirqInf::LoadPicture(const wchar_t* path, void** picture, int& length) {
   length = 0;

@@ -1,4 +1,5 @@
 #include "command.h"
+#include "library_folder.h"
 
 #include <mirq/mirq.h>
 
@@ -16,6 +17,12 @@ const std::vector<Command>& Commands() {
       {"session", "create an effect through the API and print what the engine holds", "", RunSession},
       {"dump", "show every field of a library file", "FILE [--json]", RunDump},
       {"library", "list the files of a library folder by category", "[DIR] [--library DIR] [--json]", RunLibrary},
+      {"make-object", "write an object file of a built-in shape",
+       "plane|box|sphere [--grid WxH] [--size X[xY[xZ]]] [--texture PICTURE] -o OUT.ZRO", RunMakeObject},
+      {"render", "render an effect file to a PNG, numbered PNGs or an animated GIF",
+       "EFFECT.MIRQ [--view 0..3] [--size WxH] [--progress P | --frames N] -o OUT.png|OUT_%03d.png|OUT.gif",
+       RunRender},
+      {"make-library", "write the default library into a folder", "DIR", RunMakeLibrary},
   };
   return commands;
 }
@@ -37,7 +44,7 @@ bool TakeOption(std::vector<std::string>& args, const std::string& name, std::st
 bool ApplyLibraryOption(std::vector<std::string>& args) {
   std::string folder;
   bool missing = false;
-  if (!TakeOption(args, "--library", folder, missing)) return true;
+  if (!TakeOption(args, "--library", folder, missing)) folder = DefaultLibraryFolder().string();
   if (missing) {
     Fail("--library needs a folder");
     return false;

@@ -20,6 +20,9 @@ int RunPreview(const std::vector<std::string>& args);
 int RunSession(const std::vector<std::string>& args);
 int RunDump(const std::vector<std::string>& args);
 int RunLibrary(const std::vector<std::string>& args);
+int RunMakeObject(const std::vector<std::string>& args);
+int RunRender(const std::vector<std::string>& args);
+int RunMakeLibrary(const std::vector<std::string>& args);
 
 // Prints "mirq: reason" to stderr and returns the failure status.
 int Fail(const std::string& reason);

@@ -1,22 +1,12 @@
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "command.h"
 #include "files/catalogue.h"
+#include "library_folder.h"
 
 namespace mirq_tool {
-namespace {
-
-// The engine's default library root: $MIRQ_APP_DIR, else the folder of the running program.
-std::filesystem::path ApplicationFolder() {
-  if (const char* folder = std::getenv("MIRQ_APP_DIR")) return folder;
-  std::error_code error;
-  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
-}  // namespace
 
 int RunLibrary(const std::vector<std::string>& arguments) {
   std::vector<std::string> args = arguments;
@@ -31,7 +21,7 @@ int RunLibrary(const std::vector<std::string>& arguments) {
   if (!args.empty()) folder = args[0];
 
   Node catalogue;
-  const std::string error = ScanLibrary(folder.empty() ? ApplicationFolder() : std::filesystem::path(folder), catalogue);
+  const std::string error = ScanLibrary(folder.empty() ? DefaultLibraryFolder() : std::filesystem::path(folder), catalogue);
   if (!error.empty()) return Fail(error);
   std::fputs((asJson ? PrintJson(catalogue) : PrintCatalogue(catalogue)).c_str(), stdout);
   return 0;

@@ -9,7 +9,7 @@ namespace {
 
 void PrintUsage() {
   std::puts("usage: mirq COMMAND [ARGS] [--library DIR]\n\ncommands:");
-  for (const auto& command : mirq_tool::Commands()) std::printf("  %-10s %s\n", command.name, command.summary);
+  for (const auto& command : mirq_tool::Commands()) std::printf("  %-13s %s\n", command.name, command.summary);
   std::puts("\nmirq COMMAND --help shows the arguments of a command.");
 }
 

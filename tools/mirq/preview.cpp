@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "arguments.h"
 #include "command.h"
 
 namespace mirq_tool {
@@ -17,7 +18,7 @@ int RunPreview(const std::vector<std::string>& arguments) {
 
   void* picture = nullptr;
   int length = 0;
-  if (getMirq()->LoadPicture(Widen(args[0]).c_str(), &picture, length) != S_OK)
+  if (getMirq()->LoadPicture(InputPath(args[0]).c_str(), &picture, length) != S_OK)
     return Fail(args[0] + ": not a library file with a preview");
   std::unique_ptr<unsigned char[]> owned(static_cast<unsigned char*>(picture));
   if (length == 0) return Fail(args[0] + ": the file stores no preview");

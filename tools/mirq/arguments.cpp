@@ -1,0 +1,63 @@
+#include "arguments.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+
+#include "command.h"
+
+namespace mirq_tool {
+namespace {
+
+bool WholeNumber(std::string_view text, long long& value) {
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && at == end && !text.empty();
+}
+
+}  // namespace
+
+bool ParseInt(const std::string& text, int lo, int hi, int& value) {
+  long long number = 0;
+  if (!WholeNumber(text, number) || number < lo || number > hi) return false;
+  value = static_cast<int>(number);
+  return true;
+}
+
+bool ParseSize(const std::string& text, int limit, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseInt(text.substr(0, x), 1, limit, width) && ParseInt(text.substr(x + 1), 1, limit, height);
+}
+
+bool ParseSizes(const std::string& text, size_t count, std::vector<float>& sizes) {
+  sizes.clear();
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t x = std::min(text.find('x', start), text.size());
+    const std::string part = text.substr(start, x - start);
+    float value = 0;
+    auto [at, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (error != std::errc() || at != part.data() + part.size() || part.empty() || !std::isfinite(value) ||
+        value <= 0 || sizes.size() == count)
+      return false;
+    sizes.push_back(value);
+    start = x + 1;
+  }
+  while (sizes.size() < count) sizes.push_back(sizes.back());
+  return true;
+}
+
+std::wstring InputPath(const std::string& argument) {
+  std::error_code error;
+  if (!std::filesystem::exists(argument, error)) return Widen(argument);
+  return OutputPath(argument);
+}
+
+std::wstring OutputPath(const std::string& argument) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(argument, error);
+  return Widen(error ? argument : absolute.string());
+}
+
+}  // namespace mirq_tool

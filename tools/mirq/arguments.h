@@ -1,0 +1,23 @@
+// Parsing of the values the subcommands take, and how a file named on the command line
+// reaches the engine.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mirq_tool {
+
+// "N" within lo..hi.
+bool ParseInt(const std::string& text, int lo, int hi, int& value);
+// "WxH", each within 1..limit.
+bool ParseSize(const std::string& text, int limit, int& width, int& height);
+// One to count positive numbers separated by 'x'; the missing ones repeat the last.
+bool ParseSizes(const std::string& text, size_t count, std::vector<float>& sizes);
+
+// A file that exists from the current folder goes to the engine as an absolute path; anything
+// else is a library path, looked for in the library folder.
+std::wstring InputPath(const std::string& argument);
+// Where a file named on the command line is written: from the current folder.
+std::wstring OutputPath(const std::string& argument);
+
+}  // namespace mirq_tool

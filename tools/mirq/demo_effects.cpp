@@ -1,0 +1,121 @@
+#include "demo_effects.h"
+
+#include <mirq/mirq.h>
+
+#include <cwchar>
+
+namespace mirq_tool {
+namespace {
+
+struct Key {
+  int frame;
+  _D3DVECTOR position, rotation;
+};
+
+// A path through the keys; frame 0 is always a key.
+template <typename Node>
+void Keyed(Node* node, std::initializer_list<Key> keys) {
+  for (const Key& key : keys) {
+    if (key.frame != 0) node->CreatePathFrame(key.frame);
+    node->SetMove(key.position, key.frame);
+    node->SetRotate(key.rotation, key.frame);
+  }
+}
+
+CObjectInf* Object(CEffectInf* effect, const wchar_t* path) {
+  std::wstring name = path;
+  return effect->CreateObject(name.data(), nullptr);
+}
+
+CLightInf* Light(CEffectInf* effect, LIGHT_TYPE type, const wchar_t* name, _ColorDataParams colour, _D3DVECTOR at,
+                 _D3DVECTOR degrees) {
+  CLightInf* light = effect->AddLight(nullptr);
+  if (!light) return nullptr;
+  light->SetLightType(type);
+  light->SetLightName(name);
+  light->SetColor(colour, 0);
+  light->SetMove(at, 0);
+  light->SetRotate(degrees, 0);
+  return light;
+}
+
+// A picture swings in from the left, settles in the middle and stays.
+bool FlyIn(CEffectInf* effect) {
+  CObjectInf* picture = Object(effect, L"object\\Basic\\Plane.ZRO");
+  if (!picture) return false;
+  picture->SetObjectName(L"picture");
+  Keyed(picture, {{0, {-9, 2, 9}, {0, -70, 0}}, {60, {0, 0, 6}, {0, 0, 0}}, {100, {0, 0, 6}, {0, 0, 0}}});
+  effect->SetLightState(0);
+  return true;
+}
+
+// A box with a picture on each face turns one and a half times under two lights.
+bool SpinningBox(CEffectInf* effect) {
+  CObjectInf* box = Object(effect, L"object\\Basic\\Box.ZRO");
+  if (!box) return false;
+  box->SetObjectName(L"box");
+  Keyed(box, {{0, {0, 0, 6}, {25, 0, 0}}, {100, {0, 0, 6}, {25, 540, 0}}});
+  return Light(effect, LIGHT_POINT, L"warm", {255, 220, 180}, {-3, 3, 2}, {0, 0, 0}) &&
+         Light(effect, LIGHT_DIRECTIONAL, L"fill", {120, 140, 200}, {0, 0, 0}, {30, -30, 0});
+}
+
+// A sphere and a box on a floor, lit by three lights, while the camera moves round them.
+bool CameraMove(CEffectInf* effect) {
+  CObjectInf* floor = Object(effect, L"object\\Basic\\Plane.ZRO");
+  CObjectInf* sphere = Object(effect, L"object\\Basic\\Sphere.ZRO");
+  CObjectInf* box = Object(effect, L"object\\Basic\\Box.ZRO");
+  if (!floor || !sphere || !box) return false;
+  floor->SetObjectName(L"floor");
+  floor->LoadMaterialFile(L"material\\Basic\\Checker.ZRM", 0);
+  Keyed(floor, {{0, {0, -1, 9}, {90, 0, 0}}});
+  floor->SetScale({3, 3, 1}, 0);
+  sphere->SetObjectName(L"sphere");
+  Keyed(sphere, {{0, {-1.6f, 0, 9}, {0, 0, 0}}, {100, {-1.6f, 0, 9}, {0, 180, 0}}});
+  box->SetObjectName(L"box");
+  Keyed(box, {{0, {1.6f, 0, 10}, {0, 30, 0}}});
+  CCameraInf* camera = effect->GetCamera();
+  if (!camera) return false;
+  Keyed(camera, {{0, {-4, 2, 1}, {10, 25, 0}}, {100, {4, 3, 2}, {15, -25, 0}}});
+  return Light(effect, LIGHT_DIRECTIONAL, L"sky", {90, 90, 110}, {0, 0, 0}, {45, 0, 0}) &&
+         Light(effect, LIGHT_POINT, L"red", {255, 60, 40}, {-4, 2, 6}, {0, 0, 0}) &&
+         Light(effect, LIGHT_SPOT, L"blue", {60, 120, 255}, {3, 4, 6}, {50, -20, 0});
+}
+
+struct Demo {
+  const wchar_t* name;
+  const wchar_t* description;
+  bool (*build)(CEffectInf*);
+};
+
+constexpr Demo kDemos[] = {
+    {L"FlyIn", L"A picture flies in on a keyed path", FlyIn},
+    {L"SpinningBox", L"A lit box with a picture on each face turns", SpinningBox},
+    {L"CameraMove", L"The camera moves round a lit scene", CameraMove},
+};
+
+}  // namespace
+
+std::vector<std::wstring> SaveDemoEffects(std::string& error) {
+  CMirqInf* engine = getMirq();
+  std::vector<std::wstring> saved;
+  for (const Demo& demo : kDemos) {
+    const std::wstring path = std::wstring(L"effect\\Demo\\") + demo.name + L".MIRQ";
+    if (engine->NewProject() != S_OK || engine->SetRenderEffect(0) != S_OK) {
+      error = "cannot create an effect";
+      return {};
+    }
+    CEffectInf* effect = engine->GetEffect();
+    effect->SetEffectName(demo.name);
+    effect->SetEffectType(L"Demo");
+    effect->SetEffectDescription(demo.description);
+    effect->SetEffectID(engine->GetNotUseID());
+    if (!demo.build(effect) || engine->SaveEffect(path.c_str(), 0) != S_OK) {
+      error = "cannot build the demo effect " + std::string(demo.name, demo.name + std::wcslen(demo.name));
+      return {};
+    }
+    saved.push_back(path);
+  }
+  return saved;
+}
+
+}  // namespace mirq_tool

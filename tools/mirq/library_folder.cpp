@@ -1,0 +1,19 @@
+#include "library_folder.h"
+
+#include <cstdlib>
+
+namespace mirq_tool {
+
+std::filesystem::path DefaultLibraryFolder() {
+  if (const char* folder = std::getenv("MIRQ_APP_DIR")) return folder;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  // Relative to the program: the build system knows both places.
+  for (const char* relative : {MIRQ_INSTALLED_LIBRARY, MIRQ_BUILD_TREE_LIBRARY}) {
+    const std::filesystem::path candidate = (program / relative).lexically_normal();
+    if (std::filesystem::is_directory(candidate, error)) return candidate;
+  }
+  return program;
+}
+
+}  // namespace mirq_tool
