@@ -17,11 +17,10 @@ bool ShowsBox(const FrameContext& frame, const CObjectCore& object) {
          (frame.view == 2 || frame.view == 3 || object.selected);
 }
 
-void DrawBoundingBox(const FrameContext& frame, const CObjectCore& object) {
+void DrawBoundingBox(const FrameContext& frame, CObjectCore& object) {
   std::array<BoxVertex, 9> vertices = object.boxVertices();
   for (BoxVertex& v : vertices) v.diffuse = object.selected ? kSelectedBox : kUnselectedBox;
-  // The buffer is the object's own and is rewritten with every bounds update anyway.
-  const_cast<gfx::Buffer*>(object.boxVertexBuffer())->Update(0, vertices.data(), sizeof vertices);
+  object.boxVertexBuffer()->Update(0, vertices.data(), sizeof vertices);
   frame.shared.editorLineEffect()->SetMatrix("g_mWorldViewProjection",
                                              object.WorldMatrix() * frame.viewMatrix * frame.projection);
   DrawLines(frame, "RenderScene", kThickBox,

@@ -107,6 +107,8 @@ class CObjectCore : public CTransformCore {
   // 14 lines: the 12 edges and a V from the upper front corners to the lower front middle.
   static const std::array<uint16_t, 28>& BoxIndices();
   const mirq::gfx::Buffer* boxVertexBuffer() const { return boxVertexBuffer_.get(); }
+  // The renderer writes the box colours of the view into it before drawing.
+  mirq::gfx::Buffer* boxVertexBuffer() { return boxVertexBuffer_.get(); }
   const mirq::gfx::Buffer* boxIndexBuffer() const { return boxIndexBuffer_.get(); }
 
   CFrameCore<float>& Alpha() { return alpha_; }
