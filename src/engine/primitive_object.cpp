@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/mirq_core.h"
-#include "io/file_header.h"
 #include "io/object_file_writer.h"
 #include "io/primitive_shapes.h"
 #include "render/object_preview.h"
@@ -32,8 +31,7 @@ long MakePrimitiveObjectFile(CMirqCore& core, const PrimitiveRequest& request, c
       (request.shape != L"plane" && !UsableSize(request.sizeZ)))
     return E_FAIL;
   ObjectFileContent content;
-  // Meshes are shared by their stored name: each file gets a name of its own.
-  content.meshName = request.shape + L" " + NewIdentifier();
+  content.meshName = request.shape;
   content.parts.resize(1);
   ObjectFilePart& part = content.parts[0];
   part.materialName = request.shape;
