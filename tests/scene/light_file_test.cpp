@@ -12,6 +12,7 @@
 #include "scene/effect_core.h"
 #include "scene/light_core.h"
 #include "scene/sample_light.h"
+#include "support/saved_header.h"
 
 namespace mirq {
 namespace {
@@ -52,20 +53,9 @@ TEST_F(LightFile, HasTheHeaderAnEmptyPreviewAndTheRecordBody) {
   ASSERT_EQ(light.SaveLightDataFile(L"light\\warm.ZRL"), 0);
   std::vector<uint8_t> bytes = Read("light/warm.ZRL");
 
-  Bytes head = Bytes().i32(FILE_LIGHT).u16string(u"ZRL_FILE_01");
-  ASSERT_GT(bytes.size(), head.size() + 12);
-  EXPECT_TRUE(std::equal(head.data().begin(), head.data().end(), bytes.begin()));
-  size_t at = head.size();
-  auto word = [&](size_t offset) {
-    return static_cast<uint32_t>(bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
-                                 bytes[offset + 3] << 24);
-  };
-  EXPECT_EQ(word(at), bytes.size() - at - 4);  // data length: everything after the field
-  EXPECT_EQ(word(at + 4), 0u);                 // preview length
-  uint32_t idUnits = word(at + 8);
-  EXPECT_GE(idUnits, 13u);
-  EXPECT_LE(idUnits, 37u);
-  std::vector<uint8_t> body(bytes.begin() + static_cast<std::ptrdiff_t>(at + 12 + 2 * idUnits), bytes.end());
+  size_t bodyStart = test::SavedBodyStart(bytes, FILE_LIGHT, u"ZRL_FILE_01");
+  ASSERT_GT(bodyStart, 0u);
+  std::vector<uint8_t> body(bytes.begin() + static_cast<std::ptrdiff_t>(bodyStart), bytes.end());
   EXPECT_EQ(body, sample.Body().data());
   EXPECT_THAT(messages.messages(), IsEmpty());
 }

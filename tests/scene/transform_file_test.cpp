@@ -7,6 +7,7 @@
 
 #include "scene/transform_core.h"
 #include "support/track_bytes.h"
+#include "support/saved_header.h"
 
 namespace mirq {
 namespace {
@@ -101,21 +102,9 @@ TEST_F(PathFile, SavedFileHasTheHeaderAnEmptyPreviewAndBothTracks) {
   ASSERT_EQ(node.SaveTransformFile(L"path\\walk.ZRP"), 0);
   std::vector<uint8_t> bytes = Read("path/walk.ZRP");
 
-  Bytes head = Bytes().i32(FILE_PATH).u16string(u"ZRP_FILE_01");
-  ASSERT_GT(bytes.size(), head.size() + 12);
-  EXPECT_TRUE(std::equal(head.data().begin(), head.data().end(), bytes.begin()));
-  size_t at = head.size();
-  auto word = [&](size_t offset) {
-    return static_cast<uint32_t>(bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
-                                 bytes[offset + 3] << 24);
-  };
-  EXPECT_EQ(word(at), bytes.size() - at - 4);  // data length: everything after the field
-  EXPECT_EQ(word(at + 4), 0u);                 // preview length
-  uint32_t idUnits = word(at + 8);
-  EXPECT_GE(idUnits, 13u);
-  EXPECT_LE(idUnits, 37u);
-  EXPECT_EQ(bytes[at + 12], '{');
-  std::vector<uint8_t> tracks(bytes.begin() + static_cast<std::ptrdiff_t>(at + 12 + 2 * idUnits), bytes.end());
+  size_t bodyStart = test::SavedBodyStart(bytes, FILE_PATH, u"ZRP_FILE_01");
+  ASSERT_GT(bodyStart, 0u);
+  std::vector<uint8_t> tracks(bytes.begin() + static_cast<std::ptrdiff_t>(bodyStart), bytes.end());
   EXPECT_EQ(tracks, Bytes().raw(pathRecord.data()).raw(centreRecord.data()).data());
   EXPECT_TRUE(messages.messages().empty());
 }
