@@ -2,6 +2,12 @@
 // a data fragment that fills it from the vertex stream (plain or skinned), the fragments of
 // the object's shape effects, then the render fragment that projects it. The pixel entries
 // light it by the number and kind of the effect's lights.
+//
+// Two macros, defined before this file by the program's owner, let a pixel program skip
+// work that cannot change its colour:
+//   OBJECT_LIGHT_KINDS  the g_LightsType values of the places in use, in order ("1, 3"), so
+//                       that BasicRenderPS works out only the kinds it will meet;
+//   OBJECT_NO_SPECULAR  the material's specular colour is zero: there is no highlight.
 uniform mat4 g_mWorld;
 uniform mat4 g_mWorldViewProjection;
 uniform float mAlpha;
@@ -105,6 +111,9 @@ vec4 objectCutOut(vec4 colour, vec2 t) {
 vec3 objectView() { return normalize(g_CameraPos - v_WorldPos.xyz); }
 
 float objectSpecular(vec3 towardsLight, vec3 normal) {
+#ifdef OBJECT_NO_SPECULAR
+  return 0.0;
+#endif
   float facing = clamp(dot(normalize(reflect(-towardsLight, normal)), objectView()), 0.0, 1.0);
   // x^0 is 1 for every x; pow leaves 0^0 undefined.
   return SpecularPower <= 0.0 ? 1.0 : pow(facing, SpecularPower);
@@ -169,34 +178,40 @@ vec4 RenderWithSingleLight2PS() {
 }
 
 //@pixel BasicRenderPS
+// Light i of the given type into the sums.
+void objectAddLight(int i, int type, vec3 normal, inout vec3 diffuse, inout vec3 specular) {
+  if (type <= -1) return;
+  vec3 towardsLight;
+  float attenuation = 1.0;
+  float cone = 1.0;
+  if (type == 1) {
+    towardsLight = normalize(g_LightsDir[i]);
+  } else {
+    vec3 offset = g_LightsPos[i] - v_WorldPos.xyz;
+    float d = length(offset);
+    towardsLight = offset / d;
+    attenuation = max(0.0, objectAttenuation(i, d));
+    if (type == 3) {
+      float c = max(0.0, dot(towardsLight, normalize(g_LightsDir[i])));
+      cone = c > g_LightsConeAngle[i] ? pow(c, g_LightsConeSoft[i]) : 0.0;
+    }
+  }
+  diffuse += g_LightsColor[i].rgb * max(0.0, dot(normal, towardsLight)) / attenuation * cone;
+  specular += objectSpecular(towardsLight, normal) * cone * g_LightsColor[i].rgb * g_MaterialSpecularColor.rgb;
+}
+
 vec4 BasicRenderPS() {
   vec2 t = objectTexCoord();
   vec3 normal = v_Normal;
   vec3 diffuse = vec3(0.0);
   vec3 specular = vec3(0.0);
+#ifdef OBJECT_LIGHT_KINDS
+  const int kinds[] = int[](OBJECT_LIGHT_KINDS);
+  for (int i = 0; i < kinds.length(); ++i) objectAddLight(i, kinds[i], normal, diffuse, specular);
+#else
   // Only the lights in use: the places after them hold none.
-  bool specularColour = any(greaterThan(g_MaterialSpecularColor.rgb, vec3(0.0)));
-  for (int i = 0; i < 7 && i < g_NumLights; ++i) {
-    if (g_LightsType[i] <= -1) continue;
-    vec3 towardsLight;
-    float attenuation = 1.0;
-    float cone = 1.0;
-    if (g_LightsType[i] == 1) {
-      towardsLight = normalize(g_LightsDir[i]);
-    } else {
-      vec3 offset = g_LightsPos[i] - v_WorldPos.xyz;
-      float d = length(offset);
-      towardsLight = offset / d;
-      attenuation = max(0.0, objectAttenuation(i, d));
-      if (g_LightsType[i] == 3) {
-        float c = max(0.0, dot(towardsLight, normalize(g_LightsDir[i])));
-        cone = c > g_LightsConeAngle[i] ? pow(c, g_LightsConeSoft[i]) : 0.0;
-      }
-    }
-    diffuse += g_LightsColor[i].rgb * max(0.0, dot(normal, towardsLight)) / attenuation * cone;
-    if (specularColour)
-      specular += objectSpecular(towardsLight, normal) * cone * g_LightsColor[i].rgb * g_MaterialSpecularColor.rgb;
-  }
+  for (int i = 0; i < 7 && i < g_NumLights; ++i) objectAddLight(i, g_LightsType[i], normal, diffuse, specular);
+#endif
   vec4 lit = vec4(g_MaterialDiffuseColor.rgb * diffuse + g_MaterialAmbientColor.rgb, mAlpha);
   vec4 colour = useTex ? objectTexel(t) * lit + vec4(specular * PSProgress, 0.0) : lit + vec4(specular * PSProgress, 0.0);
   return objectCutOut(colour, t);

@@ -28,13 +28,14 @@ bool FragmentLibrary::AddSource(std::string_view text, std::string_view fileName
   return true;
 }
 
-Program* FragmentLibrary::Link(std::span<const std::string_view> fragments, std::string_view pixelEntry) {
+Program* FragmentLibrary::Link(std::span<const std::string_view> fragments, std::string_view pixelEntry,
+                               std::string_view pixelDefines) {
   // The key is built in a string kept between calls: looking up a linked program allocates
   // nothing, so objects may ask for theirs every frame.
   std::string& key = key_;
   key.clear();
   for (std::string_view f : fragments) key.append(f).push_back(',');
-  key.append("|").append(pixelEntry);
+  key.append("|").append(pixelEntry).append("|").append(pixelDefines);
   if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
 
   if (fragments.empty()) {
@@ -52,7 +53,7 @@ Program* FragmentLibrary::Link(std::span<const std::string_view> fragments, std:
   }
   std::optional<std::string> pixel;
   for (const auto& source : sources_)
-    if ((pixel = ComposeEntryStage(*source, SectionKind::Pixel, pixelEntry))) break;
+    if ((pixel = ComposeEntryStage(*source, SectionKind::Pixel, pixelEntry, pixelDefines))) break;
   if (!pixel) {
     ReportLinkFailure("Unknown pixel function: " + std::string(pixelEntry));
     return nullptr;

@@ -28,10 +28,12 @@ class FragmentLibrary {
   bool AddSource(std::string_view text, std::string_view fileName, std::string* error);
   bool HasFragment(std::string_view name) const { return fragments_.find(name) != fragments_.end(); }
 
-  // The program for these fragments, in order, and the pixel entry; linked on first request,
-  // then the same one. Null after a message to the user when a name is unknown or GLSL fails.
-  // The program lives as long as the library.
-  Program* Link(std::span<const std::string_view> fragments, std::string_view pixelEntry);
+  // The program for these fragments, in order, and the pixel entry compiled after the
+  // #define lines pixelDefines; linked on first request, then the same one. Null after a
+  // message to the user when a name is unknown or GLSL fails. The program lives as long as
+  // the library.
+  Program* Link(std::span<const std::string_view> fragments, std::string_view pixelEntry,
+                std::string_view pixelDefines = {});
   size_t linkedPrograms() const { return programs_.size(); }
 
  private:

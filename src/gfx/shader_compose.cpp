@@ -5,10 +5,12 @@
 
 namespace mirq::gfx {
 
-std::optional<std::string> ComposeEntryStage(const ShaderSource& source, SectionKind kind, std::string_view entry) {
+std::optional<std::string> ComposeEntryStage(const ShaderSource& source, SectionKind kind, std::string_view entry,
+                                             std::string_view defines) {
   const ShaderSection* section = source.Find(kind, entry);
   if (!section) return std::nullopt;
   std::string out(kGlslVersionLine);
+  out += defines;
   out += source.shared(SectionKind::Common);
   out += source.shared(kind);
   out += section->text;

@@ -12,6 +12,7 @@ namespace mirq {
 namespace {
 
 constexpr int kPaletteBones = 60;
+constexpr int kModeSeveralLights = 3;
 constexpr int kModeLightingOff = 4;
 
 void WriteLights(gfx::Program& program, const LightShaderValues& lights) {
@@ -49,12 +50,50 @@ const gfx::Texture* TextureOf(const FrameContext& frame, const CObjectCore& obje
   return nullptr;
 }
 
+struct PartColours {
+  D3DMATERIAL9 material;
+  _D3DCOLORVALUE ambient;
+};
+
+// The material's current colours, or the mesh's own for a material that has none.
+PartColours ColoursOf(const CObjectCore& object, const CMaterialCore& material, int part) {
+  PartColours colours{material.currentMaterial(), material.currentMaterial().Emissive};
+  if (!material.hasMaterialFlag() && object.mesh() && part < object.mesh()->partCount()) {
+    colours.material = object.mesh()->materials[static_cast<size_t>(part)].material;
+    colours.ambient = colours.material.Ambient;
+  }
+  return colours;
+}
+
+// Brings the materials' colours to the frame's progress; true when any part has a highlight.
+bool UpdateColours(const FrameContext& frame, CObjectCore& object) {
+  bool specular = false;
+  for (int part = 0; part < object.materialCount(); ++part) {
+    CMaterialCore* material = object.Material(part);
+    if (!material) continue;
+    material->UpdateMaterial(frame.progress);
+    const _D3DCOLORVALUE& s = ColoursOf(object, *material, part).material.Specular;
+    specular = specular || s.r != 0 || s.g != 0 || s.b != 0 || s.a != 0;
+  }
+  return specular;
+}
+
+ObjectPixelOptions PixelOptionsFor(int mode, const LightShaderValues& lights, bool specular) {
+  ObjectPixelOptions options;
+  if (mode == kModeLightingOff) return options;
+  options.specular = specular;
+  if (mode == kModeSeveralLights) {
+    options.lightCount = lights.count;
+    options.lightKinds = lights.type;
+  }
+  return options;
+}
+
 void WriteMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part,
                    gfx::Program& program) {
   const float p = frame.progress;
   material.UpdateMatrices(p);
   material.UpdateCutOut(p);
-  material.UpdateMaterial(p);
   program.SetMatrix("g_materialWorld", material.WorldMatrix());
 
   // Editor views show unselected objects half transparent.
@@ -62,16 +101,11 @@ void WriteMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore
   if (frame.view != 0 && !object.selected) alpha *= 0.5f;
   program.SetFloat("mAlpha", alpha);
 
-  D3DMATERIAL9 colours = material.currentMaterial();
-  _D3DCOLORVALUE ambient = colours.Emissive;
-  if (!material.hasMaterialFlag() && object.mesh() && part < object.mesh()->partCount()) {
-    colours = object.mesh()->materials[static_cast<size_t>(part)].material;
-    ambient = colours.Ambient;
-  }
-  program.SetVector("g_MaterialAmbientColor", Vector(ambient));
-  program.SetVector("g_MaterialDiffuseColor", Vector(colours.Diffuse));
-  program.SetVector("g_MaterialSpecularColor", Vector(colours.Specular));
-  program.SetFloat("SpecularPower", colours.Power);
+  const PartColours colours = ColoursOf(object, material, part);
+  program.SetVector("g_MaterialAmbientColor", Vector(colours.ambient));
+  program.SetVector("g_MaterialDiffuseColor", Vector(colours.material.Diffuse));
+  program.SetVector("g_MaterialSpecularColor", Vector(colours.material.Specular));
+  program.SetFloat("SpecularPower", colours.material.Power);
 
   bool useTexture = false;
   const gfx::Texture* texture = TextureOf(frame, object, material, part, useTexture);
@@ -137,7 +171,7 @@ void WriteLightArrays(gfx::Program& program, const LightShaderValues& lights) {
 int LightingModeFor(const LightShaderValues& lights) {
   if (lights.count < 0) return kModeLightingOff;
   if (lights.count == 0) return 0;
-  if (lights.count >= 2) return 3;
+  if (lights.count >= 2) return kModeSeveralLights;
   return lights.type[0] == 1 ? 0 : lights.type[0] == 2 ? 1 : 2;
 }
 
@@ -187,9 +221,11 @@ long DrawObject(const FrameContext& frame, CObjectCore& object, const LightShade
   LightShaderValues lightsOff;
   lightsOff.count = -1;
   const LightShaderValues& lights = object.lightState == 0 ? lightsOff : effectLights;
-  int mode = LightingModeFor(lights);
-  if (mode != object.lightingMode) {
+  const int mode = LightingModeFor(lights);
+  const ObjectPixelOptions options = PixelOptionsFor(mode, lights, UpdateColours(frame, object));
+  if (mode != object.lightingMode || options != object.pixelOptions) {
     object.lightingMode = mode;
+    object.pixelOptions = options;
     if (object.RelinkShaders() != S_OK) return E_FAIL;
   }
   gfx::Program& program = *object.program();

@@ -23,6 +23,7 @@ CObjectCore::CObjectCore(const CObjectCore& other)
       renderFace(other.renderFace),
       animControl(other.animControl),
       lightingMode(other.lightingMode),
+      pixelOptions(other.pixelOptions),
       viewProjection(other.viewProjection),
       cameraPosition(other.cameraPosition),
       text(other.text),

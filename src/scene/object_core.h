@@ -29,6 +29,7 @@
 #include "mirq/MirqTypes.h"
 #include "scene/mesh_cache.h"
 #include "scene/mesh_data.h"
+#include "scene/object_pixel_options.h"
 #include "scene/object_text.h"
 #include "scene/transform_core.h"
 
@@ -85,8 +86,9 @@ class CObjectCore : public CTransformCore {
   // Makes what the object needs to be drawn: materials from the mesh, the box buffers.
   // Needs the GL context for the buffers.
   long PrepareObject();
-  // Links the object's program for its geometry, its shape effects and its lighting mode from
-  // the engine's shared fragments; objects asking for the same get the same program. A null
+  // Links the object's program for its geometry, its shape effects, its lighting mode and its
+  // pixel options from the engine's shared fragments; objects asking for the same get the
+  // same program. A null
   // object needs none; E_FAIL leaves the object without one, and it draws nothing.
   long RelinkShaders();
   mirq::gfx::Program* program() const { return program_; }
@@ -143,6 +145,7 @@ class CObjectCore : public CTransformCore {
   RENDER_FACE renderFace = RENDER_FRONT;  // the first render face of materials read later
   int animControl = 1;   // skinned: 1 skeletal time follows the animation track, 0 the progress
   int lightingMode = 0;  // 0..4, the pixel shader
+  mirq::ObjectPixelOptions pixelOptions;  // what that pixel shader may leave out
   D3DXMATRIX viewProjection;
   D3DXVECTOR3 cameraPosition;
 

@@ -1,4 +1,5 @@
-// Which program draws an object: its vertex fragments and the pixel entry of its lighting mode.
+// Which program draws an object: its vertex fragments, the pixel entry of its lighting mode
+// and what that entry may leave out.
 #include <array>
 #include <string_view>
 
@@ -23,6 +24,7 @@ long CObjectCore::RelinkShaders() {
   if (!shared || lightingMode < 0 || lightingMode >= static_cast<int>(kPixelEntries.size())) return E_FAIL;
   const std::array<std::string_view, 2> fragments = {
       skinned_ ? "BasicAnimDataVSFragment" : "BasicDataVSFragment", "BasicRenderVSFragment"};
-  program_ = shared->fragments().Link(fragments, kPixelEntries[static_cast<size_t>(lightingMode)]);
+  const mirq::PixelDefines defines(pixelOptions);
+  program_ = shared->fragments().Link(fragments, kPixelEntries[static_cast<size_t>(lightingMode)], defines.text());
   return program_ ? S_OK : E_FAIL;
 }

@@ -149,6 +149,30 @@ TEST_F(ObjectDrawing, DirectionalPointAndSpotLightsEachLightTheSquare) {
   EXPECT_EQ(square->core()->lightingMode, 3);
 }
 
+// The program follows what the lights and the material are now, not what they were.
+TEST_F(ObjectDrawing, ChangedLightKindsAndHighlightsReachThePicture) {
+  CObjectInf* square = Square();
+  CLightInf* front = effect->AddLight(nullptr);
+  front->SetMove({0, 0, -1}, 0);  // behind the camera, shining on the square
+  const int frontOnly = At(0, 50).g;
+  CLightInf* second = effect->AddLight(nullptr);
+  second->SetLightType(LIGHT_POINT);
+  second->SetAttenuation(1, 0);
+  second->SetMove({3, 0, 2}, 0);  // off to the side, near
+  EXPECT_GT(At(0, 50).g, frontOnly + 20);
+  // As a spot it shines along z: the square's centre lies outside its cone.
+  second->SetLightType(LIGHT_SPOT);
+  EXPECT_NEAR(At(0, 50).g, frontOnly, 3);
+  EXPECT_EQ(square->core()->lightingMode, 3);
+
+  CMaterialInf* material = square->GetMaterial(0);
+  ASSERT_EQ(material->SetSpecularColorFrame({255, 255, 255}, 0), S_OK);
+  ASSERT_EQ(material->SetPowerFrame(8, 0), S_OK);
+  EXPECT_GT(At(0, 50).g, 250);  // the front light's highlight, straight back to the camera
+  ASSERT_EQ(material->SetSpecularColorFrame({0, 0, 0}, 0), S_OK);
+  EXPECT_NEAR(At(0, 50).g, frontOnly, 3);
+}
+
 TEST_F(ObjectDrawing, PointLightsFadeWithDistance) {
   Square();
   CLightInf* light = effect->AddLight(nullptr);
