@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <span>
+
+#include "gfx/render_target.h"
+#include "render/texture_footprint.h"
 
 #include "scene/effect_core.h"
 #include "scene/material_core.h"
@@ -89,6 +93,38 @@ ObjectPixelOptions PixelOptionsFor(int mode, const LightShaderValues& lights, bo
   return options;
 }
 
+// The vertices a part draws, as the CPU holds them; empty when it holds none or they are
+// skinned on the GPU.
+std::span<const MeshVertex> StoredVertices(const CObjectCore& object, int part) {
+  if (object.isSkinned()) return {};
+  const size_t i = static_cast<size_t>(part);
+  if (object.kind() == CObjectCore::kTextKind)
+    return i < object.workingParts().size() ? std::span<const MeshVertex>(object.workingParts()[i].plain)
+                                            : std::span<const MeshVertex>();
+  const CMeshData* mesh = object.mesh();
+  if (!mesh || part >= mesh->partCount()) return {};
+  const MeshPart& stored = mesh->parts[i];
+  if (stored.plain.size() != static_cast<size_t>(stored.vertexCount)) return {};
+  return stored.plain;
+}
+
+// A picture shown magnified everywhere looks the same through the anisotropic filter as
+// without it, which software rasterisers spend much of a frame on.
+int AnisotropyFor(const FrameContext& frame, const CObjectCore& object, const CMaterialCore& material, int part,
+                  const gfx::Texture* texture) {
+  const std::span<const MeshVertex> vertices = StoredVertices(object, part);
+  if (!texture || vertices.empty()) return kObjectSampler.maxAnisotropy;
+  const gfx::RenderTarget& target = *frame.device.renderTarget();
+  const TextureOnScreen view{object.WorldMatrix() * frame.viewMatrix,
+                             frame.projection,
+                             material.WorldMatrix(),
+                             static_cast<float>(target.width()),
+                             static_cast<float>(target.height()),
+                             static_cast<float>(texture->width()),
+                             static_cast<float>(texture->height())};
+  return ShowsTextureMagnified(vertices, view) ? 1 : kObjectSampler.maxAnisotropy;
+}
+
 void WriteMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part,
                    gfx::Program& program) {
   const float p = frame.progress;
@@ -114,7 +150,7 @@ void WriteMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore
   if (unit >= 0)
     frame.device.SetTexture(unit, texture,
                             {.filter = gfx::TextureFilter::Linear, .address = gfx::TextureAddress::Border,
-                             .borderArgb = 0, .maxAnisotropy = kObjectSampler.maxAnisotropy});
+                             .borderArgb = 0, .maxAnisotropy = AnisotropyFor(frame, object, material, part, texture)});
 
   const CutOutBounds& bounds = material.cutOutBounds();
   program.SetVector("g_CutOut", D3DXVECTOR4(bounds.top, bounds.bottom, bounds.left, bounds.right));
