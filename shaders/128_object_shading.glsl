@@ -28,7 +28,7 @@ uniform vec4 Bones[180];
 
 out vec3 v_Normal;
 out vec2 v_TexCoord;
-out vec4 v_WorldPos;
+out vec3 v_WorldPos;
 
 struct MirqVertex {
   vec4 position;
@@ -69,7 +69,7 @@ void BasicAnimDataVSFragment(inout MirqVertex v) {
 //@fragment BasicRenderVSFragment
 void BasicRenderVSFragment(inout MirqVertex v) {
   gl_Position = v.position * g_mWorldViewProjection;
-  v_WorldPos = v.position * g_mWorld;
+  v_WorldPos = (v.position * g_mWorld).xyz;
   v_Normal = normalize(v.normal * mat3(g_mWorld));
   v_TexCoord = v.texCoord;
 }
@@ -77,7 +77,7 @@ void BasicRenderVSFragment(inout MirqVertex v) {
 //@pixel
 in vec3 v_Normal;
 in vec2 v_TexCoord;
-in vec4 v_WorldPos;
+in vec3 v_WorldPos;
 
 uniform mat4 g_materialWorld;
 uniform vec4 g_MaterialAmbientColor;
@@ -108,7 +108,7 @@ vec4 objectCutOut(vec4 colour, vec2 t) {
   return colour;
 }
 
-vec3 objectView() { return normalize(g_CameraPos - v_WorldPos.xyz); }
+vec3 objectView() { return normalize(g_CameraPos - v_WorldPos); }
 
 float objectSpecular(vec3 towardsLight, vec3 normal) {
 #ifdef OBJECT_NO_SPECULAR
@@ -131,7 +131,7 @@ vec4 objectSingleLight(vec4 lit, float specular, vec2 t, bool fadeTexture) {
 // One point or spot light: the diffuse colour and the specular share, each times the cone.
 vec4 objectPointLight(vec2 t, bool spot) {
   vec3 normal = v_Normal;
-  vec3 offset = g_LightsPos[0] - v_WorldPos.xyz;
+  vec3 offset = g_LightsPos[0] - v_WorldPos;
   float d = length(offset);
   vec3 towardsLight = offset / d;
   float cone = 1.0;
@@ -187,7 +187,7 @@ void objectAddLight(int i, int type, vec3 normal, inout vec3 diffuse, inout vec3
   if (type == 1) {
     towardsLight = normalize(g_LightsDir[i]);
   } else {
-    vec3 offset = g_LightsPos[i] - v_WorldPos.xyz;
+    vec3 offset = g_LightsPos[i] - v_WorldPos;
     float d = length(offset);
     towardsLight = offset / d;
     attenuation = max(0.0, objectAttenuation(i, d));

@@ -9,6 +9,7 @@
 
 #include "scene/effect_core.h"
 #include "scene/material_core.h"
+#include "scene/mesh_buffers.h"
 #include "scene/mesh_data.h"
 #include "scene/object_core.h"
 
@@ -165,10 +166,7 @@ void DrawPart(const FrameContext& frame, const CObjectCore& object, int part) {
     draw.vertexDataBytes = working.plain.size() * sizeof(MeshVertex);
     draw.count = static_cast<uint32_t>(working.plain.size());
   } else {
-    if (!mesh || part >= mesh->partCount() || !mesh->parts[static_cast<size_t>(part)].vertexBuffer) return;
-    const MeshPart& shared = mesh->parts[static_cast<size_t>(part)];
-    draw.vertices = shared.vertexBuffer.get();
-    draw.count = static_cast<uint32_t>(shared.vertexCount);
+    if (!mesh || part >= mesh->partCount() || !SetPartBuffers(mesh->parts[static_cast<size_t>(part)], draw)) return;
   }
   if (draw.count > 0) frame.device.Draw(draw);
 }

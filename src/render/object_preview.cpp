@@ -3,6 +3,7 @@
 #include "render/preview_shading.h"
 #include "render/preview_target.h"
 #include "scene/material_core.h"
+#include "scene/mesh_buffers.h"
 #include "scene/object_core.h"
 
 namespace mirq {
@@ -46,14 +47,12 @@ std::vector<uint8_t> RenderObjectPreview(const CObjectCore& object) {
     device.SetProgram(program);
     for (size_t i = 0; i < mesh->parts.size(); ++i) {
       const MeshPart& part = mesh->parts[i];
-      if (!part.vertexBuffer || part.vertexCount <= 0) continue;
+      gfx::DrawDesc draw{.layout = &MeshVertexLayout(skinned)};
+      if (!SetPartBuffers(part, draw)) continue;
       // Untextured parts show white, as unlit surfaces without vertex colours do.
       SetPreviewShading(device, *program, world, camera,
                         {.diffuse = {1, 1, 1, 1}, .texture = PartTexture(object, *mesh, i, shared)}, unlit);
-      if (!device.Draw({.layout = &MeshVertexLayout(skinned),
-                        .vertices = part.vertexBuffer.get(),
-                        .count = static_cast<uint32_t>(part.vertexCount)}))
-        return false;
+      if (!device.Draw(draw)) return false;
     }
     return true;
   });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gfx/buffer.h"
+#include "gfx/gfx_types.h"
 #include "gfx/texture.h"
 #include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqMath.h"
@@ -42,14 +43,16 @@ static_assert(sizeof(SkinVertex) == 68);
 static_assert(sizeof(BoneKey) == 68);
 
 // One part of a geometry: a non-indexed triangle list in one of the two layouts (the other
-// array stays empty). Only the parts of a CMeshData have a vertex buffer; an object's working
-// parts are plain copies.
+// array stays empty). Only the parts of a CMeshData have buffers (see mesh_buffers.h); an
+// object's working parts are plain copies.
 struct MeshPart {
   std::vector<MeshVertex> plain;
   std::vector<SkinVertex> skinned;
   std::vector<float> auxiliary;  // text objects: per-vertex shape data
   int vertexCount = 0;
   std::unique_ptr<mirq::gfx::Buffer> vertexBuffer;
+  std::unique_ptr<mirq::gfx::Buffer> indexBuffer;
+  mirq::gfx::IndexType indexType = mirq::gfx::IndexType::UInt16;
 };
 
 // The vertices of part without its buffer: an object's own working copy.

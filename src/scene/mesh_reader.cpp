@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "scene/gl_presence.h"
+#include "scene/mesh_buffers.h"
 
 namespace mirq {
 namespace {
@@ -50,12 +51,8 @@ void LoadPartTexture(MeshMaterial& material) {
 }
 
 bool CreateVertexBuffer(MeshPart& part, bool skinned) {
-  const void* data = skinned ? static_cast<const void*>(part.skinned.data()) : part.plain.data();
-  size_t bytes = static_cast<size_t>(part.vertexCount) * (skinned ? sizeof(SkinVertex) : sizeof(MeshVertex));
-  if (bytes == 0) return true;  // nothing to draw, nothing to store
-  if (!GlContextExists()) return false;
-  part.vertexBuffer = gfx::Buffer::Create({.kind = gfx::BufferKind::Vertex, .size = bytes, .data = data}, nullptr);
-  return part.vertexBuffer != nullptr;
+  if (part.vertexCount == 0) return true;  // nothing to draw, nothing to store
+  return GlContextExists() && CreatePartBuffers(part, skinned);
 }
 
 bool ReadPart(BinaryReader& in, CMeshData& mesh) {

@@ -81,15 +81,15 @@ TEST_F(ObjectMesh, FilesThatAreNotObjectFilesMakeNoObject) {
   EXPECT_EQ(Cache().size(), 0u);
 }
 
-TEST_F(ObjectMesh, TenObjectsOfOneFileHoldOneSetOfVertexBuffers) {
+TEST_F(ObjectMesh, TenObjectsOfOneFileHoldOneSetOfMeshBuffers) {
   MeshSpec threeParts = Triangle();
   threeParts.parts.push_back(Triangle(2).parts[0]);
   threeParts.parts.push_back(Triangle(4).parts[0]);
   std::wstring path = Library("Tree.ZRO", ObjectFile(u"tree", threeParts));
   int before = gfx::LiveGlObjects(gfx::GlObjectKind::Buffer);
   for (int i = 0; i < 10; ++i) ASSERT_NE(Create(path), nullptr);
-  // Three mesh buffers in all; each object adds only its two bounding-box buffers.
-  EXPECT_EQ(gfx::LiveGlObjects(gfx::GlObjectKind::Buffer) - before, 3 + 10 * 2);
+  // A vertex and an index buffer per part; each object adds only its two bounding-box buffers.
+  EXPECT_EQ(gfx::LiveGlObjects(gfx::GlObjectKind::Buffer) - before, 3 * 2 + 10 * 2);
   effect->ShutdownObject();
   EXPECT_EQ(gfx::LiveGlObjects(gfx::GlObjectKind::Buffer), before);
 }
