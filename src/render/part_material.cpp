@@ -1,0 +1,130 @@
+#include "render/part_material.h"
+
+#include <span>
+
+#include "gfx/render_target.h"
+#include "render/shared_resources.h"
+#include "render/texture_footprint.h"
+#include "scene/material_core.h"
+#include "scene/mesh_data.h"
+#include "scene/object_core.h"
+
+namespace mirq {
+namespace {
+
+D3DXVECTOR4 Vector(const _D3DCOLORVALUE& c) { return D3DXVECTOR4(c.r, c.g, c.b, c.a); }
+
+// The picture a part shows, by its material's type; null when there is none to show.
+const gfx::Texture* TextureOf(const FrameContext& frame, const CObjectCore& object, const CMaterialCore& material,
+                              int part, bool& useTexture) {
+  useTexture = true;
+  switch (material.materialType()) {
+    case MATERIAL_TEXTURE: {
+      if (material.hasTexturePathFlag()) return material.texture();
+      const CMeshData* mesh = object.mesh();
+      return mesh && part < mesh->partCount() ? mesh->materials[static_cast<size_t>(part)].texture.get() : nullptr;
+    }
+    case MATERIAL_VIDEO: return frame.shared.signalPicture(material.videoNumber());
+    case MATERIAL_ANIMATION:
+      if (material.animation()) return material.GetAnimationFrame(frame.progress);
+      break;
+    default: break;
+  }
+  useTexture = false;
+  return nullptr;
+}
+
+struct PartColours {
+  D3DMATERIAL9 material;
+  _D3DCOLORVALUE ambient;
+};
+
+// The material's current colours, or the mesh's own for a material that has none.
+PartColours ColoursOf(const CObjectCore& object, const CMaterialCore& material, int part) {
+  PartColours colours{material.currentMaterial(), material.currentMaterial().Emissive};
+  if (!material.hasMaterialFlag() && object.mesh() && part < object.mesh()->partCount()) {
+    colours.material = object.mesh()->materials[static_cast<size_t>(part)].material;
+    colours.ambient = colours.material.Ambient;
+  }
+  return colours;
+}
+
+// The vertices a part draws, as the CPU holds them; empty when it holds none or they are
+// skinned on the GPU.
+std::span<const MeshVertex> StoredVertices(const CObjectCore& object, int part) {
+  if (object.isSkinned()) return {};
+  const size_t i = static_cast<size_t>(part);
+  if (object.kind() == CObjectCore::kTextKind)
+    return i < object.workingParts().size() ? std::span<const MeshVertex>(object.workingParts()[i].plain)
+                                            : std::span<const MeshVertex>();
+  const CMeshData* mesh = object.mesh();
+  if (!mesh || part >= mesh->partCount()) return {};
+  const MeshPart& stored = mesh->parts[i];
+  if (stored.plain.size() != static_cast<size_t>(stored.vertexCount)) return {};
+  return stored.plain;
+}
+
+// Anisotropic filtering is for minified pictures: one magnified everywhere takes the plain
+// filter, as the magnification filter is linear. Software rasterisers otherwise run their
+// costly anisotropic filter on every pixel.
+int AnisotropyFor(const FrameContext& frame, const CObjectCore& object, const CMaterialCore& material, int part,
+                  const gfx::Texture* texture) {
+  const std::span<const MeshVertex> vertices = StoredVertices(object, part);
+  if (!texture || vertices.empty()) return kObjectSampler.maxAnisotropy;
+  const gfx::RenderTarget& target = *frame.device.renderTarget();
+  const TextureOnScreen view{object.WorldMatrix() * frame.viewMatrix,
+                             frame.projection,
+                             material.WorldMatrix(),
+                             static_cast<float>(target.width()),
+                             static_cast<float>(target.height()),
+                             static_cast<float>(texture->width()),
+                             static_cast<float>(texture->height())};
+  return ShowsTextureMagnified(vertices, view) ? 1 : kObjectSampler.maxAnisotropy;
+}
+
+}  // namespace
+
+bool UpdatePartColours(const FrameContext& frame, CObjectCore& object) {
+  bool specular = false;
+  for (int part = 0; part < object.materialCount(); ++part) {
+    CMaterialCore* material = object.Material(part);
+    if (!material) continue;
+    material->UpdateMaterial(frame.progress);
+    const _D3DCOLORVALUE& s = ColoursOf(object, *material, part).material.Specular;
+    specular = specular || s.r != 0 || s.g != 0 || s.b != 0 || s.a != 0;
+  }
+  return specular;
+}
+
+void WritePartMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part,
+                       gfx::Program& program) {
+  const float p = frame.progress;
+  material.UpdateMatrices(p);
+  material.UpdateCutOut(p);
+  program.SetMatrix("g_materialWorld", material.WorldMatrix());
+
+  // Editor views show unselected objects half transparent.
+  float alpha = object.currentAlpha();
+  if (frame.view != 0 && !object.selected) alpha *= 0.5f;
+  program.SetFloat("mAlpha", alpha);
+
+  const PartColours colours = ColoursOf(object, material, part);
+  program.SetVector("g_MaterialAmbientColor", Vector(colours.ambient));
+  program.SetVector("g_MaterialDiffuseColor", Vector(colours.material.Diffuse));
+  program.SetVector("g_MaterialSpecularColor", Vector(colours.material.Specular));
+  program.SetFloat("SpecularPower", colours.material.Power);
+
+  bool useTexture = false;
+  const gfx::Texture* texture = TextureOf(frame, object, material, part, useTexture);
+  program.SetBool("useTex", useTexture);
+  int unit = program.SamplerUnit("MeshTextureSampler");
+  if (unit >= 0)
+    frame.device.SetTexture(unit, texture,
+                            {.filter = gfx::TextureFilter::Linear, .address = gfx::TextureAddress::Border,
+                             .borderArgb = 0, .maxAnisotropy = AnisotropyFor(frame, object, material, part, texture)});
+
+  const CutOutBounds& bounds = material.cutOutBounds();
+  program.SetVector("g_CutOut", D3DXVECTOR4(bounds.top, bounds.bottom, bounds.left, bounds.right));
+}
+
+}  // namespace mirq
