@@ -1,6 +1,8 @@
 // A reference scene in the effect's view at 1920 x 1080 with read-back, beside a bare
 // full-screen textured quad drawn and read back on the same GL layer. Run with and without
 // multisampling (argument 1 / 0), and with LP_NUM_THREADS=2 to see a two-core machine.
+// On a shared machine the quad's time swings from run to run more than the scene's; compare
+// medians of interleaved runs (--benchmark_repetitions=8 --benchmark_enable_random_interleaving).
 //
 // The scene: a textured plane of 64 x 48 cells, ten mesh objects in a hierarchy, one light of
 // each type and a camera moving on a keyed path.
