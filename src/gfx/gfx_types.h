@@ -72,6 +72,8 @@ struct SamplerDesc {
   TextureAddress address = TextureAddress::Wrap;
   uint32_t borderArgb = 0;
   int maxAnisotropy = 0;  // 0 or 1: none
+  // Level 0 only, for pictures known to be magnified: no mip level to work out per pixel.
+  bool levelZeroOnly = false;
 
   bool operator==(const SamplerDesc&) const = default;
 };

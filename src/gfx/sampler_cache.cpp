@@ -13,7 +13,9 @@ unsigned SamplerCache::Get(const SamplerDesc& desc) {
   GlObject sampler = GlObject::Create(GlObjectKind::Sampler);
   const GLuint s = sampler.name();
   const bool linear = desc.filter == TextureFilter::Linear;
-  glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+  const GLint minFilter = desc.levelZeroOnly ? (linear ? GL_LINEAR : GL_NEAREST)
+                                             : (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+  glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, minFilter);
   glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
   glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GlAddress(desc.address));
   glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GlAddress(desc.address));

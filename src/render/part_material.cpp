@@ -64,13 +64,15 @@ std::span<const MeshVertex> StoredVertices(const CObjectCore& object, int part) 
   return stored.plain;
 }
 
-// Anisotropic filtering is for minified pictures: one magnified everywhere takes the plain
-// filter, as the magnification filter is linear. Software rasterisers otherwise run their
-// costly anisotropic filter on every pixel.
-int AnisotropyFor(const FrameContext& frame, const CObjectCore& object, const CMaterialCore& material, int part,
-                  const gfx::Texture* texture) {
+// Anisotropic filtering and mip levels are for minified pictures: one magnified everywhere
+// shows level 0 through the linear magnification filter whatever they say. Software
+// rasterisers otherwise work both out for every pixel.
+gfx::SamplerDesc SamplerFor(const FrameContext& frame, const CObjectCore& object, const CMaterialCore& material,
+                            int part, const gfx::Texture* texture) {
+  gfx::SamplerDesc sampler{.filter = gfx::TextureFilter::Linear, .address = gfx::TextureAddress::Border,
+                           .borderArgb = 0, .maxAnisotropy = kObjectSampler.maxAnisotropy};
   const std::span<const MeshVertex> vertices = StoredVertices(object, part);
-  if (!texture || vertices.empty()) return kObjectSampler.maxAnisotropy;
+  if (!texture || vertices.empty()) return sampler;
   const gfx::RenderTarget& target = *frame.device.renderTarget();
   const TextureOnScreen view{object.WorldMatrix() * frame.viewMatrix,
                              frame.projection,
@@ -79,7 +81,11 @@ int AnisotropyFor(const FrameContext& frame, const CObjectCore& object, const CM
                              static_cast<float>(target.height()),
                              static_cast<float>(texture->width()),
                              static_cast<float>(texture->height())};
-  return ShowsTextureMagnified(vertices, view) ? 1 : kObjectSampler.maxAnisotropy;
+  if (ShowsTextureMagnified(vertices, view)) {
+    sampler.maxAnisotropy = 1;
+    sampler.levelZeroOnly = true;
+  }
+  return sampler;
 }
 
 }  // namespace
@@ -118,10 +124,7 @@ void WritePartMaterial(const FrameContext& frame, CObjectCore& object, CMaterial
   const gfx::Texture* texture = TextureOf(frame, object, material, part, useTexture);
   program.SetBool("useTex", useTexture);
   int unit = program.SamplerUnit("MeshTextureSampler");
-  if (unit >= 0)
-    frame.device.SetTexture(unit, texture,
-                            {.filter = gfx::TextureFilter::Linear, .address = gfx::TextureAddress::Border,
-                             .borderArgb = 0, .maxAnisotropy = AnisotropyFor(frame, object, material, part, texture)});
+  if (unit >= 0) frame.device.SetTexture(unit, texture, SamplerFor(frame, object, material, part, texture));
 
   const CutOutBounds& bounds = material.cutOutBounds();
   program.SetVector("g_CutOut", D3DXVECTOR4(bounds.top, bounds.bottom, bounds.left, bounds.right));

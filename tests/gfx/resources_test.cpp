@@ -143,6 +143,38 @@ TEST_P(RenderTargetTest, DrawReadAndSampleAnOffscreenTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, RenderTargetTest, testing::Values(0, 4));
 
+// A picture drawn at a quarter of its size: the usual sampler takes the mip level that fits,
+// a level-zero one the picture itself.
+TEST_F(ResourcesTest, LevelZeroSamplersIgnoreTheMipLevels) {
+  // White dots on black, one per 4 x 4 texels: level 2 is a sixteenth white everywhere, while
+  // level 0 between four texels, one of them a dot, is a quarter white.
+  constexpr int kPicture = 4 * kSize;
+  std::vector<uint8_t> rgba(static_cast<size_t>(kPicture) * kPicture * 4, 0);
+  for (int y = 1; y < kPicture; y += 4)
+    for (int x = 1; x < kPicture; x += 4) std::fill_n(&rgba[(static_cast<size_t>(y) * kPicture + x) * 4], 4, 255);
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  std::string error;
+  auto texture = Texture::Create({.width = kPicture, .height = kPicture, .rgba = rgba.data()}, &error);
+  ASSERT_TRUE(texture) << error;
+  const char* vs = "#version 330 core\nlayout(location = 0) in vec3 p;\nout vec2 uv;\n"
+                   "void main() { gl_Position = vec4(p, 1); uv = vec2(p.x + 1.0, 1.0 - p.y) * 0.5; }\n";
+  const char* ps = "#version 330 core\nuniform sampler2D t;\nin vec2 uv;\nout vec4 o;\n"
+                   "void main() { o = texture(t, uv); }\n";
+  auto sample = Program::Create({vs, ps, "sample"});
+  ASSERT_TRUE(sample);
+  const float cover[] = {-1, 1, 0.5f, 3, 1, 0.5f, -1, -3, 0.5f};
+  static const VertexLayout layout = VertexLayout{}.Add(VertexSemantic::Position, AttributeFormat::Float3);
+  for (bool levelZero : {false, true}) {
+    ClearTo(kBlack);
+    device_->SetProgram(sample.get());
+    device_->SetTexture(sample->SamplerUnit("t"), texture.get(), {.levelZeroOnly = levelZero});
+    ASSERT_TRUE(device_->Draw({.layout = &layout, .vertexData = cover, .vertexDataBytes = sizeof cover, .count = 3}));
+    device_->SetTexture(0, nullptr);
+    EXPECT_TRUE(Near(At(Frame(), kSize / 2, kSize / 2), levelZero ? Rgba{64, 64, 64, 255} : Rgba{16, 16, 16, 255}, 4))
+        << (levelZero ? "level zero" : "mip levels");
+  }
+}
+
 TEST_F(ResourcesTest, ResizeChangesTheFrameSize) {
   ASSERT_TRUE(device_->Resize(20, 10, nullptr));
   ClearTo(kRed);
