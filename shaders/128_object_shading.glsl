@@ -87,7 +87,7 @@ uniform float SpecularPower;
 uniform vec3 g_CameraPos;
 uniform int g_NumLights;
 uniform int g_LightsType[7];  // 1 directional, 2 point, 3 spot, -1 none
-uniform vec3 g_LightsDir[7];  // towards the light
+uniform vec3 g_LightsDir[7];  // towards the light, of unit length
 uniform vec3 g_LightsPos[7];
 uniform vec4 g_LightsColor[7];
 uniform float g_LightsBrightness[7];
@@ -121,6 +121,9 @@ float objectSpecular(vec3 towardsLight, vec3 normal) {
 
 float objectAttenuation(int i, float d) { return (1.0 + d + d * d) * g_LightsAttenuation[i] * g_LightsBrightness[i]; }
 
+// Scalars are divided before they meet vectors: a vector divided by a scalar costs a division
+// per component where shaders run on the CPU.
+
 // The colour of a single-light shader from its lit colour and specular share.
 vec4 objectSingleLight(vec4 lit, float specular, vec2 t, bool fadeTexture) {
   if (!useTex) return lit + g_MaterialSpecularColor * specular;
@@ -133,14 +136,14 @@ vec4 objectPointLight(vec2 t, bool spot) {
   vec3 normal = v_Normal;
   vec3 offset = g_LightsPos[0] - v_WorldPos;
   float d = length(offset);
-  vec3 towardsLight = offset / d;
+  vec3 towardsLight = offset * (1.0 / d);
   float cone = 1.0;
   if (spot) {
-    float c = dot(towardsLight, normalize(g_LightsDir[0]));
+    float c = dot(towardsLight, g_LightsDir[0]);
     cone = c > g_LightsConeAngle[0] ? pow(c, g_LightsConeSoft[0]) : 0.0;
   }
-  vec3 diffuse = g_MaterialDiffuseColor.rgb * g_LightsColor[0].rgb * max(0.0, dot(normal, towardsLight)) /
-                 objectAttenuation(0, d) * cone;
+  vec3 diffuse = g_MaterialDiffuseColor.rgb * g_LightsColor[0].rgb *
+                 (max(0.0, dot(normal, towardsLight)) / objectAttenuation(0, d) * cone);
   vec4 lit = vec4(diffuse + g_MaterialAmbientColor.rgb, mAlpha);
   float specular = objectSpecular(towardsLight, normal) * PSProgress * cone;
   return objectSingleLight(lit, specular, t, false);
@@ -158,7 +161,7 @@ vec4 RenderWithNoLightPS() {
 vec4 RenderWithSingleLight0PS() {
   vec2 t = objectTexCoord();
   vec3 normal = v_Normal;
-  vec3 towardsLight = normalize(g_LightsDir[0]);
+  vec3 towardsLight = g_LightsDir[0];
   vec3 diffuse = g_MaterialDiffuseColor.rgb * g_LightsColor[0].rgb * max(0.0, dot(normal, towardsLight));
   vec4 lit = vec4(diffuse + g_MaterialAmbientColor.rgb, mAlpha);
   float specular = objectSpecular(towardsLight, normal) * PSProgress;
@@ -185,18 +188,18 @@ void objectAddLight(int i, int type, vec3 normal, inout vec3 diffuse, inout vec3
   float attenuation = 1.0;
   float cone = 1.0;
   if (type == 1) {
-    towardsLight = normalize(g_LightsDir[i]);
+    towardsLight = g_LightsDir[i];
   } else {
     vec3 offset = g_LightsPos[i] - v_WorldPos;
     float d = length(offset);
-    towardsLight = offset / d;
+    towardsLight = offset * (1.0 / d);
     attenuation = max(0.0, objectAttenuation(i, d));
     if (type == 3) {
-      float c = max(0.0, dot(towardsLight, normalize(g_LightsDir[i])));
+      float c = max(0.0, dot(towardsLight, g_LightsDir[i]));
       cone = c > g_LightsConeAngle[i] ? pow(c, g_LightsConeSoft[i]) : 0.0;
     }
   }
-  diffuse += g_LightsColor[i].rgb * max(0.0, dot(normal, towardsLight)) / attenuation * cone;
+  diffuse += g_LightsColor[i].rgb * (max(0.0, dot(normal, towardsLight)) / attenuation * cone);
   specular += objectSpecular(towardsLight, normal) * cone * g_LightsColor[i].rgb * g_MaterialSpecularColor.rgb;
 }
 

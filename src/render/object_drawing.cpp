@@ -17,6 +17,13 @@ constexpr int kPaletteBones = 60;
 constexpr int kModeSeveralLights = 3;
 constexpr int kModeLightingOff = 4;
 
+// The shaders take the directions at unit length, so that no pixel works that out again.
+void WriteLightDirections(gfx::Program& program, const LightShaderValues& lights) {
+  std::array<D3DXVECTOR3, kShaderLights> directions;
+  for (size_t i = 0; i < directions.size(); ++i) D3DXVec3Normalize(&directions[i], &lights.direction[i]);
+  program.SetValue("g_LightsDir", directions.data(), sizeof directions);
+}
+
 void WriteLights(gfx::Program& program, const LightShaderValues& lights) {
   if (lights.count == 0) {
     // No lights with lighting on: one white light from above and in front.
@@ -24,7 +31,7 @@ void WriteLights(gfx::Program& program, const LightShaderValues& lights) {
     white.color[0] = D3DXVECTOR4(1, 1, 1, 1);
     white.direction[0] = D3DXVECTOR3(0, 1, -1);
     program.SetValue("g_LightsColor", white.color.data(), sizeof white.color);
-    program.SetValue("g_LightsDir", white.direction.data(), sizeof white.direction);
+    WriteLightDirections(program, white);
     return;
   }
   WriteLightArrays(program, lights);
@@ -77,7 +84,7 @@ void DrawFaces(const FrameContext& frame, const CObjectCore& object, RENDER_FACE
 
 void WriteLightArrays(gfx::Program& program, const LightShaderValues& lights) {
   program.SetValue("g_LightsType", lights.type.data(), sizeof lights.type);
-  program.SetValue("g_LightsDir", lights.direction.data(), sizeof lights.direction);
+  WriteLightDirections(program, lights);
   program.SetValue("g_LightsPos", lights.position.data(), sizeof lights.position);
   program.SetValue("g_LightsColor", lights.color.data(), sizeof lights.color);
   program.SetValue("g_LightsBrightness", lights.brightness.data(), sizeof lights.brightness);

@@ -15,7 +15,7 @@ namespace mirq {
 // lights; 4: lighting off.
 int LightingModeFor(const LightShaderValues& lights);
 
-// The seven-element light arrays of the object shading.
+// The seven-element light arrays of the object shading, the directions made unit length.
 void WriteLightArrays(gfx::Program& program, const LightShaderValues& lights);
 
 // How strongly lighting shows at a progress: it fades in over the first tenth of the effect

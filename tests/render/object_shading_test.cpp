@@ -155,8 +155,9 @@ void SetLights(Program* program, std::span<const int32_t> kinds) {
   std::copy(kinds.begin(), kinds.end(), types.begin());
   const std::array<D3DXVECTOR4, 7> colours{D3DXVECTOR4(1, 0.8f, 0.6f, 1), D3DXVECTOR4(0.5f, 1, 0.5f, 1),
                                            D3DXVECTOR4(0.6f, 0.6f, 1, 1), D3DXVECTOR4(1, 1, 1, 1)};
-  const std::array<D3DXVECTOR3, 7> directions{D3DXVECTOR3(0.3f, 0.4f, -1), D3DXVECTOR3(0, 0, -1),
-                                              D3DXVECTOR3(0.1f, 0, -1), D3DXVECTOR3(0, 0.2f, -1)};
+  std::array<D3DXVECTOR3, 7> directions{D3DXVECTOR3(0.3f, 0.4f, -1), D3DXVECTOR3(0, 0, -1), D3DXVECTOR3(0.1f, 0, -1),
+                                        D3DXVECTOR3(0, 0.2f, -1)};
+  for (D3DXVECTOR3& d : directions) D3DXVec3Normalize(&d, &d);  // the shaders take them at unit length
   const std::array<D3DXVECTOR3, 7> positions{D3DXVECTOR3(0.3f, 0.2f, 0.2f), D3DXVECTOR3(-0.2f, 0, -0.5f),
                                              D3DXVECTOR3(0, 0.3f, -0.4f), D3DXVECTOR3(0.5f, -0.5f, 0)};
   const std::array<float, 7> attenuation{0.3f, 0.2f, 0.4f, 0.3f}, brightness{1, 1, 1, 1},
