@@ -185,21 +185,25 @@ vec4 RenderWithSingleLight2PS() {
 void objectAddLight(int i, int type, vec3 normal, inout vec3 diffuse, inout vec3 specular) {
   if (type <= -1) return;
   vec3 towardsLight;
-  float attenuation = 1.0;
+  float overAttenuation = 1.0;
   float cone = 1.0;
   if (type == 1) {
     towardsLight = g_LightsDir[i];
   } else {
     vec3 offset = g_LightsPos[i] - v_WorldPos;
     float d = length(offset);
-    towardsLight = offset * (1.0 / d);
-    attenuation = max(0.0, objectAttenuation(i, d));
+    // One division gives both 1 / d and 1 / attenuation. Clamping keeps that reciprocal
+    // finite: an attenuation of 0 still saturates the light, as dividing by it would.
+    float a = clamp(objectAttenuation(i, d), 1e-30, 1e30);
+    float q = 1.0 / (d * a);
+    towardsLight = offset * (a * q);
+    overAttenuation = d * q;
     if (type == 3) {
       float c = max(0.0, dot(towardsLight, g_LightsDir[i]));
       cone = c > g_LightsConeAngle[i] ? pow(c, g_LightsConeSoft[i]) : 0.0;
     }
   }
-  diffuse += g_LightsColor[i].rgb * (max(0.0, dot(normal, towardsLight)) / attenuation * cone);
+  diffuse += g_LightsColor[i].rgb * (max(0.0, dot(normal, towardsLight)) * overAttenuation * cone);
   specular += objectSpecular(towardsLight, normal) * cone * g_LightsColor[i].rgb * g_MaterialSpecularColor.rgb;
 }
 

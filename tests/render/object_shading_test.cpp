@@ -123,18 +123,36 @@ TEST_F(ObjectShading, DirectionalLightScalesByTheAngleToTheNormal) {
 }
 
 TEST_F(ObjectShading, PointLightIsAttenuatedByDistance) {
-  Program* program = Link("BasicDataVSFragment", "RenderWithSingleLight1PS");
-  ASSERT_NE(program, nullptr);
-  SetMaterial(program, {1, 1, 1, 1}, {0, 0, 0, 1});
-  const std::array<D3DXVECTOR4, 7> colours{D3DXVECTOR4(1, 1, 1, 1)};
-  const std::array<D3DXVECTOR3, 7> positions{D3DXVECTOR3(0, 0, -0.5f)};  // d = 1 from the quad's centre
-  const std::array<float, 7> half{0.5f}, one{1.0f};
-  program->SetValue("g_LightsColor", colours.data(), sizeof colours);
-  program->SetValue("g_LightsPos", positions.data(), sizeof positions);
-  program->SetValue("g_LightsAttenuation", half.data(), sizeof half);
-  program->SetValue("g_LightsBrightness", one.data(), sizeof one);
-  // (1 + d + d^2) * 0.5 * 1 = 1.5 at d = 1: a third of the light is lost.
-  EXPECT_NEAR(DrawQuad(program).r, 170, 3);
+  mirq::ObjectPixelOptions onePointLight;
+  onePointLight.lightCount = 1;
+  onePointLight.lightKinds[0] = 2;
+  const std::string onePoint(mirq::PixelDefines(onePointLight).text());
+  const std::string_view chain[] = {"BasicDataVSFragment", "BasicRenderVSFragment"};
+  for (auto [pixel, defines] : {std::pair<std::string_view, std::string_view>{"RenderWithSingleLight1PS", ""},
+                                {"BasicRenderPS", ""},
+                                {"BasicRenderPS", onePoint}}) {
+    Program* program = library.Link(chain, pixel, defines);
+    ASSERT_NE(program, nullptr);
+    SetMaterial(program, {1, 1, 1, 1}, {0, 0, 0, 1});
+    const std::array<D3DXVECTOR4, 7> colours{D3DXVECTOR4(1, 1, 1, 1)};
+    const std::array<D3DXVECTOR3, 7> positions{D3DXVECTOR3(0, 0, -0.5f)};  // d = 1 from the quad's centre
+    const std::array<float, 7> half{0.5f}, one{1.0f};
+    std::array<int32_t, 7> types;
+    types.fill(-1);
+    types[0] = 2;
+    program->SetValue("g_LightsType", types.data(), sizeof types);
+    program->SetInt("g_NumLights", 1);
+    program->SetValue("g_LightsColor", colours.data(), sizeof colours);
+    program->SetValue("g_LightsPos", positions.data(), sizeof positions);
+    program->SetValue("g_LightsAttenuation", half.data(), sizeof half);
+    program->SetValue("g_LightsBrightness", one.data(), sizeof one);
+    // (1 + d + d^2) * 0.5 * 1 = 1.5 at d = 1: a third of the light is lost.
+    EXPECT_NEAR(DrawQuad(program).r, 170, 3) << pixel << " " << defines;
+    // No attenuation at all divides by zero: the light saturates, it does not go out.
+    const std::array<float, 7> none{0.0f};
+    program->SetValue("g_LightsBrightness", none.data(), sizeof none);
+    EXPECT_EQ(DrawQuad(program).r, 255) << pixel << " " << defines;
+  }
 }
 
 TEST_F(ObjectShading, CutOutDiscardsOutsideItsBounds) {
