@@ -99,6 +99,26 @@ TEST_F(ResourcesTest, TextureDescIsValidated) {
   EXPECT_THAT(error, HasSubstr("rowBytes"));
 }
 
+// Draws the picture over the whole frame, its top row at the top, through the sampler.
+testing::AssertionResult DrawPictureOverFrame(Device& device, const Texture& picture, const SamplerDesc& sampler) {
+  const char* vs = "#version 330 core\nlayout(location = 0) in vec3 p;\nout vec2 uv;\n"
+                   "void main() { gl_Position = vec4(p, 1); uv = vec2(p.x + 1.0, 1.0 - p.y) * 0.5; }\n";
+  const char* ps = "#version 330 core\nuniform sampler2D t;\nin vec2 uv;\nout vec4 o;\n"
+                   "void main() { o = texture(t, uv); }\n";
+  auto sample = Program::Create({vs, ps, "sample"});
+  if (!sample) return testing::AssertionFailure() << "the sampling program does not link";
+  const float cover[] = {-1, 1, 0.5f, 3, 1, 0.5f, -1, -3, 0.5f};
+  static const VertexLayout layout = VertexLayout{}.Add(VertexSemantic::Position, AttributeFormat::Float3);
+  device.SetProgram(sample.get());
+  device.SetTexture(sample->SamplerUnit("t"), &picture, sampler);
+  std::string error;
+  const bool drawn = device.Draw({.layout = &layout, .vertexData = cover, .vertexDataBytes = sizeof cover, .count = 3}, &error);
+  device.SetTexture(0, nullptr);
+  device.SetProgram(nullptr);
+  if (!drawn) return testing::AssertionFailure() << error;
+  return testing::AssertionSuccess();
+}
+
 // A preview-sized target: drawn into, read back, then sampled while drawing the back buffer.
 class RenderTargetTest : public DeviceTest, public testing::WithParamInterface<int> {};
 
@@ -124,18 +144,7 @@ TEST_P(RenderTargetTest, DrawReadAndSampleAnOffscreenTarget) {
 
   // The back buffer was left alone, and the target's texture samples right side up.
   ClearTo(kBlack);
-  const char* vs = "#version 330 core\nlayout(location = 0) in vec3 p;\nout vec2 uv;\n"
-                   "void main() { gl_Position = vec4(p, 1); uv = vec2(p.x + 1.0, 1.0 - p.y) * 0.5; }\n";
-  const char* ps = "#version 330 core\nuniform sampler2D t;\nin vec2 uv;\nout vec4 o;\n"
-                   "void main() { o = texture(t, uv); }\n";
-  auto sample = Program::Create({vs, ps, "sample"});
-  ASSERT_TRUE(sample);
-  const float cover[] = {-1, 1, 0.5f, 3, 1, 0.5f, -1, -3, 0.5f};
-  static const VertexLayout layout = VertexLayout{}.Add(VertexSemantic::Position, AttributeFormat::Float3);
-  device_->SetProgram(sample.get());
-  device_->SetTexture(sample->SamplerUnit("t"), &target->texture(), {.address = TextureAddress::Clamp});
-  ASSERT_TRUE(device_->Draw({.layout = &layout, .vertexData = cover, .vertexDataBytes = sizeof cover, .count = 3}));
-  device_->SetTexture(0, nullptr);
+  ASSERT_TRUE(DrawPictureOverFrame(*device_, target->texture(), {.address = TextureAddress::Clamp}));
   const Image frame = Frame();
   EXPECT_TRUE(Near(At(frame, kSize / 2, 2), kRedPixel));
   EXPECT_TRUE(Near(At(frame, kSize / 2, kSize - 3), {0x2D, 0x32, 0xAA, 0xFF}));
@@ -156,20 +165,9 @@ TEST_F(ResourcesTest, LevelZeroSamplersIgnoreTheMipLevels) {
   std::string error;
   auto texture = Texture::Create({.width = kPicture, .height = kPicture, .rgba = rgba.data()}, &error);
   ASSERT_TRUE(texture) << error;
-  const char* vs = "#version 330 core\nlayout(location = 0) in vec3 p;\nout vec2 uv;\n"
-                   "void main() { gl_Position = vec4(p, 1); uv = vec2(p.x + 1.0, 1.0 - p.y) * 0.5; }\n";
-  const char* ps = "#version 330 core\nuniform sampler2D t;\nin vec2 uv;\nout vec4 o;\n"
-                   "void main() { o = texture(t, uv); }\n";
-  auto sample = Program::Create({vs, ps, "sample"});
-  ASSERT_TRUE(sample);
-  const float cover[] = {-1, 1, 0.5f, 3, 1, 0.5f, -1, -3, 0.5f};
-  static const VertexLayout layout = VertexLayout{}.Add(VertexSemantic::Position, AttributeFormat::Float3);
   for (bool levelZero : {false, true}) {
     ClearTo(kBlack);
-    device_->SetProgram(sample.get());
-    device_->SetTexture(sample->SamplerUnit("t"), texture.get(), {.levelZeroOnly = levelZero});
-    ASSERT_TRUE(device_->Draw({.layout = &layout, .vertexData = cover, .vertexDataBytes = sizeof cover, .count = 3}));
-    device_->SetTexture(0, nullptr);
+    ASSERT_TRUE(DrawPictureOverFrame(*device_, *texture, {.levelZeroOnly = levelZero}));
     EXPECT_TRUE(Near(At(Frame(), kSize / 2, kSize / 2), levelZero ? Rgba{64, 64, 64, 255} : Rgba{16, 16, 16, 255}, 4))
         << (levelZero ? "level zero" : "mip levels");
   }
