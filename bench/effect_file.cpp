@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "engine/engine_instance.h"
+#include "api/engine_instance.h"
 #include "engine/mirq_core.h"
-#include "io/object_file_writer.h"
+#include "files/object_file_writer.h"
 #include "mirq/mirq.h"
 #include "platform/paths.h"
 #include "render/effect_preview.h"

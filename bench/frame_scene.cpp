@@ -11,14 +11,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/engine_instance.h"
+#include "api/engine_instance.h"
 #include "engine/mirq_core.h"
 #include "gfx/device.h"
 #include "gfx/embedded_shaders.h"
 #include "gfx/fragment_library.h"
 #include "gfx/image_codec.h"
 #include "gfx/texture.h"
-#include "io/object_file_writer.h"
+#include "files/object_file_writer.h"
 #include "mirq/mirq.h"
 #include "platform/paths.h"
 #include "scene/mesh_data.h"

@@ -3,17 +3,23 @@
 #include <algorithm>
 
 #include "gfx/device.h"
-#include "io/effect_file.h"
+#include "files/effect_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "render/shared_resources.h"
 #include "platform/project_state.h"
 #include "scene/effect_core.h"
 
-CMirqCore::CMirqCore() { D3DXMatrixIdentity(&projection_); }
+CMirqCore::CMirqCore() {
+  D3DXMatrixIdentity(&projection_);
+  InstallDetached(this);
+}
 
 // Effects go before the device, so whatever they hold on it is released while it lives.
-CMirqCore::~CMirqCore() { effects_.clear(); }
+CMirqCore::~CMirqCore() {
+  effects_.clear();
+  UninstallDetached(this);
+}
 
 CEffectCore& CMirqCore::AppendEffect() {
   auto effect = std::make_unique<CEffectCore>();

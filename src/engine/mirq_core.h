@@ -6,24 +6,20 @@
 #include <memory>
 #include <vector>
 
-#include "library/category_table.h"
 #include "library/default_file_list.h"
 #include "mirq/MirqTypes.h"
+#include "render/render_context.h"
 #include "scene/animation_cache.h"
+#include "scene/category_table.h"
 #include "scene/mesh_cache.h"
 #include "scene/view_camera.h"
 
 class CEffectCore;
 class CEffectInf;
 
-namespace mirq {
-class SharedResources;
-namespace gfx {
-class Device;
-}
-}  // namespace mirq
-
-class CMirqCore {
+// The engine is the context of its effects: the first engine made is also the one that
+// things made outside any effect fall back to.
+class CMirqCore final : public mirq::RenderContext {
  public:
   CMirqCore();
   ~CMirqCore();
@@ -42,13 +38,16 @@ class CMirqCore {
   void DeleteMirq();
   long ReadFrame(void* rgba, unsigned rowBytes);
 
-  mirq::gfx::Device* device() const { return device_.get(); }
-  mirq::SharedResources* resources() const { return resources_.get(); }
+  MIRQ_LANGUAGE_TYPE language() const override { return language_; }
+  void setLanguage(MIRQ_LANGUAGE_TYPE language) { language_ = language; }
+  mirq::gfx::Device* device() const override { return device_.get(); }
+  mirq::SharedResources* resources() const override { return resources_.get(); }
+  mirq::gfx::FragmentLibrary* fragments() override;
+  mirq::gfx::Effect* objectLineEffect() override;
   const D3DXMATRIX& projection() const { return projection_; }
-  void setProjection(const D3DXMATRIX& projection) { projection_ = projection; }
-  // The progress 0..1 of the last frame rendered; objects made later start there.
-  float currentProgress() const { return currentProgress_; }
-  void setCurrentProgress(float progress) { currentProgress_ = progress; }
+  void setProjection(const D3DXMATRIX& projection) override { projection_ = projection; }
+  float currentProgress() const override { return currentProgress_; }
+  void setCurrentProgress(float progress) override { currentProgress_ = progress; }
   // Draws the current effect in a view (0..3) at a progress (0..100).
   long Render(int view, int progress, MirqWindow window);
   bool wireframe() const { return wireframe_; }
@@ -79,17 +78,21 @@ class CMirqCore {
   // The three editor view cameras (views 1, 2 and 3), made and reset at start-up.
   void CreateViewCameras();
   // The camera record of view 1..3; null for other views or before start-up.
-  ViewCamera* ViewCameraOf(int view);
+  ViewCamera* ViewCameraOf(int view) override;
   const std::vector<ViewCamera>& viewCameras() const { return viewCameras_; }
 
-  const mirq::CategoryTable& categories() const { return categories_; }
-  uint32_t width() const { return width_; }
-  uint32_t height() const { return height_; }
+  const mirq::CategoryTable& categories() const override { return categories_; }
+  uint32_t width() const override { return width_; }
+  uint32_t height() const override { return height_; }
   // Shared by the materials of every effect.
-  mirq::AnimationCache& animations() { return animations_; }
-
+  mirq::AnimationCache& animations() override { return animations_; }
   // Meshes of object files, shared by every object of every effect that shows one.
-  mirq::MeshCache& meshes() { return meshes_; }
+  mirq::MeshCache& meshes() override { return meshes_; }
+
+  std::vector<uint8_t> LightPreview(const CLightCore& light) override;
+  std::vector<uint8_t> MaterialPreview(const CMaterialCore& material) override;
+  std::vector<uint8_t> PathPreview(const CTransformCore& path) override;
+  std::vector<uint8_t> EffectPreview(CEffectCore& effect) override;
 
  private:
   void Renumber();
@@ -100,6 +103,7 @@ class CMirqCore {
   std::unique_ptr<mirq::gfx::Device> device_;
   std::unique_ptr<mirq::SharedResources> resources_;
   MirqWindow window_ = 0;
+  MIRQ_LANGUAGE_TYPE language_ = MIRQ_LANGUAGE_CHINESE;
   D3DXMATRIX projection_;
   bool wireframe_ = false;
   bool multisample_ = true;
@@ -107,7 +111,7 @@ class CMirqCore {
   int gridHalfCount_ = 10;
   mirq::AnimationCache animations_;  // outlives the effects, whose materials release entries
   // Before the effects: their objects give their meshes back when the effects go.
-  mirq::MeshCache meshes_;
+  mirq::MeshCache meshes_{*this};
   std::vector<std::unique_ptr<CEffectCore>> effects_;
   int currentIndex_ = 0;
   mirq::CategoryTable categories_;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/mirq_core.h"
-#include "io/object_file_writer.h"
-#include "io/primitive_shapes.h"
+#include "files/object_file_writer.h"
+#include "files/primitive_shapes.h"
 #include "render/object_preview.h"
 #include "scene/effect_core.h"
 
@@ -21,7 +21,7 @@ std::vector<uint8_t> PreviewOf(CMirqCore& core, const std::wstring& path) {
   scratch.Attach(&core, core.device());
   std::wstring name = path;
   const CObjectCore* object = scratch.FindObject(scratch.CreateObject(name.c_str(), nullptr));
-  return object ? RenderObjectPreview(*object) : std::vector<uint8_t>{};
+  return object ? RenderObjectPreview(core, *object) : std::vector<uint8_t>{};
 }
 
 }  // namespace

@@ -7,15 +7,9 @@
 #include <vector>
 
 #include "mirq/MirqMath.h"
+#include "scene/color_vertex.h"
 
 namespace mirq {
-
-// Position and packed 0xAARRGGBB colour, 16 bytes.
-struct ColorVertex {
-  float x, y, z;
-  uint32_t argb;
-};
-static_assert(sizeof(ColorVertex) == 16);
 
 constexpr uint32_t kGridColor = 0x77777777;
 constexpr uint32_t kCameraBodyColor = 0x55777777;

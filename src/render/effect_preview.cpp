@@ -1,11 +1,11 @@
 #include "render/effect_preview.h"
 
-#include "engine/mirq_core.h"
 #include "gfx/device.h"
 #include "gfx/gif_encoder.h"
 #include "gfx/image_resample.h"
 #include "gfx/render_target.h"
 #include "render/frame_renderer.h"
+#include "render/render_context.h"
 #include "scene/effect_core.h"
 
 namespace mirq {
@@ -16,8 +16,8 @@ int PreviewProgress(int frame) {
   return static_cast<int>(progress);  // the renderer takes whole percents
 }
 
-std::vector<uint8_t> RenderEffectPreview(CMirqCore& core, CEffectCore& effect) {
-  gfx::Device* device = core.device();
+std::vector<uint8_t> RenderEffectPreview(RenderContext& context, CEffectCore& effect) {
+  gfx::Device* device = context.device();
   if (!device) return {};
   std::string error;
   auto target = gfx::RenderTarget::Create(
@@ -30,7 +30,7 @@ std::vector<uint8_t> RenderEffectPreview(CMirqCore& core, CEffectCore& effect) {
   device->SetRenderTarget(target.get());
   for (int i = 0; i < kPreviewFrames; ++i) {
     effect.previewRendering = true;
-    bool drawn = RenderFrame(core, effect, 0, PreviewProgress(i), 0) == S_OK &&
+    bool drawn = RenderFrame(context, effect, 0, PreviewProgress(i), 0) == S_OK &&
                  target->Read(frame.rgba.data(), kPreviewRenderSize * 4, &error);
     effect.previewRendering = false;
     if (!drawn) break;

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-class CMirqCore;
 class CEffectCore;
 
 namespace mirq {
+
+class RenderContext;
 
 constexpr int kPreviewFrames = 15;
 constexpr int kPreviewRenderSize = 320;
@@ -17,7 +18,7 @@ constexpr int kPreviewSize = 60;
 // The progress 0..100 of preview frame i: a turn around the effect starting a third in.
 int PreviewProgress(int frame);
 
-// Empty when the engine has no device or the frames cannot be drawn or encoded.
-std::vector<uint8_t> RenderEffectPreview(CMirqCore& core, CEffectCore& effect);
+// Empty when the context has no device or the frames cannot be drawn or encoded.
+std::vector<uint8_t> RenderEffectPreview(RenderContext& context, CEffectCore& effect);
 
 }  // namespace mirq

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "engine/mirq_core.h"
 #include "render/editor_geometry.h"
 #include "render/editor_helpers.h"
 #include "render/frame_context.h"
 #include "render/object_drawing.h"
+#include "render/render_context.h"
 #include "render/selection_overlay.h"
 #include "scene/camera_core.h"
 #include "scene/effect_core.h"
@@ -30,7 +30,7 @@ float PrepareFrustum(CEffectCore& effect, SharedResources& shared, float progres
   return fieldOfView;
 }
 
-void ViewAndProjection(CMirqCore& core, CEffectCore& effect, int view, float fieldOfView, FrameContext& frame) {
+void ViewAndProjection(RenderContext& context, CEffectCore& effect, int view, float fieldOfView, FrameContext& frame) {
   float aspect = frame.width / frame.height;
   if (view == 0) {
     D3DXMatrixPerspectiveFovLH(&frame.projection, fieldOfView, aspect, kNear, kFar);
@@ -38,7 +38,7 @@ void ViewAndProjection(CMirqCore& core, CEffectCore& effect, int view, float fie
     else D3DXMatrixIdentity(&frame.viewMatrix);
     return;
   }
-  const ViewCamera& camera = *core.ViewCameraOf(view);
+  const ViewCamera& camera = *context.ViewCameraOf(view);
   frame.viewMatrix = camera.view;
   if (view == 1) D3DXMatrixPerspectiveFovLH(&frame.projection, D3DX_PI / 4, aspect, kNear, kFar);
   else D3DXMatrixOrthoLH(&frame.projection, camera.orthoWidth, camera.orthoHeight, kNear, kFar);
@@ -82,31 +82,31 @@ void DrawObjects(const FrameContext& frame, int progress) {
 
 }  // namespace
 
-long RenderFrame(CMirqCore& core, CEffectCore& effect, int view, int progress, MirqWindow window) {
+long RenderFrame(RenderContext& context, CEffectCore& effect, int view, int progress, MirqWindow window) {
   if (progress < 0 || progress > 100 || view < 0 || view > 3) return E_FAIL;
-  gfx::Device* device = core.device();
-  SharedResources* shared = core.resources();
-  if (!device || !shared || (view != 0 && !core.ViewCameraOf(view))) return E_FAIL;
+  gfx::Device* device = context.device();
+  SharedResources* shared = context.resources();
+  if (!device || !shared || (view != 0 && !context.ViewCameraOf(view))) return E_FAIL;
 
   const float t = static_cast<float>(progress) / 100.0f;
-  FrameContext frame{*device, *shared, effect, view, t, {}, {}, static_cast<float>(core.width()),
-                     static_cast<float>(core.height())};
+  FrameContext frame{*device, *shared, effect, view, t, {}, {}, static_cast<float>(context.width()),
+                     static_cast<float>(context.height())};
   // The camera first: its view and field of view hold for the whole frame.
   if (CCameraCore* camera = effect.camera()) {
     camera->UpdateMatrices(t);
     camera->UpdateCameraView();
   }
   float fieldOfView = PrepareFrustum(effect, *shared, t);
-  ViewAndProjection(core, effect, view, fieldOfView, frame);
-  core.setProjection(frame.projection);
+  ViewAndProjection(context, effect, view, fieldOfView, frame);
+  context.setProjection(frame.projection);
 
   // Into the device's current target: the back buffer, or a preview's target.
   device->Clear({.argb = view == 0 ? kEffectBackground : kEditorBackground});
   device->SetBlend(gfx::BlendMode::Alpha);
-  core.setCurrentProgress(t);
+  context.setCurrentProgress(t);
   if (view == 0) {
     effect.Evaluate(t);
-    for (const auto& object : effect.objects()) object->RefreshVertices(core.currentProgress());
+    for (const auto& object : effect.objects()) object->RefreshVertices(context.currentProgress());
   } else {
     DrawEditorHelpers(frame);
   }

@@ -4,12 +4,13 @@
 
 #include "mirq/MirqTypes.h"
 
-class CMirqCore;
 class CEffectCore;
 
 namespace mirq {
 
+class RenderContext;
+
 // E_FAIL, drawing nothing, for a view outside 0..3 or a progress outside 0..100.
-long RenderFrame(CMirqCore& core, CEffectCore& effect, int view, int progress, MirqWindow window);
+long RenderFrame(RenderContext& context, CEffectCore& effect, int view, int progress, MirqWindow window);
 
 }  // namespace mirq

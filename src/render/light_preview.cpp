@@ -46,9 +46,9 @@ constexpr std::array<MeshVertex, 4> kQuad{{
 
 }  // namespace
 
-std::vector<uint8_t> RenderLightPreview(const CLightCore& light) {
+std::vector<uint8_t> RenderLightPreview(RenderContext& context, const CLightCore& light) {
   const LightShaderValues values = PreviewLight(light);
-  return RenderLibraryPreview([&values](gfx::Device& device, SharedResources& shared) {
+  return RenderLibraryPreview(context, [&values](gfx::Device& device, SharedResources& shared) {
     gfx::Program* program = LinkPreviewProgram(shared, "BasicRenderPS");
     if (!program) return false;
     D3DXMATRIX projection, world;

@@ -8,7 +8,9 @@ class CLightCore;
 
 namespace mirq {
 
+class RenderContext;
+
 // PNG bytes of the light at the start of its tracks; empty without a device or when drawing fails.
-std::vector<uint8_t> RenderLightPreview(const CLightCore& light);
+std::vector<uint8_t> RenderLightPreview(RenderContext& context, const CLightCore& light);
 
 }  // namespace mirq

@@ -39,8 +39,8 @@ std::vector<MeshVertex> PreviewSphere() {
 
 }  // namespace
 
-std::vector<uint8_t> RenderMaterialPreview(const CMaterialCore& material) {
-  return RenderLibraryPreview([&material](gfx::Device& device, SharedResources& shared) {
+std::vector<uint8_t> RenderMaterialPreview(RenderContext& context, const CMaterialCore& material) {
+  return RenderLibraryPreview(context, [&material](gfx::Device& device, SharedResources& shared) {
     gfx::Program* program = LinkPreviewProgram(shared, "RenderWithSingleLight0PS");
     if (!program) return false;
     const std::vector<MeshVertex> sphere = PreviewSphere();

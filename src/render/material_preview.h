@@ -9,8 +9,10 @@ class CMaterialCore;
 
 namespace mirq {
 
+class RenderContext;
+
 // PNG bytes of the material as it is now (its current material; UpdateMaterial first); empty
 // without a device or when drawing fails.
-std::vector<uint8_t> RenderMaterialPreview(const CMaterialCore& material);
+std::vector<uint8_t> RenderMaterialPreview(RenderContext& context, const CMaterialCore& material);
 
 }  // namespace mirq

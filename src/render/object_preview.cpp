@@ -32,10 +32,10 @@ const gfx::Texture* PartTexture(const CObjectCore& object, const CMeshData& mesh
 
 }  // namespace
 
-std::vector<uint8_t> RenderObjectPreview(const CObjectCore& object) {
+std::vector<uint8_t> RenderObjectPreview(RenderContext& context, const CObjectCore& object) {
   const CMeshData* mesh = object.mesh();
   if (object.kind() != CObjectCore::kMeshKind || object.isNull() || !mesh) return {};
-  return RenderLibraryPreview([&object, mesh](gfx::Device& device, SharedResources& shared) {
+  return RenderLibraryPreview(context, [&object, mesh](gfx::Device& device, SharedResources& shared) {
     gfx::Program* program = LinkPreviewProgram(shared, "RenderWithNoLightPS");
     if (!program) return false;
     const bool skinned = object.isSkinned();

@@ -9,8 +9,10 @@ class CObjectCore;
 
 namespace mirq {
 
+class RenderContext;
+
 // PNG bytes of a mesh object framed by its bounding box (as its last RefreshVertices left it).
 // Empty for text and null objects, without a device, or when drawing fails.
-std::vector<uint8_t> RenderObjectPreview(const CObjectCore& object);
+std::vector<uint8_t> RenderObjectPreview(RenderContext& context, const CObjectCore& object);
 
 }  // namespace mirq

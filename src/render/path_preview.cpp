@@ -48,7 +48,7 @@ PathFit FitKeys(const std::vector<D3DXMATRIX>& keys) {
 
 }  // namespace
 
-std::vector<uint8_t> RenderPathPreview(const CTransformCore& node) {
+std::vector<uint8_t> RenderPathPreview(RenderContext& context, const CTransformCore& node) {
   if (node.GetTransformType() == PATH_NONE) return {};
   // A copy whose matrices and gizmo the preview may move: saving leaves the node as it is.
   CTransformCore path(node);
@@ -61,7 +61,7 @@ std::vector<uint8_t> RenderPathPreview(const CTransformCore& node) {
   if (keys.empty()) return {};
   const PathFit fit = FitKeys(keys);
 
-  return RenderLibraryPreview([&](gfx::Device& device, SharedResources& shared) {
+  return RenderLibraryPreview(context, [&](gfx::Device& device, SharedResources& shared) {
     gfx::Program* program = LinkPreviewProgram(shared, "RenderWithSingleLight0PS");
     if (!program) return false;
     D3DXMATRIX projection;

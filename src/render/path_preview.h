@@ -9,7 +9,9 @@ class CTransformCore;
 
 namespace mirq {
 
+class RenderContext;
+
 // PNG bytes; empty without a device, for a static path or when drawing fails.
-std::vector<uint8_t> RenderPathPreview(const CTransformCore& node);
+std::vector<uint8_t> RenderPathPreview(RenderContext& context, const CTransformCore& node);
 
 }  // namespace mirq

@@ -2,18 +2,15 @@
 
 #include <string>
 
-#include "engine/engine_instance.h"
-#include "engine/mirq_core.h"
 #include "gfx/image.h"
 #include "gfx/image_codec.h"
 #include "gfx/render_target.h"
 
 namespace mirq {
 
-std::vector<uint8_t> RenderLibraryPreview(const PreviewScene& scene) {
-  CMirqCore& core = EngineCore();
-  gfx::Device* device = core.device();
-  SharedResources* shared = core.resources();
+std::vector<uint8_t> RenderLibraryPreview(RenderContext& context, const PreviewScene& scene) {
+  gfx::Device* device = context.device();
+  SharedResources* shared = context.resources();
   if (!device || !shared) return {};
   std::string error;
   auto target = gfx::RenderTarget::Create({.width = kLibraryPreviewSize,

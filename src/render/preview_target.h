@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/device.h"
+#include "render/render_context.h"
 #include "render/shared_resources.h"
 
 namespace mirq {
@@ -17,9 +18,9 @@ constexpr uint32_t kLibraryPreviewBackground = 0xFF2D32AA;
 // Draws into the target, which is current and cleared; false when the scene cannot be drawn.
 using PreviewScene = std::function<bool(gfx::Device& device, SharedResources& shared)>;
 
-// The PNG bytes of the scene. Empty when the engine has no device yet or drawing fails: files
+// The PNG bytes of the scene. Empty when the context has no device yet or drawing fails: files
 // are then written with an empty preview, which every reader accepts. The device's render
 // target, render state and program are as they were before.
-std::vector<uint8_t> RenderLibraryPreview(const PreviewScene& scene);
+std::vector<uint8_t> RenderLibraryPreview(RenderContext& context, const PreviewScene& scene);
 
 }  // namespace mirq

@@ -1,7 +1,5 @@
 #include "scene/camera_core.h"
 
-#include "engine/engine_instance.h"
-#include "engine/mirq_core.h"
 
 CCameraCore::CCameraCore(CEffectCore* effect) : inf_(std::make_unique<CCameraInf>(this)) {
   viewArea.SetClamp(0, D3DX_PI);
@@ -27,8 +25,8 @@ float CCameraCore::BuildCameraFrustum(float progress, std::array<mirq::ColorVert
   // A track that cannot be evaluated (a file's path without end keys) gives the default view.
   float area = kDefaultViewArea;
   viewArea.GetValue(progress, area);
-  const CMirqCore& engine = mirq::EngineCore();
-  float aspect = static_cast<float>(engine.width()) / static_cast<float>(engine.height());
+  const mirq::SceneContext& context = Context();
+  float aspect = static_cast<float>(context.width()) / static_cast<float>(context.height());
   D3DXMATRIX projection;
   D3DXMatrixPerspectiveFovLH(&projection, area, aspect, 0.1f, 100.0f);
 

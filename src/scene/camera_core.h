@@ -17,7 +17,7 @@
 #include "mirq/CCameraInf.h"
 #include "mirq/MirqMath.h"
 #include "mirq/MirqRecords.h"
-#include "render/editor_geometry.h"
+#include "scene/color_vertex.h"
 #include "scene/transform_core.h"
 
 class CEffectCore;

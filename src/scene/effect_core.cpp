@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/engine_instance.h"
-#include "engine/mirq_core.h"
 #include "platform/text.h"
 #include "scene/camera_core.h"
+#include "scene/category_table.h"
 #include "scene/light_core.h"
 #include "scene/object_core.h"
 
@@ -19,7 +18,7 @@ CCameraCore& CEffectCore::EnsureCamera() {
 }
 
 long CEffectCore::ReadLightRecord(mirq::BinaryReader& in) {
-  auto light = std::make_unique<CLightCore>();
+  auto light = std::make_unique<CLightCore>(context());
   light->SetEffect(this);
   light->CreatePathGizmo();
   if (light->LoadLightRecord(in) != S_OK) return E_FAIL;
@@ -72,8 +71,8 @@ void CEffectCore::LinkHierarchy() {
   Renumber();
 }
 
-void CEffectCore::Attach(CMirqCore* engine, mirq::gfx::Device* device) {
-  engine_ = engine;
+void CEffectCore::Attach(mirq::SceneContext* context, mirq::gfx::Device* device) {
+  context_ = context;
   device_ = device;
   EnsureCamera();
 }
@@ -109,7 +108,7 @@ CObjectInf* CEffectCore::CreateObject(const wchar_t* path, CObjectInf* parent) {
   object->CreatePathGizmo();
   if (!path) {
     object->makeNull();
-    object->setName(mirq::EngineLanguage() == MIRQ_LANGUAGE_CHINESE ? L"空对象" : L"null");
+    object->setName(context().language() == MIRQ_LANGUAGE_CHINESE ? L"空对象" : L"null");
     object->RelinkShaders();
     return Link(std::move(object), parent);
   }
@@ -121,7 +120,7 @@ CObjectInf* CEffectCore::CreateObject(const wchar_t* path, CObjectInf* parent) {
 }
 
 void CEffectCore::BringToCurrentProgress(CObjectCore& object) const {
-  float progress = (engine_ ? *engine_ : mirq::EngineCore()).currentProgress();
+  float progress = context().currentProgress();
   object.UpdateMatrices(progress);
   object.EvaluateAlpha(progress);
   object.RefreshVertices(progress);
@@ -188,7 +187,7 @@ CObjectInf* CEffectCore::CopyObject(CObjectInf* object) {
 // The file is read before the light joins the effect; a light that cannot be read from it is
 // still added, with its defaults.
 CLightInf* CEffectCore::AddLight(const wchar_t* path) {
-  auto light = std::make_unique<CLightCore>();
+  auto light = std::make_unique<CLightCore>(context());
   if (path) light->LoadLightDataFile(path);
   light->SetEffect(this);
   light->CreatePathGizmo();
@@ -226,13 +225,11 @@ void CEffectCore::Evaluate(float progress) {
 
 void CEffectCore::SetCategoryByName(const wchar_t* name) {
   if (!name) return;
-  CMirqCore& engine = engine_ ? *engine_ : mirq::EngineCore();
-  if (auto number = engine.categories().Find(name)) category = *number;
+  if (auto number = context().categories().Find(name)) category = *number;
 }
 
 bool CEffectCore::CategoryName(wchar_t* name) const {
-  CMirqCore& engine = engine_ ? *engine_ : mirq::EngineCore();
-  auto found = engine.categories().NameOf(category);
+  auto found = context().categories().NameOf(category);
   if (!found || !name) return false;
   mirq::CopyToField(name, found->c_str(), MIRQ_MAX_PATH);
   return true;

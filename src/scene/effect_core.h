@@ -10,8 +10,8 @@
 #include "io/embedded_files.h"
 #include "mirq/CEffectInf.h"
 #include "mirq/MirqTypes.h"
+#include "scene/scene_context.h"
 
-class CMirqCore;
 class CObjectCore;
 class CLightCore;
 class CCameraCore;
@@ -29,8 +29,8 @@ class CEffectCore {
 
   CEffectInf* inf() const { return inf_.get(); }
 
-  // Joins the engine: takes its device and, if the effect has none, a fresh camera.
-  void Attach(CMirqCore* engine, mirq::gfx::Device* device);
+  // Joins an engine: takes its context and device and, if the effect has none, a fresh camera.
+  void Attach(mirq::SceneContext* context, mirq::gfx::Device* device);
 
   // Objects. Creation returns the new object's interface, or null when it cannot be built.
   CObjectInf* CreateObject(const wchar_t* path, CObjectInf* parent);
@@ -63,7 +63,8 @@ class CEffectCore {
   // an object as its own parent and cycles leave the object a root; a child listed by an
   // object that is not its parent is not linked there.
   void LinkHierarchy();
-  CMirqCore* engine() const { return engine_; }
+  // The engine's context once attached; before that, the detached one.
+  mirq::SceneContext& context() const { return context_ ? *context_ : mirq::SceneContext::Detached(); }
   mirq::gfx::Device* device() const { return device_; }
 
   // Brings the effect to a progress 0..1: the camera, every object's path and alpha, then the
@@ -101,7 +102,7 @@ class CEffectCore {
   std::vector<CObjectCore*> composing_;  // scratch for Evaluate
   std::vector<std::unique_ptr<CLightCore>> lights_;
   std::unique_ptr<CCameraCore> camera_;
-  CMirqCore* engine_ = nullptr;
+  mirq::SceneContext* context_ = nullptr;
   mirq::gfx::Device* device_ = nullptr;
   wchar_t name_[MIRQ_MAX_PATH] = {};
   wchar_t description_[MIRQ_MAX_PATH] = {};

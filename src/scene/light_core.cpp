@@ -1,14 +1,15 @@
 #include "scene/light_core.h"
 
-#include "engine/engine_instance.h"
 #include "platform/text.h"
 
-CLightCore::CLightCore() : inf_(std::make_unique<CLightInf>(this)) {
+CLightCore::CLightCore() : CLightCore(mirq::SceneContext::Detached()) {}
+
+CLightCore::CLightCore(const mirq::SceneContext& context) : inf_(std::make_unique<CLightInf>(this)) {
   brightness.SetClamp(0, 100);
   attenuation.SetClamp(0, 100);
   coneAngle.SetClamp(0, 90);
   coneSoftness.SetClamp(0, 128);
-  setName(mirq::EngineLanguage() == MIRQ_LANGUAGE_CHINESE ? L"光" : L"light");
+  setName(context.language() == MIRQ_LANGUAGE_CHINESE ? L"光" : L"light");
 }
 
 CLightCore::CLightCore(const CLightCore& other)

@@ -14,6 +14,7 @@
 #include "io/binary_file.h"
 #include "mirq/CLightInf.h"
 #include "mirq/MirqTypes.h"
+#include "scene/scene_context.h"
 #include "scene/transform_core.h"
 
 class CEffectCore;
@@ -25,6 +26,8 @@ class CLightCore : public CTransformCore {
 
   // Named in the engine's language; a directional light until a file or the host says otherwise.
   CLightCore();
+  // Named in the context's language.
+  explicit CLightCore(const mirq::SceneContext& context);
   // The copy is named "light" whatever the language and is not picked.
   CLightCore(const CLightCore& other);
   CLightCore& operator=(const CLightCore&) = delete;

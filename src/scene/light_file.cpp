@@ -2,7 +2,6 @@
 #include "io/file_header.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
-#include "render/light_preview.h"
 #include "scene/light_core.h"
 
 using mirq::BinaryReader;
@@ -13,7 +12,7 @@ long CLightCore::SaveLightDataFile(const wchar_t* fileName) const {
   mirq::SafeFileWriter file(mirq::ResolveLibraryPath(fileName));
   if (!file.opened()) return E_FAIL;
   BinaryWriter out(file.file());
-  mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_LIGHT, mirq::RenderLightPreview(*this));
+  mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_LIGHT, Context().LightPreview(*this));
   out.writeUtf16(mirq::NewIdentifier());
   WriteBody(out);
   out.patchLength(header.dataLength);

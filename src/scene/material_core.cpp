@@ -5,13 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "engine/engine_instance.h"
-#include "engine/mirq_core.h"
 #include "mirq/CMaterialInf.h"
 #include "mirq/CMediaInf.h"
 #include "platform/text.h"
 #include "scene/animation_cache.h"
 #include "scene/media_file.h"
+#include "scene/object_core.h"
 #include "scene/texture_image.h"
 
 using mirq::CopyToField;
@@ -252,11 +251,11 @@ void CMaterialCore::LoadOwnTextureFromMemory() {
 }
 
 void CMaterialCore::ShowAnimation(const wchar_t* folder) {
-  mirq::EngineCore().animations().AcquireAnimation(folder, &animation_);
+  Context().animations().AcquireAnimation(folder, &animation_);
 }
 
 void CMaterialCore::LeaveAnimation() {
-  if (animation_) mirq::EngineCore().animations().ReleaseAnimation(animation_);
+  if (animation_) Context().animations().ReleaseAnimation(animation_);
   animation_ = nullptr;
 }
 
@@ -303,4 +302,8 @@ long CMaterialCore::GetTextureScale(D3DXVECTOR2& scale, int frame) const {
   GetScale(stored, frame);
   scale = {1 / stored.x, 1 / stored.y};
   return 0;
+}
+
+mirq::SceneContext& CMaterialCore::Context() const {
+  return owner_ ? owner_->Context() : mirq::SceneContext::Detached();
 }

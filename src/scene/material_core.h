@@ -66,6 +66,8 @@ class CMaterialCore : public CTransformCore {
   // The media handle; null for a colour material.
   CMediaInf* media() const;
   CObjectCore* owner() const { return owner_; }
+  // The owner's context; the detached one without an owner.
+  mirq::SceneContext& Context() const;
 
   // The slot's material from the mesh: the current material, the static colours and power, and
   // the names and texture path. The texture itself comes with the material record that follows.

@@ -1,12 +1,9 @@
 // Material files (.ZRM): the static colours and power, the name and the texture source of a
 // material. Tracks other than the animation progress, the cut-out and the texture transform
 // stay with effects and objects.
-#include "engine/engine_instance.h"
-#include "engine/mirq_core.h"
 #include "io/file_header.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "render/material_preview.h"
 #include "scene/animation_cache.h"
 #include "scene/material_core.h"
 
@@ -52,7 +49,7 @@ long CMaterialCore::SaveMaterialFile(const wchar_t* name) {
   mirq::SafeFileWriter file(mirq::ResolveLibraryPath(name));
   if (!file.opened()) return E_FAIL;
   BinaryWriter out(file.file());
-  mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_MATERIAL, mirq::RenderMaterialPreview(*this));
+  mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_MATERIAL, Context().MaterialPreview(*this));
   out.writeUtf16(mirq::NewIdentifier());
   WriteMaterialFileBody(out);
   out.patchLength(header.dataLength);

@@ -1,7 +1,5 @@
 // The material record (tag 0) of object and effect files, and the media a material adds to an
 // effect file that embeds its media.
-#include "engine/engine_instance.h"
-#include "engine/mirq_core.h"
 #include "platform/text.h"
 #include "scene/animation_cache.h"
 #include "scene/material_core.h"
@@ -145,7 +143,7 @@ long CMaterialCore::ReadSource(BinaryReader& in, const mirq::EmbeddedFileTable* 
       return E_FAIL;
     animationReserved = reserved;
     LeaveAnimation();
-    mirq::AnimationCache& cache = mirq::EngineCore().animations();
+    mirq::AnimationCache& cache = Context().animations();
     if (media) return cache.AcquireEmbeddedAnimation(folder, *media, embeddedMedia_, &animation_);
     // A material saved without an animation stores an empty folder: nothing to show.
     if (folder[0] != 0) cache.AcquireAnimation(folder, &animation_);

@@ -40,7 +40,7 @@ CMeshData* MeshCache::Acquire(std::wstring_view path) {
   if (CMeshData* shared = Share(storedName)) return shared;
 
   auto mesh = std::make_unique<CMeshData>();
-  if (!in.seek(0) || ReadMeshFile(in, *mesh) != S_OK) return nullptr;
+  if (!in.seek(0) || ReadMeshFile(in, *mesh, owner_.HasDevice()) != S_OK) return nullptr;
   CopyToField(mesh->path, std::wstring(path).c_str(), MIRQ_MAX_PATH);
   return Add(std::move(mesh));
 }
@@ -59,7 +59,7 @@ CMeshData* MeshCache::AcquireEmbedded(BinaryReader& in, const EmbeddedFileTable&
     if (ReadObjectSignature(in) && ReadObjectIdentity(in, storedName)) {
       result = Share(storedName);
       auto mesh = std::make_unique<CMeshData>();
-      if (!result && in.seek(entry.offset) && ReadMeshFile(in, *mesh) == S_OK) result = Add(std::move(mesh));
+      if (!result && in.seek(entry.offset) && ReadMeshFile(in, *mesh, owner_.HasDevice()) == S_OK) result = Add(std::move(mesh));
     }
     in.restoreEnd(outerEnd);
   }

@@ -9,12 +9,14 @@
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
 #include "scene/mesh_data.h"
+#include "scene/scene_context.h"
 
 namespace mirq {
 
 class MeshCache {
  public:
-  MeshCache() = default;
+  // Meshes get vertex buffers while the owner has a device.
+  explicit MeshCache(const SceneContext& owner) : owner_(owner) {}
   MeshCache(const MeshCache&) = delete;
   MeshCache& operator=(const MeshCache&) = delete;
   ~MeshCache();
@@ -36,6 +38,8 @@ class MeshCache {
  private:
   CMeshData* Share(const wchar_t* storedName);
   CMeshData* Add(std::unique_ptr<CMeshData> mesh);
+
+  const SceneContext& owner_;
 
   std::vector<std::unique_ptr<CMeshData>> meshes_;
 };

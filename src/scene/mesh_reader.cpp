@@ -7,7 +7,6 @@
 #include "io/object_file.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "scene/gl_presence.h"
 #include "scene/mesh_buffers.h"
 
 namespace mirq {
@@ -43,19 +42,19 @@ bool ReadBoneFrames(BinaryReader& in, CMeshData& mesh) {
 }
 
 // The picture is named as the importer wrote it; a missing one leaves the part untextured.
-void LoadPartTexture(MeshMaterial& material) {
-  if (!material.texturePath[0] || !GlContextExists()) return;
+void LoadPartTexture(MeshMaterial& material, bool withDevice) {
+  if (!material.texturePath[0] || !withDevice) return;
   std::error_code error;
   std::filesystem::path file = ToFsPath(ResolveLibraryPath(material.texturePath));
   if (std::filesystem::is_regular_file(file, error)) material.texture = gfx::LoadTextureFile(file);
 }
 
-bool CreateVertexBuffer(MeshPart& part, bool skinned) {
+bool CreateVertexBuffer(MeshPart& part, bool skinned, bool withDevice) {
   if (part.vertexCount == 0) return true;  // nothing to draw, nothing to store
-  return GlContextExists() && CreatePartBuffers(part, skinned);
+  return withDevice && CreatePartBuffers(part, skinned);
 }
 
-bool ReadPart(BinaryReader& in, CMeshData& mesh) {
+bool ReadPart(BinaryReader& in, CMeshData& mesh, bool withDevice) {
   MeshMaterial material;
   if (!ReadNameField(in, material.name) || !in.read(material.material) || !ReadNameField(in, material.textureName))
     return false;
@@ -68,14 +67,14 @@ bool ReadPart(BinaryReader& in, CMeshData& mesh) {
                            : ReadVertices(in, part.plain, vertexCount);
   if (!read) return false;
   part.vertexCount = vertexCount;
-  if (!CreateVertexBuffer(part, mesh.skinned != 0)) return false;
-  LoadPartTexture(material);
+  if (!CreateVertexBuffer(part, mesh.skinned != 0, withDevice)) return false;
+  LoadPartTexture(material, withDevice);
   mesh.parts.push_back(std::move(part));
   mesh.materials.push_back(std::move(material));
   return true;
 }
 
-bool ReadBodyContent(BinaryReader& in, CMeshData& mesh) {
+bool ReadBodyContent(BinaryReader& in, CMeshData& mesh, bool withDevice) {
   int32_t skinned = 0, partCount = 0;
   if (!in.read(skinned) || (skinned != 0 && skinned != 1)) return false;
   mesh.skinned = skinned;
@@ -84,24 +83,24 @@ bool ReadBodyContent(BinaryReader& in, CMeshData& mesh) {
   mesh.parts.reserve(static_cast<size_t>(partCount));
   mesh.materials.reserve(static_cast<size_t>(partCount));
   for (int32_t i = 0; i < partCount; ++i)
-    if (!ReadPart(in, mesh)) return false;
+    if (!ReadPart(in, mesh, withDevice)) return false;
   return true;
 }
 
 // The body is bounded by its own length; bytes it leaves unread are skipped.
-bool ReadMeshBody(BinaryReader& in, CMeshData& mesh) {
+bool ReadMeshBody(BinaryReader& in, CMeshData& mesh, bool withDevice) {
   uint32_t length = 0;
   if (!in.read(length)) return false;
   int64_t bodyEnd = in.tell() + length;
   int64_t outerEnd = in.narrow(length);
-  bool read = in.ok() && ReadBodyContent(in, mesh);
+  bool read = in.ok() && ReadBodyContent(in, mesh, withDevice);
   in.restoreEnd(outerEnd);
   return read && in.seek(bodyEnd);
 }
 
 }  // namespace
 
-long ReadMeshFile(BinaryReader& in, CMeshData& mesh) {
+long ReadMeshFile(BinaryReader& in, CMeshData& mesh, bool withDevice) {
   int32_t renderFace = 0, materialCount = 0;
   if (!ReadObjectSignature(in) || !ReadObjectIdentity(in, mesh.storedName) ||
       !ReadObjectDefaults(in, renderFace, materialCount))
@@ -110,7 +109,7 @@ long ReadMeshFile(BinaryReader& in, CMeshData& mesh) {
   mesh.renderFace = static_cast<RENDER_FACE>(renderFace);
   int32_t tag = 0;
   while (NextTag(in, tag)) {
-    if (tag == kMeshBodyTag) return ReadMeshBody(in, mesh) ? S_OK : E_FAIL;
+    if (tag == kMeshBodyTag) return ReadMeshBody(in, mesh, withDevice) ? S_OK : E_FAIL;
     if (!SkipRecord(in)) return E_FAIL;
   }
   return in.ok() ? S_OK : E_FAIL;

@@ -7,9 +7,10 @@
 namespace mirq {
 
 // Reads an object file from its first byte at the reader's position to its mesh body (tag 4)
-// or its end; records of other tags are skipped. Needs a GL context for the vertex buffers.
+// or its end; records of other tags are skipped. The vertex buffers and part textures need a
+// device: without one a part with vertices fails.
 // E_FAIL for a file that is not an object file, a record that runs past the end, counts
 // beyond what the file holds, a name longer than its field, or a buffer that cannot be made.
-long ReadMeshFile(BinaryReader& in, CMeshData& mesh);
+long ReadMeshFile(BinaryReader& in, CMeshData& mesh, bool withDevice);
 
 }  // namespace mirq

@@ -1,7 +1,5 @@
 #include "scene/object_core.h"
 
-#include "engine/engine_instance.h"
-#include "engine/mirq_core.h"
 #include "io/object_file.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -63,15 +61,10 @@ CObjectCore::~CObjectCore() = default;
 void CObjectCore::setName(const wchar_t* name) { CopyToField(name_, name, MIRQ_MAX_PATH); }
 void CObjectCore::setSourcePath(const wchar_t* path) { CopyToField(sourcePath_, path, MIRQ_MAX_PATH); }
 
-CMirqCore& CObjectCore::Engine() const {
-  CEffectCore* effect = GetEffect();
-  return effect && effect->engine() ? *effect->engine() : mirq::EngineCore();
-}
-
 long CObjectCore::AcquireMesh(const wchar_t* path) {
   ReleaseMesh();
   if (!path) return E_FAIL;
-  mirq::MeshCache& cache = Engine().meshes();
+  mirq::MeshCache& cache = Context().meshes();
   CMeshData* mesh = cache.Acquire(path);
   if (!mesh) return E_FAIL;
   mesh_ = mirq::MeshUse(&cache, mesh);
@@ -80,7 +73,7 @@ long CObjectCore::AcquireMesh(const wchar_t* path) {
 
 long CObjectCore::AcquireEmbeddedMesh(mirq::BinaryReader& in, const mirq::EmbeddedFileTable& table, int index) {
   ReleaseMesh();
-  mirq::MeshCache& cache = Engine().meshes();
+  mirq::MeshCache& cache = Context().meshes();
   CMeshData* mesh = cache.AcquireEmbedded(in, table, index);
   if (!mesh) return E_FAIL;
   mesh_ = mirq::MeshUse(&cache, mesh);

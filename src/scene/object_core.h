@@ -35,7 +35,6 @@
 
 class CEffectCore;
 class CMaterialCore;
-class CMirqCore;
 
 // One vertex of the bounding-box lines: position and colour, 16 bytes.
 struct BoxVertex {
@@ -158,7 +157,6 @@ class CObjectCore : public CTransformCore {
   std::vector<uint8_t> embeddedBytes;
 
  private:
-  CMirqCore& Engine() const;
   // Working parts, material count and skinned flag from the mesh.
   void TakeMeshGeometry();
   void SkinWorkingParts(float progress);

@@ -1,6 +1,5 @@
 // What an object needs before it is drawn.
-#include "engine/mirq_core.h"
-#include "render/shared_resources.h"
+#include "gfx/effect.h"
 #include "scene/material_core.h"
 #include "scene/object_core.h"
 
@@ -19,8 +18,8 @@ void WriteLightDefaults(Target& target) {
 
 long CObjectCore::PrepareObject() {
   // The shared object-line effect exists only after the engine's device start-up.
-  mirq::SharedResources* shared = Engine().resources();
-  if (!shared || !shared->objectLineEffect()) return E_FAIL;
+  mirq::gfx::Effect* lineEffect = Context().objectLineEffect();
+  if (!lineEffect) return E_FAIL;
   if (isNull()) return S_OK;
   if (materials_.empty() && mesh_) {
     for (int i = 0; i < materialCount_; ++i) {
@@ -41,7 +40,7 @@ long CObjectCore::PrepareObject() {
     boxIndexBuffer_ = Buffer::Create({.kind = BufferKind::Index, .size = sizeof(indices), .data = indices.data()}, nullptr);
     if (!boxIndexBuffer_) return E_FAIL;
   }
-  WriteLightDefaults(*shared->objectLineEffect());
+  WriteLightDefaults(*lineEffect);
   if (program_) WriteLightDefaults(*program_);
   if (skinned_) progressTrack_ = &animation_;
   return S_OK;

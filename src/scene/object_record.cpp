@@ -1,5 +1,4 @@
 // The object record (tag 3) of effect files.
-#include "engine/mirq_core.h"
 #include "io/object_file.h"
 #include "scene/material_core.h"
 #include "scene/object_core.h"
@@ -58,7 +57,7 @@ long CObjectCore::LoadObjectRecord(BinaryReader& in, const mirq::EmbeddedFileTab
     in.fail();
     return E_FAIL;
   }
-  RefreshVertices(Engine().currentProgress());
+  RefreshVertices(Context().currentProgress());
   return S_OK;
 }
 

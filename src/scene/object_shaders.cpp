@@ -3,8 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/mirq_core.h"
-#include "render/shared_resources.h"
+#include "gfx/fragment_library.h"
 #include "scene/object_core.h"
 
 namespace {
@@ -20,11 +19,11 @@ constexpr std::array<std::string_view, 5> kPixelEntries = {"RenderWithSingleLigh
 long CObjectCore::RelinkShaders() {
   if (isNull()) return S_OK;
   program_ = nullptr;
-  mirq::SharedResources* shared = Engine().resources();
-  if (!shared || lightingMode < 0 || lightingMode >= static_cast<int>(kPixelEntries.size())) return E_FAIL;
+  mirq::gfx::FragmentLibrary* library = Context().fragments();
+  if (!library || lightingMode < 0 || lightingMode >= static_cast<int>(kPixelEntries.size())) return E_FAIL;
   const std::array<std::string_view, 2> fragments = {
       skinned_ ? "BasicAnimDataVSFragment" : "BasicDataVSFragment", "BasicRenderVSFragment"};
   const mirq::PixelDefines defines(pixelOptions);
-  program_ = shared->fragments().Link(fragments, kPixelEntries[static_cast<size_t>(lightingMode)], defines.text());
+  program_ = library->Link(fragments, kPixelEntries[static_cast<size_t>(lightingMode)], defines.text());
   return program_ ? S_OK : E_FAIL;
 }

@@ -1,5 +1,7 @@
 #include "scene/transform_core.h"
 
+#include "scene/effect_core.h"
+
 namespace {
 
 // Conversions as files and hosts expect them: pi rounded to float, divided before multiplied.
@@ -139,4 +141,8 @@ long CTransformCore::BuildPathGizmo() {
     gizmo_.push_back(vertex);
   }
   return 0;
+}
+
+mirq::SceneContext& CTransformCore::Context() const {
+  return effect_ ? effect_->context() : mirq::SceneContext::Detached();
 }

@@ -31,6 +31,7 @@
 #include "mirq/MirqMath.h"
 #include "mirq/MirqRecords.h"
 #include "mirq/MirqTypes.h"
+#include "scene/scene_context.h"
 
 class CEffectCore;
 
@@ -55,6 +56,8 @@ class CTransformCore {
   // The effect that owns the node; not owned, null until the node is placed in one.
   CEffectCore* GetEffect() const { return effect_; }
   void SetEffect(CEffectCore* effect) { effect_ = effect; }
+  // The owning effect's context; the detached one for a node outside any effect.
+  mirq::SceneContext& Context() const;
 
   // Local and world matrices at progress. A path that cannot be evaluated (a file's path
   // without end keys) gives the identity transform.

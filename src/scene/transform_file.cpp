@@ -3,7 +3,6 @@
 #include "io/file_header.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
-#include "render/path_preview.h"
 #include "scene/transform_core.h"
 
 using mirq::BinaryReader;
@@ -61,7 +60,7 @@ long CTransformCore::SaveTransformFile(const wchar_t* name) const {
   mirq::SafeFileWriter file(mirq::ResolveLibraryPath(name));
   if (!file.opened()) return E_FAIL;
   BinaryWriter out(file.file());
-  mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_PATH, mirq::RenderPathPreview(*this));
+  mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_PATH, Context().PathPreview(*this));
   out.writeUtf16(mirq::NewIdentifier());
   WriteTracks(out);
   out.patchLength(header.dataLength);

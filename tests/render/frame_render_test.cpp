@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/engine_instance.h"
+#include "api/engine_instance.h"
 #include "engine/mirq_core.h"
 #include "mirq/mirq.h"
 #include "scene/camera_core.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/engine_instance.h"
+#include "api/engine_instance.h"
 #include "engine/mirq_core.h"
 #include "mirq/mirq.h"
 #include "render/object_drawing.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_instance.h"
+#include "api/engine_instance.h"
 #include "engine/mirq_core.h"
 #include "gfx/image_codec.h"
 #include "gfx/render_target.h"
@@ -108,9 +108,9 @@ TEST_F(Preview, EachSceneFillsASixtyPixelPictureOverTheBackground) {
   material.UpdateMaterial(0);
   CLightCore light;
   const std::pair<const char*, std::function<std::vector<uint8_t>()>> scenes[] = {
-      {"path", [&] { return RenderPathPreview(path); }},
-      {"material", [&] { return RenderMaterialPreview(material); }},
-      {"light", [&] { return RenderLightPreview(light); }},
+      {"path", [&] { return RenderPathPreview(EngineCore(), path); }},
+      {"material", [&] { return RenderMaterialPreview(EngineCore(), material); }},
+      {"light", [&] { return RenderLightPreview(EngineCore(), light); }},
   };
   for (const auto& [name, render] : scenes) {
     SCOPED_TRACE(name);
@@ -143,7 +143,7 @@ TEST_F(Preview, PathSquaresSitAtTheEndsOfThePathFittedToTheView) {
     SCOPED_TRACE(c.name);
     CTransformCore node;
     MakeStraightPath(node, c.dx, c.dy);
-    Picture picture = Decode(RenderPathPreview(node));
+    Picture picture = Decode(RenderPathPreview(EngineCore(), node));
     for (auto [x, y] : c.squares) EXPECT_TRUE(IsNear(picture.At(x, y), yellow, 8)) << x << "," << y;
     for (auto [x, y] : c.background) EXPECT_TRUE(IsBackground(picture.At(x, y))) << x << "," << y;
   }
@@ -154,7 +154,7 @@ TEST_F(Preview, PathLineJoinsTheSquaresThroughTheMiddle) {
   // Squares at the lower left and upper right corners; the path is shorter than one dash of
   // 0.05, so its line is solid.
   MakeStraightPath(node, 0.04f, 0.016f);
-  Picture picture = Decode(RenderPathPreview(node));
+  Picture picture = Decode(RenderPathPreview(EngineCore(), node));
   int line = 0;
   for (int x = 26; x < 34; ++x)
     for (int y = 26; y < 34; ++y) line += IsNear(picture.At(x, y), {255, 255, 0}, 40);
@@ -165,7 +165,7 @@ TEST_F(Preview, PathLineJoinsTheSquaresThroughTheMiddle) {
 
 TEST_F(Preview, PathOfAStaticNodeHasNoPicture) {
   CTransformCore node;
-  EXPECT_TRUE(RenderPathPreview(node).empty());
+  EXPECT_TRUE(RenderPathPreview(EngineCore(), node).empty());
 }
 
 // The gizmo alone, on a target big enough for markers of a few pixels.
@@ -245,7 +245,7 @@ TEST_F(Preview, MaterialSphereIsLitFromTheUpperLeftInItsColourOrPicture) {
     CMaterialCore material(nullptr);
     c.make(material);
     material.UpdateMaterial(0);
-    Picture picture = Decode(RenderMaterialPreview(material));
+    Picture picture = Decode(RenderMaterialPreview(EngineCore(), material));
     const Rgb lit = picture.At(20, 20), shade = picture.At(40, 40);
     const int litChannels[] = {lit.r, lit.g, lit.b};
     EXPECT_GT(litChannels[c.channel], 150);
@@ -263,7 +263,7 @@ TEST_F(Preview, MaterialEmissiveColourGlowsWithoutTheLight) {
   material.SetMaterialType(MATERIAL_COLOR);
   material.emissiveColor.SetValue({0, 0, 100}, 0);
   material.UpdateMaterial(0);
-  Picture picture = Decode(RenderMaterialPreview(material));
+  Picture picture = Decode(RenderMaterialPreview(EngineCore(), material));
   // 100 / 255 under the emissive, scene and light ambient shares (1 + 0x90 / 255 + 1).
   EXPECT_TRUE(IsNear(picture.At(40, 40), {0, 0, 255}, 6));
   EXPECT_TRUE(IsNear(picture.At(30, 30), {0, 0, 255}, 6));
@@ -288,7 +288,7 @@ TEST_F(Preview, LightQuadShowsTheLightsColourAndFalloff) {
     CLightCore light;
     light.type = c.type;
     light.color.SetValue(c.colour, 0);
-    Picture picture = Decode(RenderLightPreview(light));
+    Picture picture = Decode(RenderLightPreview(EngineCore(), light));
     EXPECT_TRUE(IsNear(picture.At(30, 30), c.centre, 12));
     EXPECT_TRUE(IsNear(picture.At(38, 30), c.right, 12));
     EXPECT_TRUE(IsBackground(picture.At(30, 4)));
@@ -330,7 +330,7 @@ TEST_F(Preview, ObjectMeshFillsTwoThirdsOfThePictureSeenStraightOn) {
     const CObjectCore* object = EngineCore().CurrentEffect()->FindObject(inf);
     ASSERT_NE(object, nullptr);
 
-    Picture picture = Decode(RenderObjectPreview(*object));
+    Picture picture = Decode(RenderObjectPreview(EngineCore(), *object));
     for (auto [x, y] : {std::pair{15, 15}, {12, 40}, {45, 12}})
       EXPECT_TRUE(IsNear(picture.At(x, y), c.surface, 8)) << x << "," << y;
     for (auto [x, y] : {std::pair{45, 45}, {5, 30}, {30, 5}, {55, 55}})
@@ -340,7 +340,7 @@ TEST_F(Preview, ObjectMeshFillsTwoThirdsOfThePictureSeenStraightOn) {
 
 TEST_F(Preview, ObjectWithoutMeshHasNoPicture) {
   CObjectCore empty;
-  EXPECT_TRUE(RenderObjectPreview(empty).empty());
+  EXPECT_TRUE(RenderObjectPreview(EngineCore(), empty).empty());
 }
 
 // Each saver with its renderer, over one application folder.
@@ -353,12 +353,12 @@ struct SavedFile {
 
 std::vector<SavedFile> SavedFiles(CTransformCore& path, CMaterialCore& material, CLightCore& light) {
   return {
-      {L"p.ZRP", [&](const wchar_t* n) { return path.SaveTransformFile(n); }, [&] { return RenderPathPreview(path); },
+      {L"p.ZRP", [&](const wchar_t* n) { return path.SaveTransformFile(n); }, [&] { return RenderPathPreview(EngineCore(), path); },
        [&](const wchar_t* n) { return path.LoadTransformFile(n); }},
       {L"m.ZRM", [&](const wchar_t* n) { return material.SaveMaterialFile(n); },
-       [&] { return RenderMaterialPreview(material); }, [&](const wchar_t* n) { return material.LoadMaterialFile(n); }},
+       [&] { return RenderMaterialPreview(EngineCore(), material); }, [&](const wchar_t* n) { return material.LoadMaterialFile(n); }},
       {L"l.ZRL", [&](const wchar_t* n) { return light.SaveLightDataFile(n); },
-       [&] { return RenderLightPreview(light); }, [&](const wchar_t* n) { return light.LoadLightDataFile(n); }},
+       [&] { return RenderLightPreview(EngineCore(), light); }, [&](const wchar_t* n) { return light.LoadLightDataFile(n); }},
   };
 }
 

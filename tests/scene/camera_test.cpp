@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/engine_instance.h"
+#include "api/engine_instance.h"
 #include "engine/mirq_core.h"
 #include "mirq/CCameraInf.h"
 #include "mirq/CEffectInf.h"

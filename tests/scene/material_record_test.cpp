@@ -6,14 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/engine_instance.h"
-#include "engine/mirq_core.h"
 #include "gfx/texture.h"
 #include "material_fixture.h"
 #include "mirq/CMaterialInf.h"
 #include "mirq/CMediaInf.h"
 #include "scene/animation_cache.h"
 #include "scene/material_core.h"
+#include "scene/scene_context.h"
 #include "scene/object_core.h"
 #include "support/track_bytes.h"
 
@@ -43,7 +42,7 @@ long LoadRecord(CMaterialCore& material, const std::vector<uint8_t>& bytes, cons
   return result;
 }
 
-AnimationCache& Cache() { return EngineCore().animations(); }
+AnimationCache& Cache() { return SceneContext::Detached().animations(); }
 
 struct RoundTrip {
   const char* name;

@@ -3,13 +3,12 @@
 
 #include <filesystem>
 
-#include "engine/engine_instance.h"
-#include "engine/mirq_core.h"
 #include "gfx/texture.h"
 #include "material_fixture.h"
 #include "mirq/CMediaInf.h"
 #include "scene/animation_cache.h"
 #include "scene/material_core.h"
+#include "scene/scene_context.h"
 #include "scene/texture_image.h"
 
 namespace mirq {
@@ -55,7 +54,7 @@ TEST_F(MaterialTest, LoadTextureImageReportsTexOnFailure) {
   EXPECT_THAT(messages.messages(), ElementsAre(L"|tex", L"|tex"));
 }
 
-AnimationCache& Cache() { return EngineCore().animations(); }
+AnimationCache& Cache() { return SceneContext::Detached().animations(); }
 
 TEST_F(MaterialTest, MaterialsOfOneFolderShareOneEntryUntilTheLastRelease) {
   const std::wstring folder = Frames("anim", 3);

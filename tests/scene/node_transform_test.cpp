@@ -5,7 +5,7 @@
 #include "mirq/CLightInf.h"
 #include "mirq/CMirqInf.h"
 #include "mirq/CObjectInf.h"
-#include "engine/engine_instance.h"
+#include "api/engine_instance.h"
 #include "engine/mirq_core.h"
 #include "platform/project_state.h"
 #include "scene/effect_core.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine_instance.h"
+#include "api/engine_instance.h"
 #include "engine/mirq_core.h"
 #include "mirq/CEffectInf.h"
 #include "mirq/CMirqInf.h"

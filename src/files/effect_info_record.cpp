@@ -1,4 +1,4 @@
-#include "io/effect_info_record.h"
+#include "files/effect_info_record.h"
 
 #include "mirq/MirqTypes.h"
 #include "platform/text.h"

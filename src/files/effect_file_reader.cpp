@@ -1,9 +1,8 @@
 #include <string>
 
-#include "engine/mirq_core.h"
 #include "io/binary_file.h"
-#include "io/effect_file.h"
-#include "io/effect_info_record.h"
+#include "files/effect_file.h"
+#include "files/effect_info_record.h"
 #include "io/embedded_files.h"
 #include "io/file_header.h"
 #include "platform/messages.h"

@@ -1,4 +1,4 @@
-#include "io/primitive_shapes.h"
+#include "files/primitive_shapes.h"
 
 #include <gtest/gtest.h>
 

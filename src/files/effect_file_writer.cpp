@@ -1,14 +1,12 @@
 #include <string>
 
-#include "engine/mirq_core.h"
 #include "io/binary_file.h"
-#include "io/effect_file.h"
-#include "io/effect_embedding.h"
-#include "io/effect_info_record.h"
+#include "files/effect_file.h"
+#include "files/effect_embedding.h"
+#include "files/effect_info_record.h"
 #include "io/file_header.h"
 #include "platform/paths.h"
 #include "platform/project_state.h"
-#include "render/effect_preview.h"
 #include "scene/camera_core.h"
 #include "scene/effect_core.h"
 #include "scene/light_core.h"
@@ -45,8 +43,7 @@ long SaveEffectFile(CEffectCore& effect, const wchar_t* path, bool embed) {
   SafeFileWriter file(WithEffectExtension(ResolveLibraryPath(path)));
   if (!file.opened()) return E_FAIL;
 
-  CMirqCore* engine = effect.engine();
-  std::vector<uint8_t> preview = engine ? RenderEffectPreview(*engine, effect) : std::vector<uint8_t>{};
+  std::vector<uint8_t> preview = effect.context().EffectPreview(effect);
   BinaryWriter out(file.file());
   HeaderPositions header = WriteHeader(out, FILE_EFFECT, preview);
   out.writeUtf16(NewIdentifier());

@@ -1,4 +1,4 @@
-#include "library/category_table.h"
+#include "scene/category_table.h"
 
 #include <gtest/gtest.h>
 

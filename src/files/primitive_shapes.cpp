@@ -1,9 +1,9 @@
-#include "io/primitive_shapes.h"
+#include "files/primitive_shapes.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "io/object_file_writer.h"
+#include "files/object_file_writer.h"
 
 namespace mirq {
 namespace {

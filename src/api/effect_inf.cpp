@@ -1,6 +1,6 @@
 #include "mirq/CEffectInf.h"
 
-#include "io/effect_file.h"
+#include "files/effect_file.h"
 #include "platform/project_state.h"
 #include "platform/text.h"
 #include "scene/camera_core.h"

@@ -1,4 +1,4 @@
-#include "io/object_file_writer.h"
+#include "files/object_file_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <vector>
 
-#include "engine/engine_instance.h"
+#include "api/engine_instance.h"
 #include "engine/mirq_core.h"
 #include "engine/primitive_object.h"
 #include "io/preview_reader.h"
@@ -35,6 +35,7 @@ CMirqInf& CMirqInf::operator=(const CMirqInf& other) {
 
 long CMirqInf::Init(MirqWindow window, void*, MIRQ_LANGUAGE_TYPE language) {
   language_ = language;
+  core_->setLanguage(language);
   return core_->Init(window);
 }
 
@@ -219,7 +220,6 @@ CMirqInf* getMirq() {
 namespace mirq {
 
 CMirqCore& EngineCore() { return *MirqCoreOf(*getMirq()); }
-MIRQ_LANGUAGE_TYPE EngineLanguage() { return getMirq()->getLanguageType(); }
 
 }  // namespace mirq
 

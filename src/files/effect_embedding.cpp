@@ -1,8 +1,8 @@
-#include "io/effect_embedding.h"
+#include "files/effect_embedding.h"
 
 #include <limits>
 
-#include "io/effect_file.h"
+#include "files/effect_file.h"
 #include "platform/paths.h"
 #include "scene/effect_core.h"
 #include "scene/material_core.h"
