@@ -66,7 +66,7 @@ bool ReadSequence(const std::wstring& folder, std::vector<uint8_t>& bytes) {
 
 bool ReadRecordBytes(const EmbedRecord& record, std::vector<uint8_t>& bytes) {
   switch (record.kind) {
-    case EMBED_PICTURE: return ReadWholeFile(record.path, bytes);
+    case EMBED_PICTURE: return ReadWholeFile(ResolveLibraryPath(record.path), bytes);
     case EMBED_SEQUENCE: return ReadSequence(record.path, bytes);
     case EMBED_OBJECT: return ReadWholeFile(ResolveLibraryPath(record.path), bytes);
     default: return false;

@@ -143,6 +143,24 @@ TEST_F(EffectFileObjects, ObjectsOfOneFileShareOnePackedCopy) {
   EXPECT_LT(packed - plain, 2 * objectFile + Picture().size());
 }
 
+// Library files name their pictures relative to the application folder, whatever the process's
+// working folder is.
+TEST_F(EffectFileObjects, PackingFindsRelativePicturesFromAnyWorkingFolder) {
+  BuildScene();
+  CObjectInf* textured = effect->GetChild(0)->GetChild(1);
+  ASSERT_EQ(mirq::WriteMediaFile(L"media\\Basic\\relative.ZRI", L"images\\red.png", {}), S_OK);
+  ASSERT_EQ(textured->SetMaterialType(0, MATERIAL_TEXTURE, {1, 1, 1, 1}, L"media\\Basic\\relative.ZRI", 0), S_OK);
+  const std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(elsewhere.path());
+  const long saved = engine->SaveEffect(L"packed", 1);
+  std::filesystem::current_path(working);
+  ASSERT_EQ(saved, S_OK);
+  std::filesystem::remove_all(source.path() / "images");
+  CEffectInf* loaded = LoadFrom(source.wide(), L"packed.MIRQ");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_NE(loaded->GetChild(0)->GetChild(1)->core()->Material(0)->texture(), nullptr);
+}
+
 TEST_F(EffectFileObjects, FailedPackLeavesThePreviousFile) {
   BuildScene();
   ASSERT_EQ(engine->SaveEffect(L"keep", 1), S_OK);
