@@ -1,14 +1,6 @@
-// The bodies of the frame family members (mirq/MirqFrameFamily.h): each forwards to one track
-// and applies the class's rule for the project-changed flag, so an interface class states its
-// tracks once instead of writing nine forwarding members per track.
-//
-// In the class's .cpp, after the declaration used MIRQ_FRAME_FAMILY(Brightness, float):
-//
-//   MIRQ_DEFINE_FRAME_FAMILY(CLightInf, Brightness, float, mirq::EditMark::kEdits, core_->Brightness())
-//
-// The last argument is an expression, evaluated inside each member, that yields the track
-// (a CFrameCore<T>&). Members that convert what the host passes are written by hand with the
-// functions below, which keep the same flag rule.
+// What the frame family members (mirq/MirqFrameFamily.h) do to one track: each applies the
+// class's rule for the project-changed flag. Members that convert what the host passes are
+// written by hand with these functions, which keep the same flag rule.
 #pragma once
 
 #include <vector>
@@ -92,35 +84,3 @@ long Get(const CFrameCore<T>& track, T& value, int frame) {
 
 }  // namespace frame_family
 }  // namespace mirq
-
-#define MIRQ_DEFINE_FRAME_KEYS(Class, X, mark, track)                                                          \
-  long Class::DeleteAll##X##Frame() { return mirq::frame_family::DeleteAll(track, mark); }                    \
-  long Class::Create##X##Frame(int frame) { return mirq::frame_family::Create(track, frame, mark); }          \
-  long Class::Delete##X##Frame(int frame) { return mirq::frame_family::Delete(track, frame, mark); }          \
-  long Class::Copy##X##Frame(int frame) { return mirq::frame_family::Copy(track, frame, mark); }              \
-  long Class::Paste##X##Frame(int frame) { return mirq::frame_family::Paste(track, frame, mark); }            \
-  int Class::IsCopy##X##Frame() { return mirq::frame_family::IsCopy(track); }                                 \
-  long Class::CheckUp##X##Frame(std::vector<int>& frames) { return mirq::frame_family::CheckUp(track, frames); }
-
-#define MIRQ_DEFINE_FX_FRAME_KEYS(Class, X, mark, track)                                                       \
-  long Class::Create##X##Path() { return mirq::frame_family::CreatePath(track, mark); }                       \
-  long Class::Delete##X##Path() { return mirq::frame_family::DeletePath(track, mark); }                       \
-  long Class::DeleteAll##X##Frame() { return mirq::frame_family::DeleteAll(track, mark); }                    \
-  long Class::Create##X##Frame(int frame) { return mirq::frame_family::CreateOnPath(track, frame, mark); }    \
-  long Class::Delete##X##Frame(int frame) { return mirq::frame_family::Delete(track, frame, mark); }          \
-  long Class::Copy##X##Frame(int frame) { return mirq::frame_family::Copy(track, frame, mark); }              \
-  long Class::Paste##X##Frame(int frame) { return mirq::frame_family::Paste(track, frame, mark); }            \
-  int Class::IsCopy##X##Frame() { return mirq::frame_family::IsCopy(track); }                                 \
-  long Class::CheckUp##X##Frame(std::vector<int>& frames) { return mirq::frame_family::CheckUp(track, frames); }
-
-#define MIRQ_DEFINE_FRAME_VALUES(Class, X, T, mark, track)                                                     \
-  long Class::Set##X(T value, int frame) { return mirq::frame_family::Set<T>(track, value, frame, mark); }    \
-  long Class::Get##X(T& value, int frame) { return mirq::frame_family::Get<T>(track, value, frame); }
-
-#define MIRQ_DEFINE_FRAME_FAMILY(Class, X, T, mark, track) \
-  MIRQ_DEFINE_FRAME_KEYS(Class, X, mark, track)            \
-  MIRQ_DEFINE_FRAME_VALUES(Class, X, T, mark, track)
-
-#define MIRQ_DEFINE_FX_FRAME_FAMILY(Class, X, T, mark, track) \
-  MIRQ_DEFINE_FX_FRAME_KEYS(Class, X, mark, track)            \
-  MIRQ_DEFINE_FRAME_VALUES(Class, X, T, mark, track)

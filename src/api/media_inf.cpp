@@ -1,6 +1,7 @@
 #include "mirq/CMediaInf.h"
 
-#include "anim/frame_family.h"
+#include "api/api_guard.h"
+#include "api/frame_members.h"
 #include "platform/project_state.h"
 #include "scene/material_core.h"
 
@@ -15,80 +16,84 @@ CMediaInf& CMediaInf::operator=(const CMediaInf& other) {
   return *this;
 }
 
-long CMediaInf::LoadMediaFile(const wchar_t* name) {
+long CMediaInf::LoadMediaFile(const wchar_t* name) try {
   MarkProjectChanged();
   return core_->LoadMediaFile(name);
-}
+} MIRQ_API_CATCH(E_FAIL)
 
-long CMediaInf::SetTexPath(const wchar_t* path) {
+long CMediaInf::SetTexPath(const wchar_t* path) try {
   MarkProjectChanged();
   return core_->SetTexPath(path);
-}
+} MIRQ_API_CATCH(E_FAIL)
 
-const wchar_t* CMediaInf::GetTexPath() { return core_->texturePath(); }
+const wchar_t* CMediaInf::GetTexPath() try { return core_->texturePath(); } MIRQ_API_CATCH(L"")
 
-long CMediaInf::SetAnimTex(const wchar_t* folder) {
+long CMediaInf::SetAnimTex(const wchar_t* folder) try {
   MarkProjectChanged();
   return core_->SetAnimTex(folder);
-}
+} MIRQ_API_CATCH(E_FAIL)
 
-const wchar_t* CMediaInf::GetAnimTex() { return core_->animationFolder(); }
-const wchar_t* CMediaInf::GetMediaInfName() { return core_->textureName(); }
+const wchar_t* CMediaInf::GetAnimTex() try { return core_->animationFolder(); } MIRQ_API_CATCH(L"")
+const wchar_t* CMediaInf::GetMediaInfName() try { return core_->textureName(); } MIRQ_API_CATCH(L"")
 
-long CMediaInf::SetMediaInfName(const wchar_t* name) {
+long CMediaInf::SetMediaInfName(const wchar_t* name) try {
   MarkProjectChanged();
   core_->setTextureName(name);
   return 0;
-}
+} MIRQ_API_CATCH(E_FAIL)
 
-long CMediaInf::SetTextureType(TEX_TYPE type) {
+long CMediaInf::SetTextureType(TEX_TYPE type) try {
   MarkProjectChanged();
   return core_->SetTextureType(type);
-}
+} MIRQ_API_CATCH(E_FAIL)
 
-int CMediaInf::GetTextureType() { return core_->textureType(); }
+int CMediaInf::GetTextureType() try { return core_->textureType(); } MIRQ_API_CATCH({})
 
-long CMediaInf::SetVideoNum(int number) {
+long CMediaInf::SetVideoNum(int number) try {
   MarkProjectChanged();
   return core_->SetVideoNum(number);
-}
+} MIRQ_API_CATCH(E_FAIL)
 
-int CMediaInf::GetVideoNum() { return core_->videoNumber() + 1; }
+int CMediaInf::GetVideoNum() try { return core_->videoNumber() + 1; } MIRQ_API_CATCH({})
 
 MIRQ_DEFINE_FRAME_KEYS(CMediaInf, CutOut, EditMark::kEdits, core_->cutOut)
 
-long CMediaInf::SetCutOutFramePath(D3DXVECTOR4 cut, int frame) {
+long CMediaInf::SetCutOutFramePath(D3DXVECTOR4 cut, int frame) try {
   const _CutOutDataParams value{cut.x, cut.y, cut.z, cut.w};
   return family::Set(core_->cutOut, value, frame, EditMark::kEdits) == 0 ? 0 : E_FAIL;
-}
+} MIRQ_API_CATCH(E_FAIL)
 
-long CMediaInf::GetCutOutFramePath(D3DXVECTOR4& cut, int frame) {
+long CMediaInf::GetCutOutFramePath(D3DXVECTOR4& cut, int frame) try {
   _CutOutDataParams value;
   const long result = family::Get(core_->cutOut, value, frame);
   cut = {value.top, value.bottom, value.left, value.right};
   return result;
-}
+} MIRQ_API_CATCH(E_FAIL)
 
-long CMediaInf::DeleteAllTexAnimProFramePath() { return family::DeleteAll(core_->animationProgress, EditMark::kEdits); }
+long CMediaInf::DeleteAllTexAnimProFramePath() try {
+  return family::DeleteAll(core_->animationProgress, EditMark::kEdits);
+} MIRQ_API_CATCH(E_FAIL)
 
-long CMediaInf::CreateTexAnimProFrame(int frame) {
+long CMediaInf::CreateTexAnimProFrame(int frame) try {
   return family::Create(core_->animationProgress, frame, EditMark::kEdits);
-}
+} MIRQ_API_CATCH(E_FAIL)
 
-long CMediaInf::DeleteTexAnimProFrame(int frame) {
+long CMediaInf::DeleteTexAnimProFrame(int frame) try {
   return family::Delete(core_->animationProgress, frame, EditMark::kEdits);
-}
+} MIRQ_API_CATCH(E_FAIL)
 
-long CMediaInf::CopyTexAnimProFrame(int frame) { return family::Copy(core_->animationProgress, frame, EditMark::kEdits); }
+long CMediaInf::CopyTexAnimProFrame(int frame) try {
+  return family::Copy(core_->animationProgress, frame, EditMark::kEdits);
+} MIRQ_API_CATCH(E_FAIL)
 
-long CMediaInf::PasteTexAnimProFrame(int frame) {
+long CMediaInf::PasteTexAnimProFrame(int frame) try {
   return family::Paste(core_->animationProgress, frame, EditMark::kEdits);
-}
+} MIRQ_API_CATCH(E_FAIL)
 
-int CMediaInf::IsCopyTexAnimProFrame() { return family::IsCopy(core_->animationProgress); }
+int CMediaInf::IsCopyTexAnimProFrame() try { return family::IsCopy(core_->animationProgress); } MIRQ_API_CATCH({})
 
-long CMediaInf::CheckUpTexAnimProFrame(std::vector<int>& frames) {
+long CMediaInf::CheckUpTexAnimProFrame(std::vector<int>& frames) try {
   return family::CheckUp(core_->animationProgress, frames);
-}
+} MIRQ_API_CATCH(E_FAIL)
 
 MIRQ_DEFINE_FRAME_VALUES(CMediaInf, TexAnimProFrame, float, EditMark::kEdits, core_->animationProgress)

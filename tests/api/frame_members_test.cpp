@@ -1,4 +1,4 @@
-#include "anim/frame_family.h"
+#include "api/frame_members.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
