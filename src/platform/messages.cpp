@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "mirq/MirqPlatform.h"
 #include "platform/text.h"
 
 namespace mirq {
@@ -31,8 +30,6 @@ void ShowMessage(const wchar_t* text, const wchar_t* caption) {
   std::fprintf(stderr, "%s: %s\n", WideToUtf8(c).c_str(), WideToUtf8(t).c_str());
 }
 
-}  // namespace mirq
+void SetMessageHandler(MirqMessageHandler handler, void* user) { CurrentSink() = {handler, handler ? user : nullptr}; }
 
-void MirqSetMessageHandler(MirqMessageHandler handler, void* user) {
-  mirq::CurrentSink() = {handler, handler ? user : nullptr};
-}
+}  // namespace mirq

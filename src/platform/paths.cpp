@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "mirq/MirqPlatform.h"
 #include "platform/text.h"
 
 namespace mirq {
@@ -76,8 +75,3 @@ std::wstring FileStemOf(std::wstring_view path) {
 }
 
 }  // namespace mirq
-
-long MirqSetApplicationFolder(const wchar_t* folder) {
-  if (!folder) return E_FAIL;
-  return mirq::SetApplicationFolder(folder) ? S_OK : E_FAIL;
-}
