@@ -7,6 +7,7 @@
 // effect is deleted.
 #pragma once
 
+#include "mirq/MirqLibrary.h"
 #include "mirq/MirqMath.h"
 #include "mirq/MirqTypes.h"
 
@@ -59,6 +60,32 @@ class MIRQ_API CMirqInf {
 
   // The preview picture stored in a library file; the host frees *picture with delete[].
   long LoadPicture(const wchar_t* path, void** picture, int& length);
+
+  // The library catalogue, appended to list (which is not emptied first); E_FAIL, with the
+  // records so far, when a category folder cannot be listed. Names are in name order.
+  long GetCatalogueDataList(std::vector<_EffectFile>& list);
+  // Lists the files of one user-folder record anew; a category record stays as it is.
+  long UpdataAppointList(_EffectFile& record);
+
+  // Library file operations. Paths are relative to the library root and must stay in it; new
+  // names are plain names (no separator, no "..", no control character). newPath buffers hold
+  // MIRQ_MAX_PATH characters.
+  // A new folder "新建文件夹" (numbered when taken) inside parent.
+  long AddZrFolder(const wchar_t* parent, wchar_t* newPath);
+  // Renames a file (its extension kept) or a folder; newPath gets the new path, or the old one.
+  long RenameZrFile(const wchar_t* path, const wchar_t* newName, bool isFolder, wchar_t* newPath);
+  // Moves a file or folder to the desktop trash, from where it can be restored.
+  long DeleteZrFile(const wchar_t* path);
+  // Remembers a file or folder for PasteZrFile, which copies it into a folder any number of
+  // times; a paste never overwrites: the copy is numbered, Curl(1).MIRQ. A refused copy
+  // forgets the earlier one.
+  long CopyZrFile(const wchar_t* path, FILE_TYPE type);
+  FILE_TYPE GetZrCopyFileType();
+  long PasteZrFile(const wchar_t* folder);
+  // Imports a picture (a full path) as a media file in folder: the picture is copied to the
+  // library's images folder unless a file of its name is there, and the media file gets its
+  // 60 x 60 thumbnail.
+  long LoadMedia(const wchar_t* picture, const wchar_t* folder);
 
   // Built-in library folders and files, from DefaultFileList.xml (1 or 0).
   int IsDefaultFile(const wchar_t* path, FILE_TYPE type);

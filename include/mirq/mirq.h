@@ -8,6 +8,7 @@
 #include "mirq/MirqTransformMembers.h"
 #include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqPlatform.h"
+#include "mirq/MirqLibrary.h"
 #include "mirq/CMirqInf.h"
 #include "mirq/CEffectInf.h"
 #include "mirq/CObjectInf.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/default_file_list.h"
+#include "library/file_operations.h"
 #include "mirq/MirqTypes.h"
 #include "render/render_context.h"
 #include "scene/animation_cache.h"
@@ -81,6 +82,9 @@ class CMirqCore final : public mirq::RenderContext {
   ViewCamera* ViewCameraOf(int view) override;
   const std::vector<ViewCamera>& viewCameras() const { return viewCameras_; }
 
+  // The library operations of the host's browser, with their copy source.
+  mirq::LibraryFiles& libraryFiles() { return libraryFiles_; }
+
   const mirq::CategoryTable& categories() const override { return categories_; }
   uint32_t width() const override { return width_; }
   uint32_t height() const override { return height_; }
@@ -117,6 +121,7 @@ class CMirqCore final : public mirq::RenderContext {
   mirq::CategoryTable categories_;
   std::vector<ViewCamera> viewCameras_;
   mirq::DefaultFileList defaults_;
+  mirq::LibraryFiles libraryFiles_;
   std::vector<uint32_t> usedIds_;
   uint32_t width_ = 640;
   uint32_t height_ = 480;
