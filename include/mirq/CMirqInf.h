@@ -103,6 +103,12 @@ class MIRQ_API CMirqInf {
   long SetOrthScale(int view, D3DXVECTOR2 d);
   long ResetCamera(int view);
 
+  // Selects what lies under a click at x, y (0..1 of the client area, from the top left) in a
+  // view at a progress, as that frame draws it: the nearest object, light or (views 1..3) the
+  // camera. Returns the tree item the host gave the selected thing, or null when nothing is
+  // hit (every selection cleared). Arguments out of range return null and change nothing.
+  _TREEITEM* Choose(float x, float y, int view, int progress);
+
   unsigned GetWidth();
   unsigned GetHeight();
 

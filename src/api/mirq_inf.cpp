@@ -123,6 +123,10 @@ long CMirqInf::ResetCamera(int view) try {
   return camera ? camera->Reset() : E_FAIL;
 } MIRQ_API_CATCH(E_FAIL)
 
+_TREEITEM* CMirqInf::Choose(float x, float y, int view, int progress) try {
+  return core_->Choose(x, y, view, progress);
+} MIRQ_API_CATCH(nullptr)
+
 unsigned CMirqInf::GetWidth() try { return core_->width(); } MIRQ_API_CATCH({})
 unsigned CMirqInf::GetHeight() try { return core_->height(); } MIRQ_API_CATCH({})
 

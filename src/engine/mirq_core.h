@@ -52,6 +52,10 @@ class CMirqCore final : public mirq::RenderContext {
   // Draws the current effect in a view (0..3) at a progress (0..100).
   long Render(int view, int progress, MirqWindow window);
   bool wireframe() const { return wireframe_; }
+  // Picks in the current effect; see CMirqInf::Choose.
+  _TREEITEM* Choose(float x, float y, int view, int progress);
+  // The chosen hit's index: -1 the camera, -2 nothing.
+  int pickedIndex() const { return pickedIndex_; }
 
   // The effect list. The current effect exists while 0 <= currentIndex < effect count.
   long NewProject();
@@ -118,6 +122,7 @@ class CMirqCore final : public mirq::RenderContext {
   mirq::MeshCache meshes_{*this};
   std::vector<std::unique_ptr<CEffectCore>> effects_;
   int currentIndex_ = 0;
+  int pickedIndex_ = -2;
   mirq::CategoryTable categories_;
   std::vector<ViewCamera> viewCameras_;
   mirq::DefaultFileList defaults_;

@@ -5,6 +5,7 @@
 #include "gfx/device.h"
 #include "platform/messages.h"
 #include "render/frame_renderer.h"
+#include "render/picking.h"
 #include "render/shared_resources.h"
 #include "scene/effect_core.h"
 
@@ -74,4 +75,9 @@ long CMirqCore::Render(int view, int progress, MirqWindow window) {
   CEffectCore* effect = CurrentEffect();
   if (!effect) return E_FAIL;
   return mirq::RenderFrame(*this, *effect, view, progress, window);
+}
+
+_TREEITEM* CMirqCore::Choose(float x, float y, int view, int progress) {
+  CEffectCore* effect = CurrentEffect();
+  return effect ? mirq::Choose(*this, *effect, x, y, view, progress, pickedIndex_) : nullptr;
 }

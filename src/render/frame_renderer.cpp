@@ -8,6 +8,7 @@
 #include "render/object_drawing.h"
 #include "render/render_context.h"
 #include "render/selection_overlay.h"
+#include "render/view_projection.h"
 #include "scene/camera_core.h"
 #include "scene/effect_core.h"
 #include "scene/object_core.h"
@@ -19,30 +20,6 @@ constexpr uint32_t kEffectBackground = 0xFF000000;
 constexpr uint32_t kEditorBackground = 0xFFC8C8C8;
 constexpr uint32_t kSelectedIcon = 0xFFFFFF00;
 constexpr uint32_t kEmptyObjectColour = 0xFFFFFFFF;
-constexpr float kNear = 0.1f, kFar = 1000.0f;
-
-// The effect camera's frustum for this progress, into the shared buffer; its field of view.
-float PrepareFrustum(CEffectCore& effect, SharedResources& shared, float progress) {
-  std::array<ColorVertex, 8> lines{};
-  float fieldOfView = D3DX_PI / 4;
-  if (const CCameraCore* camera = effect.camera()) fieldOfView = camera->BuildCameraFrustum(progress, lines);
-  shared.frustumLines().Update(0, lines.data(), sizeof lines);
-  return fieldOfView;
-}
-
-void ViewAndProjection(RenderContext& context, CEffectCore& effect, int view, float fieldOfView, FrameContext& frame) {
-  float aspect = frame.width / frame.height;
-  if (view == 0) {
-    D3DXMatrixPerspectiveFovLH(&frame.projection, fieldOfView, aspect, kNear, kFar);
-    if (const CCameraCore* camera = effect.camera()) frame.viewMatrix = camera->ViewMatrix();
-    else D3DXMatrixIdentity(&frame.viewMatrix);
-    return;
-  }
-  const ViewCamera& camera = *context.ViewCameraOf(view);
-  frame.viewMatrix = camera.view;
-  if (view == 1) D3DXMatrixPerspectiveFovLH(&frame.projection, D3DX_PI / 4, aspect, kNear, kFar);
-  else D3DXMatrixOrthoLH(&frame.projection, camera.orthoWidth, camera.orthoHeight, kNear, kFar);
-}
 
 // Empty objects show as an octahedron in the editor views.
 void DrawEmptyObjectIcon(const FrameContext& frame, const CObjectCore& object) {
@@ -96,8 +73,10 @@ long RenderFrame(RenderContext& context, CEffectCore& effect, int view, int prog
     camera->UpdateMatrices(t);
     camera->UpdateCameraView();
   }
-  float fieldOfView = PrepareFrustum(effect, *shared, t);
-  ViewAndProjection(context, effect, view, fieldOfView, frame);
+  const float fieldOfView = PrepareFrustum(effect, shared, t);
+  const ViewMatrices matrices = ViewAndProjection(context, effect, view, fieldOfView, frame.width / frame.height);
+  frame.viewMatrix = matrices.view;
+  frame.projection = matrices.projection;
   context.setProjection(frame.projection);
 
   // Into the device's current target: the back buffer, or a preview's target.
