@@ -37,6 +37,15 @@ class MIRQ_API CMirqInf {
   // Copies the last rendered frame: RGBA8, top row first, width x height, rows rowBytes apart.
   long ReadFrame(void* rgba, unsigned rowBytes);
 
+  // Live channels 1..10: what video materials of the channel show. SetChannelFrame replaces the
+  // channel's signal picture with a host frame (RGBA8, top row first, rows rowBytes apart, at
+  // least width * 4); a frame of the size before is written in place, allocating nothing.
+  // E_FAIL, changing nothing, for a channel outside 1..10, a null frame, a size of 0 or over
+  // the GL texture limit, short rows, or before Init. ClearChannelFrame returns to the signal
+  // picture.
+  long SetChannelFrame(int channel, const void* rgba, unsigned width, unsigned height, unsigned rowBytes);
+  long ClearChannelFrame(int channel);
+
   // The effect list. The current effect is the one Render, SaveEffect and the metadata members
   // act on; it exists while 0 <= index < GetEffectNums().
   long NewProject();

@@ -52,6 +52,12 @@ long CMirqInf::ReadFrame(void* rgba, unsigned rowBytes) try {
   return core_->ReadFrame(rgba, rowBytes);
 } MIRQ_API_CATCH(E_FAIL)
 
+long CMirqInf::SetChannelFrame(int channel, const void* rgba, unsigned width, unsigned height, unsigned rowBytes) try {
+  return core_->SetChannelFrame(channel, rgba, width, height, rowBytes);
+} MIRQ_API_CATCH(E_FAIL)
+
+long CMirqInf::ClearChannelFrame(int channel) try { return core_->ClearChannelFrame(channel); } MIRQ_API_CATCH(E_FAIL)
+
 long CMirqInf::NewProject() try { return core_->NewProject(); } MIRQ_API_CATCH(E_FAIL)
 long CMirqInf::SetRenderEffect(int index) try { return core_->SetRenderEffect(index); } MIRQ_API_CATCH(E_FAIL)
 

@@ -38,6 +38,9 @@ class CMirqCore final : public mirq::RenderContext {
   // Releases every effect and every GL object; Init may run again afterwards.
   void DeleteMirq();
   long ReadFrame(void* rgba, unsigned rowBytes);
+  // Host frames of live channels 1..10; see CMirqInf::SetChannelFrame.
+  long SetChannelFrame(int channel, const void* rgba, unsigned width, unsigned height, unsigned rowBytes);
+  long ClearChannelFrame(int channel);
 
   MIRQ_LANGUAGE_TYPE language() const override { return language_; }
   void setLanguage(MIRQ_LANGUAGE_TYPE language) { language_ = language; }

@@ -4,6 +4,7 @@
 #include "engine/mirq_core.h"
 #include "gfx/device.h"
 #include "platform/messages.h"
+#include "platform/text.h"
 #include "render/frame_renderer.h"
 #include "render/picking.h"
 #include "render/shared_resources.h"
@@ -80,4 +81,24 @@ long CMirqCore::Render(int view, int progress, MirqWindow window) {
 _TREEITEM* CMirqCore::Choose(float x, float y, int view, int progress) {
   CEffectCore* effect = CurrentEffect();
   return effect ? mirq::Choose(*this, *effect, x, y, view, progress, pickedIndex_) : nullptr;
+}
+
+long CMirqCore::SetChannelFrame(int channel, const void* rgba, unsigned width, unsigned height, unsigned rowBytes) {
+  constexpr unsigned kLargest = 1u << 15;  // beyond any GL texture limit; the device says the rest
+  if (!resources_ || channel < 1 || channel > mirq::kSignalPictures || !rgba || width == 0 || height == 0 ||
+      width > kLargest || height > kLargest || rowBytes / 4 < width)
+    return E_FAIL;
+  std::string error;
+  const int w = static_cast<int>(width), h = static_cast<int>(height);
+  if (!resources_->SetLiveFrame(channel - 1, rgba, w, h, rowBytes, &error)) {
+    if (!error.empty()) mirq::ShowMessage(mirq::Utf8ToWide(error).c_str(), L"OpenGL");
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+long CMirqCore::ClearChannelFrame(int channel) {
+  if (!resources_ || channel < 1 || channel > mirq::kSignalPictures) return E_FAIL;
+  resources_->ClearLiveFrame(channel - 1);
+  return S_OK;
 }

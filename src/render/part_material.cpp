@@ -24,7 +24,7 @@ const gfx::Texture* TextureOf(const FrameContext& frame, const CObjectCore& obje
       const CMeshData* mesh = object.mesh();
       return mesh && part < mesh->partCount() ? mesh->materials[static_cast<size_t>(part)].texture.get() : nullptr;
     }
-    case MATERIAL_VIDEO: return frame.shared.signalPicture(material.videoNumber());
+    case MATERIAL_VIDEO: return frame.shared.channelPicture(material.videoNumber());
     case MATERIAL_ANIMATION:
       if (material.animation()) return material.GetAnimationFrame(frame.progress);
       break;

@@ -23,7 +23,7 @@ const gfx::Texture* PreviewTexture(const CMaterialCore& material, const SharedRe
     case MATERIAL_TEXTURE:
       return material.hasTexturePathFlag() || !meshTexture ? material.texture() : meshTexture;
     case MATERIAL_VIDEO:
-      return shared.signalPicture(material.videoNumber());
+      return shared.channelPicture(material.videoNumber());
     case MATERIAL_ANIMATION:
       return material.GetAnimationFrame(0);
     default:

@@ -96,9 +96,26 @@ bool SharedResources::RestoreDeviceObjects(std::string* error) {
   return lineDrawer_ != nullptr;
 }
 
-const gfx::Texture* SharedResources::signalPicture(int channel) const {
+const gfx::Texture* SharedResources::channelPicture(int channel) const {
   if (channel < 0 || channel >= kSignalPictures) return nullptr;
-  return signalPictures_[static_cast<size_t>(channel)].get();
+  const auto index = static_cast<size_t>(channel);
+  if (liveFrames_[index]) return &liveFrames_[index]->texture();
+  return signalPictures_[index].get();
+}
+
+bool SharedResources::SetLiveFrame(int channel, const void* rgba, int width, int height, uint32_t rowBytes,
+                                   std::string* error) {
+  if (channel < 0 || channel >= kSignalPictures || !rgba) return false;
+  std::unique_ptr<gfx::StreamingTexture>& frame = liveFrames_[static_cast<size_t>(channel)];
+  if (frame && frame->width() == width && frame->height() == height) return frame->Upload(rgba, rowBytes);
+  std::unique_ptr<gfx::StreamingTexture> made = gfx::StreamingTexture::Create(width, height, error);
+  if (!made || !made->Upload(rgba, rowBytes)) return false;
+  frame = std::move(made);
+  return true;
+}
+
+void SharedResources::ClearLiveFrame(int channel) {
+  if (channel >= 0 && channel < kSignalPictures) liveFrames_[static_cast<size_t>(channel)].reset();
 }
 
 }  // namespace mirq

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "gfx/effect.h"
 #include "gfx/fragment_library.h"
 #include "gfx/line_drawer.h"
+#include "gfx/streaming_texture.h"
 #include "gfx/texture.h"
 #include "mirq/MirqMath.h"
 
@@ -48,8 +50,13 @@ class SharedResources {
   gfx::Buffer& frustumLines() { return *frustumLines_; }
   gfx::Buffer& icons() { return *icons_; }
 
-  // The picture shown for live channel 0..9; null when its file was missing or broken.
-  const gfx::Texture* signalPicture(int channel) const;
+  // The picture shown for live channel 0..9: the host's frame while it gives one, else the
+  // channel's signal picture; null when neither exists.
+  const gfx::Texture* channelPicture(int channel) const;
+  // The host's frame for channel 0..9: RGBA8, top row first. A frame of the size before is
+  // written in place; false, changing nothing, for a size the device cannot hold.
+  bool SetLiveFrame(int channel, const void* rgba, int width, int height, uint32_t rowBytes, std::string* error);
+  void ClearLiveFrame(int channel);
 
   gfx::FragmentLibrary& fragments() { return fragments_; }
   gfx::Effect* greyShadeEffect() { return greyShade_.get(); }
@@ -76,6 +83,7 @@ class SharedResources {
   std::unique_ptr<gfx::Buffer> frustumLines_;
   std::unique_ptr<gfx::Buffer> icons_;
   std::array<std::unique_ptr<gfx::Texture>, kSignalPictures> signalPictures_;
+  std::array<std::unique_ptr<gfx::StreamingTexture>, kSignalPictures> liveFrames_;
   gfx::FragmentLibrary fragments_;
   std::unique_ptr<gfx::Effect> greyShade_;
   std::unique_ptr<gfx::Effect> greyTransit_;

@@ -1,0 +1,51 @@
+#include "gfx/streaming_texture.h"
+
+#include <cstring>
+
+#include "gfx/gl_api.h"
+#include "gfx/gl_errors.h"
+
+namespace mirq::gfx {
+
+std::unique_ptr<StreamingTexture> StreamingTexture::Create(int width, int height, std::string* error) {
+  std::unique_ptr<Texture> texture = Texture::Create({.width = width, .height = height, .noMipmaps = true}, error);
+  if (!texture) return nullptr;
+  GlObject unpack = GlObject::Create(GlObjectKind::Buffer);
+  if (!unpack) {
+    if (error) *error = "streaming texture: glGenBuffers gave no name";
+    return nullptr;
+  }
+  return std::unique_ptr<StreamingTexture>(new StreamingTexture(std::move(texture), std::move(unpack)));
+}
+
+bool StreamingTexture::Upload(const void* rgba, uint32_t rowBytes) {
+  const size_t row = static_cast<size_t>(width()) * 4;
+  if (!rgba || rowBytes < row) return false;
+  const auto size = static_cast<GLsizeiptr>(row * static_cast<size_t>(height()));
+  glBindBuffer(GL_PIXEL_UNPACK_BUFFER, unpack_.name());
+  // A new store for this frame; the driver keeps the old one while earlier draws read it.
+  glBufferData(GL_PIXEL_UNPACK_BUFFER, size, nullptr, GL_STREAM_DRAW);
+  auto* mapped = static_cast<uint8_t*>(
+      glMapBufferRange(GL_PIXEL_UNPACK_BUFFER, 0, size, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+  bool ok = mapped != nullptr;
+  if (ok) {
+    const auto* source = static_cast<const uint8_t*>(rgba);
+    if (rowBytes == row) {
+      std::memcpy(mapped, source, static_cast<size_t>(size));
+    } else {
+      for (size_t y = 0; y < static_cast<size_t>(height()); ++y)
+        std::memcpy(mapped + row * y, source + rowBytes * y, row);
+    }
+    ok = glUnmapBuffer(GL_PIXEL_UNPACK_BUFFER) == GL_TRUE;
+  }
+  if (ok) {
+    glBindTexture(GL_TEXTURE_2D, texture_->glName());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+  return ReportGlErrors("uploading a live frame") && ok;
+}
+
+}  // namespace mirq::gfx
