@@ -1,6 +1,8 @@
-#include <algorithm>
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "command.h"
 #include "files/catalogue.h"
@@ -8,23 +10,23 @@
 
 namespace mirq_tool {
 
-int RunLibrary(const std::vector<std::string>& arguments) {
-  std::vector<std::string> args = arguments;
-  auto json = std::find(args.begin(), args.end(), "--json");
-  const bool asJson = json != args.end();
-  if (asJson) args.erase(json);
-  std::string folder;
-  bool missing = false;
-  const bool option = TakeOption(args, "--library", folder, missing);
-  if (missing) return Fail("--library needs a folder");
-  if (args.size() > 1 || (option && !args.empty())) return Fail("library takes one folder");
-  if (!args.empty()) folder = args[0];
-
-  Node catalogue;
-  const std::string error = ScanLibrary(folder.empty() ? DefaultLibraryFolder() : std::filesystem::path(folder), catalogue);
-  if (!error.empty()) return Fail(error);
-  std::fputs((asJson ? PrintJson(catalogue) : PrintCatalogue(catalogue)).c_str(), stdout);
-  return 0;
+CommandRun DeclareLibrary(CLI::App& command) {
+  struct Options {
+    std::string folder;
+    bool json = false;
+  };
+  auto o = std::make_shared<Options>();
+  command.add_option("DIR", o->folder, "the library folder (default: --library, else the installed library)");
+  command.add_flag("--json", o->json, "print JSON instead of an indented tree");
+  return [o](const CommonOptions& common) {
+    const std::string& chosen = o->folder.empty() ? common.library : o->folder;
+    Node catalogue;
+    const std::string error =
+        ScanLibrary(chosen.empty() ? DefaultLibraryFolder() : std::filesystem::path(chosen), catalogue);
+    if (!error.empty()) return Fail(error);
+    std::fputs((o->json ? PrintJson(catalogue) : PrintCatalogue(catalogue)).c_str(), stdout);
+    return 0;
+  };
 }
 
 }  // namespace mirq_tool

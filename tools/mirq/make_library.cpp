@@ -1,6 +1,8 @@
 // The default library, written by the engine's own savers into a folder.
 #include <mirq/mirq.h>
 
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -157,17 +159,14 @@ bool WriteDefaultList(const fs::path& root, const std::vector<Listed>& listed, s
   return true;
 }
 
-}  // namespace
-
-int RunMakeLibrary(const std::vector<std::string>& args) {
-  if (args.size() != 1) return Fail("make-library takes one folder");
+int RunMakeLibrary(const std::string& folder) {
   std::error_code fsError;
-  const fs::path root = fs::absolute(args[0], fsError);
+  const fs::path root = fs::absolute(folder, fsError);
   for (const char* folder : {"images/Basic", "images/SignalPicture", "object/Basic", "material/Basic", "light/Basic",
                              "path/Basic", "effect/Demo"})
     if (!fsError) fs::create_directories(root / folder, fsError);
   if (fsError || MirqSetApplicationFolder(Widen(root.string()).c_str()) != S_OK)
-    return Fail("cannot make library folder " + args[0]);
+    return Fail("cannot make library folder " + folder);
 
   CMirqInf* engine = getMirq();
   engine->SetPixel(320, 240);
@@ -179,6 +178,14 @@ int RunMakeLibrary(const std::vector<std::string>& args) {
       return Fail(error.empty() ? "cannot create an effect" : error);
   if (!WriteDefaultList(root, listed, error)) return Fail(error);
   return 0;
+}
+
+}  // namespace
+
+CommandRun DeclareMakeLibrary(CLI::App& command) {
+  auto folder = std::make_shared<std::string>();
+  command.add_option("DIR", *folder, "the folder to write; made when missing, files in it are replaced")->required();
+  return [folder](const CommonOptions&) { return RunMakeLibrary(*folder); };
 }
 
 }  // namespace mirq_tool

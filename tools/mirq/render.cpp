@@ -2,8 +2,11 @@
 #include <mirq/mirq.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
+
 #include <cctype>
 #include <cstdio>
+#include <memory>
 
 #include "arguments.h"
 #include "command.h"
@@ -52,43 +55,27 @@ void ShowProgress(int done, int total) {
   if (done == total) std::fputc('\n', stderr);
 }
 
-struct RenderOptions {
-  std::string effect, out;
-  int view = 0, width = 320, height = 240, progress = 50, frames = 12;
-  bool progressGiven = false, framesGiven = false;
+struct Options {
+  std::string effect, out, size = "320x240";
+  int view = 0, progress = 50, frames = 12;
+  CLI::Option *progressOption = nullptr, *framesOption = nullptr;
 };
 
-std::string ReadOptions(std::vector<std::string>& args, RenderOptions& o) {
-  std::string value;
-  bool missing = false;
-  if (!TakeOption(args, "-o", o.out, missing) || missing) return "render needs -o OUT";
-  if (TakeOption(args, "--view", value, missing) && (missing || !ParseInt(value, 0, 3, o.view)))
-    return "--view takes 0, 1, 2 or 3";
-  if (TakeOption(args, "--size", value, missing) && (missing || !ParseSize(value, 4096, o.width, o.height)))
-    return "--size takes WxH, each 1..4096";
-  o.progressGiven = TakeOption(args, "--progress", value, missing);
-  if (o.progressGiven && (missing || !ParseInt(value, 0, 100, o.progress))) return "--progress takes 0..100";
-  o.framesGiven = TakeOption(args, "--frames", value, missing);
-  if (o.framesGiven && (missing || !ParseInt(value, 1, 1000, o.frames))) return "--frames takes 1..1000";
-  if (args.size() != 1) return "render takes one effect file";
-  o.effect = args[0];
+void CheckFits(const Options& o) {
   const Output kind = OutputKind(o.out);
-  if (kind == Output::kPicture && o.framesGiven) return "--frames needs OUT as a pattern like frame_%03d.png or a .gif";
-  if (kind != Output::kPicture && o.progressGiven) return "--progress writes one picture: OUT must be a .png";
-  if (kind == Output::kNumbered && !ValidPattern(o.out)) return "OUT pattern needs one %d conversion";
-  return {};
+  if (kind == Output::kPicture && o.framesOption->count())
+    throw UsageError("--frames needs OUT as a pattern like frame_%03d.png or a .gif");
+  if (kind != Output::kPicture && o.progressOption->count())
+    throw UsageError("--progress writes one picture: OUT must be a .png");
+  if (kind == Output::kNumbered && !ValidPattern(o.out)) throw UsageError("OUT pattern needs one %d conversion");
 }
 
-}  // namespace
-
-int RunRender(const std::vector<std::string>& arguments) {
-  std::vector<std::string> args = arguments;
-  if (!ApplyLibraryOption(args)) return 1;
-  RenderOptions o;
-  if (const std::string error = ReadOptions(args, o); !error.empty()) return Fail(error);
-
+int Render(const Options& o) {
+  CheckFits(o);
+  int width = 0, height = 0;
+  ParseSize(o.size, 4096, width, height);
   CMirqInf* engine = getMirq();
-  engine->SetPixel(static_cast<unsigned>(o.width), static_cast<unsigned>(o.height));
+  engine->SetPixel(static_cast<unsigned>(width), static_cast<unsigned>(height));
   if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) return Fail("no OpenGL device to render with");
   if (engine->LoadEffect(InputPath(o.effect).c_str()) != S_OK) return Fail(o.effect + ": cannot load the effect");
   engine->SetRenderEffect(engine->GetEffectNums() - 1);
@@ -99,9 +86,9 @@ int RunRender(const std::vector<std::string>& arguments) {
   std::vector<Picture> frames;
   for (int k = 0; k < count; ++k) {
     const int progress = kind == Output::kPicture ? o.progress : count == 1 ? 0 : (k * 100 + (count - 1) / 2) / (count - 1);
-    Picture frame{o.width, o.height, std::vector<uint8_t>(static_cast<size_t>(o.width) * static_cast<size_t>(o.height) * 4)};
+    Picture frame{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
     if (engine->Render(o.view, progress, 0) != S_OK ||
-        engine->ReadFrame(frame.rgba.data(), static_cast<unsigned>(o.width) * 4) != S_OK)
+        engine->ReadFrame(frame.rgba.data(), static_cast<unsigned>(width) * 4) != S_OK)
       return Fail(o.effect + ": cannot render frame " + std::to_string(k));
     if (kind == Output::kAnimation) frames.push_back(std::move(frame));
     else if (const std::string name = kind == Output::kNumbered ? FrameName(o.out, k) : o.out; !WritePng(name, frame))
@@ -110,6 +97,45 @@ int RunRender(const std::vector<std::string>& arguments) {
   }
   if (kind == Output::kAnimation && !WriteGif(o.out, frames, 8)) return Fail("cannot write " + o.out);
   return 0;
+}
+
+}  // namespace
+
+CommandRun DeclareRender(CLI::App& command) {
+  auto o = std::make_shared<Options>();
+  command.add_option("EFFECT", o->effect, "an effect file, from the current folder or as a library path")
+      ->required()
+      ->type_name("");
+  command.add_option("-o,--output", o->out, "the picture or pictures to write (see OUT below)")
+      ->required()
+      ->type_name("OUT");
+  command.add_option("--view", o->view, "the view to render: 0..3 (see VIEWS below)")
+      ->check(WholeNumber(0, 3))
+      ->capture_default_str();
+  command.add_option("--size", o->size, "the frame's width and height in pixels, each 1..4096")
+      ->check(Dimensions(4096))
+      ->type_name("WxH")
+      ->capture_default_str();
+  o->progressOption = command.add_option("--progress", o->progress, "the one moment to render, in percent: 0..100")
+                          ->check(WholeNumber(0, 100))
+                          ->type_name("P")
+                          ->capture_default_str();
+  o->framesOption = command.add_option("--frames", o->frames, "frames spread evenly over 0..100 %: 1..1000")
+                        ->check(WholeNumber(1, 1000))
+                        ->type_name("N")
+                        ->capture_default_str();
+  o->progressOption->excludes(o->framesOption);
+  command.footer(
+      "VIEWS:\n"
+      "  0  the effect's own camera\n"
+      "  1  the editor's perspective view\n"
+      "  2  side view\n"
+      "  3  top view\n"
+      "OUT:\n"
+      "  NAME.png        one picture, at --progress\n"
+      "  NAME_%03d.png   numbered PNGs, one per frame (printf pattern with one %d)\n"
+      "  NAME.gif        an animated GIF of --frames frames");
+  return [o](const CommonOptions&) { return Render(*o); };
 }
 
 }  // namespace mirq_tool
