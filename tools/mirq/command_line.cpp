@@ -4,12 +4,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
 #include "command.h"
 #include "library_folder.h"
+#include "output_file.h"
 
 namespace mirq_tool {
 namespace {
@@ -37,12 +40,23 @@ int UsageFailure(const CLI::App& app, const std::string& reason) {
   const CLI::App& shown = command ? *command : app;
   const std::string help = command ? "mirq " + command->get_name() + " --help" : "mirq --help";
   std::fprintf(stderr, "mirq: %s\n%sRun '%s' for more.\n", reason.c_str(),
-               shown.get_formatter()->make_usage(&shown, "mirq").c_str(), help.c_str());
+               UsageFormatter().make_usage(&shown, "mirq").c_str(), help.c_str());
   return kUsageStatus;
 }
 
+// Without a command, the first word that is no option names the command the user meant.
+std::string UnknownCommand(int argc, char** argv, const std::string& otherwise) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--library") ++i;
+    else if (word.empty() || word[0] != '-') return "unknown command '" + word + "'";
+  }
+  return otherwise;
+}
+
 bool ApplyLibraryFolder(const CommonOptions& common) {
-  const std::filesystem::path folder = common.library.empty() ? DefaultLibraryFolder() : common.library;
+  const std::filesystem::path folder =
+      common.library.empty() ? DefaultLibraryFolder() : std::filesystem::path(common.library);
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
   if (error || MirqSetApplicationFolder(Widen(absolute.string()).c_str()) != S_OK) {
@@ -70,6 +84,7 @@ int RunCommandLine(int argc, char** argv) {
   std::map<const CLI::App*, CommandRun> runs;
   for (const Command& command : Commands()) {
     CLI::App* sub = app.add_subcommand(command.name, command.summary);
+    sub->footer("");
     runs[sub] = command.declare(*sub);
   }
   if (argc < 2) {
@@ -85,14 +100,21 @@ int RunCommandLine(int argc, char** argv) {
     std::printf("%s\n", version.what());
     return 0;
   } catch (const CLI::ParseError& error) {
-    return UsageFailure(app, error.what());
+    return UsageFailure(app, Chosen(app) ? error.what() : UnknownCommand(argc, argv, error.what()));
   }
   if (!ApplyLibraryFolder(common)) return 1;
+  RemoveTemporariesOnSignals();
+  int status = 0;
   try {
-    return runs.at(Chosen(app))(common);
+    status = runs.at(Chosen(app))(common);
   } catch (const UsageError& error) {
     return UsageFailure(app, error.what());
   }
+  // What went to standard output may still sit in its buffer: a full disk or a closed pipe
+  // shows only now.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    return Fail(std::string("cannot write standard output: ") + std::strerror(errno));
+  return status;
 }
 
 }  // namespace mirq_tool

@@ -9,6 +9,7 @@
 
 #include "command.h"
 #include "demo_effects.h"
+#include "frame_writer.h"
 #include "library_pictures.h"
 
 namespace mirq_tool {
@@ -24,11 +25,11 @@ struct Listed {
 bool WritePictures(const fs::path& root, std::vector<Listed>&, std::string& error) {
   for (const NamedPicture& named : BasicPictures()) {
     const fs::path file = root / "images" / "Basic" / named.name;
-    if (!WritePng(file.string(), named.picture)) return error = "cannot write " + file.string(), false;
+    if (error = WritePicture(file.string(), named.picture); !error.empty()) return false;
   }
   for (int n = 1; n <= 10; ++n) {
     const fs::path file = root / "images" / "SignalPicture" / ("signal" + std::to_string(n) + ".png");
-    if (!WritePng(file.string(), SignalPicture(n))) return error = "cannot write " + file.string(), false;
+    if (error = WritePicture(file.string(), SignalPicture(n)); !error.empty()) return false;
   }
   return true;
 }
@@ -162,9 +163,9 @@ bool WriteDefaultList(const fs::path& root, const std::vector<Listed>& listed, s
 int RunMakeLibrary(const std::string& folder) {
   std::error_code fsError;
   const fs::path root = fs::absolute(folder, fsError);
-  for (const char* folder : {"images/Basic", "images/SignalPicture", "object/Basic", "material/Basic", "light/Basic",
+  for (const char* sub : {"images/Basic", "images/SignalPicture", "object/Basic", "material/Basic", "light/Basic",
                              "path/Basic", "effect/Demo"})
-    if (!fsError) fs::create_directories(root / folder, fsError);
+    if (!fsError) fs::create_directories(root / sub, fsError);
   if (fsError || MirqSetApplicationFolder(Widen(root.string()).c_str()) != S_OK)
     return Fail("cannot make library folder " + folder);
 

@@ -1,59 +1,19 @@
-// Frames of an effect file: one PNG, numbered PNGs, or an animated GIF.
+// Frames of an effect file: one picture, numbered pictures, or an animated GIF.
 #include <mirq/mirq.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
-#include <cctype>
-#include <cstdio>
 #include <memory>
 
 #include "arguments.h"
 #include "command.h"
-#include "image_output.h"
+#include "frame_writer.h"
+#include "progress_display.h"
 
 namespace mirq_tool {
 namespace {
 
-enum class Output { kPicture, kNumbered, kAnimation };
-
-Output OutputKind(const std::string& out) {
-  if (out.size() >= 4 && out.compare(out.size() - 4, 4, ".gif") == 0) return Output::kAnimation;
-  return out.find('%') == std::string::npos ? Output::kPicture : Output::kNumbered;
-}
-
-// The name of frame k from a printf pattern with one integer conversion.
-std::string FrameName(const std::string& pattern, int k) {
-  std::vector<char> name(pattern.size() + 32);
-  std::snprintf(name.data(), name.size(), pattern.c_str(), k);
-  return name.data();
-}
-
-// The pattern holds exactly one integer conversion, so formatting it reads only k.
-bool ValidPattern(const std::string& pattern) {
-  size_t conversions = 0;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] != '%') continue;
-    if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
-      ++i;
-      continue;
-    }
-    size_t j = i + 1;
-    while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j]))) ++j;
-    if (j == pattern.size() || pattern[j] != 'd') return false;
-    ++conversions;
-    i = j;
-  }
-  return conversions == 1;
-}
-
-void ShowProgress(int done, int total) {
-  constexpr int kWidth = 30;
-  const int filled = done * kWidth / total;
-  std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(static_cast<size_t>(filled), '#').c_str(),
-               std::string(static_cast<size_t>(kWidth - filled), ' ').c_str(), done, total);
-  if (done == total) std::fputc('\n', stderr);
-}
+constexpr int kGifDelay = 8;  // hundredths of a second
 
 struct Options {
   std::string effect, out, size = "320x240";
@@ -61,42 +21,47 @@ struct Options {
   CLI::Option *progressOption = nullptr, *framesOption = nullptr;
 };
 
-void CheckFits(const Options& o) {
-  const Output kind = OutputKind(o.out);
-  if (kind == Output::kPicture && o.framesOption->count())
+Output CheckFits(const Options& o) {
+  Output kind = Output::kStill;
+  if (const std::string error = ParseOutput(o.out, kind); !error.empty()) throw UsageError(error);
+  if (kind == Output::kStill && o.framesOption->count())
     throw UsageError("--frames needs OUT as a pattern like frame_%03d.png or a .gif");
-  if (kind != Output::kPicture && o.progressOption->count())
-    throw UsageError("--progress writes one picture: OUT must be a .png");
-  if (kind == Output::kNumbered && !ValidPattern(o.out)) throw UsageError("OUT pattern needs one %d conversion");
+  if (kind != Output::kStill && o.progressOption->count())
+    throw UsageError("--progress renders one picture: OUT must be a .png or .jpg");
+  return kind;
 }
 
-int Render(const Options& o) {
-  CheckFits(o);
-  int width = 0, height = 0;
-  ParseSize(o.size, 4096, width, height);
+// Frame k of count at a whole percent, the first at 0 and the last at 100.
+int FrameProgress(int k, int count) { return count == 1 ? 0 : (k * 100 + (count - 1) / 2) / (count - 1); }
+
+// Renders each frame and hands it to the writer; empty when all were written.
+std::string RenderFrames(CMirqInf* engine, const Options& o, Output kind, Picture& frame, bool quiet) {
+  const int count = kind == Output::kStill ? 1 : o.frames;
+  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, kGifDelay);
+  ProgressDisplay display(count, quiet);
+  for (int k = 0; k < count; ++k) {
+    const int progress = kind == Output::kStill ? o.progress : FrameProgress(k, count);
+    if (engine->Render(o.view, progress, 0) != S_OK ||
+        engine->ReadFrame(frame.rgba.data(), static_cast<unsigned>(frame.width) * 4) != S_OK)
+      return o.effect + ": cannot render frame " + std::to_string(k);
+    if (std::string error = writer->Add(frame); !error.empty()) return error;
+    display.FrameDone();
+  }
+  return writer->Finish();
+}
+
+int Render(const Options& o, const CommonOptions& common) {
+  const Output kind = CheckFits(o);
+  Picture frame;
+  ParseSize(o.size, 4096, frame.width, frame.height);
+  frame.rgba.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 4);
   CMirqInf* engine = getMirq();
-  engine->SetPixel(static_cast<unsigned>(width), static_cast<unsigned>(height));
+  engine->SetPixel(static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height));
   if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) return Fail("no OpenGL device to render with");
   if (engine->LoadEffect(InputPath(o.effect).c_str()) != S_OK) return Fail(o.effect + ": cannot load the effect");
   engine->SetRenderEffect(engine->GetEffectNums() - 1);
-
-  const Output kind = OutputKind(o.out);
-  const int count = kind == Output::kPicture ? 1 : o.frames;
-  const bool bar = isatty(STDERR_FILENO) && count > 1;
-  std::vector<Picture> frames;
-  for (int k = 0; k < count; ++k) {
-    const int progress = kind == Output::kPicture ? o.progress : count == 1 ? 0 : (k * 100 + (count - 1) / 2) / (count - 1);
-    Picture frame{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
-    if (engine->Render(o.view, progress, 0) != S_OK ||
-        engine->ReadFrame(frame.rgba.data(), static_cast<unsigned>(width) * 4) != S_OK)
-      return Fail(o.effect + ": cannot render frame " + std::to_string(k));
-    if (kind == Output::kAnimation) frames.push_back(std::move(frame));
-    else if (const std::string name = kind == Output::kNumbered ? FrameName(o.out, k) : o.out; !WritePng(name, frame))
-      return Fail("cannot write " + name);
-    if (bar) ShowProgress(k + 1, count);
-  }
-  if (kind == Output::kAnimation && !WriteGif(o.out, frames, 8)) return Fail("cannot write " + o.out);
-  return 0;
+  const std::string error = RenderFrames(engine, o, kind, frame, common.quiet);
+  return error.empty() ? 0 : Fail(error);
 }
 
 }  // namespace
@@ -106,11 +71,10 @@ CommandRun DeclareRender(CLI::App& command) {
   command.add_option("EFFECT", o->effect, "an effect file, from the current folder or as a library path")
       ->required()
       ->type_name("");
-  command.add_option("-o,--output", o->out, "the picture or pictures to write (see OUT below)")
-      ->required()
-      ->type_name("OUT");
+  command.add_option("-o,--output", o->out, "where the frames go (see OUT below)")->required()->type_name("OUT");
   command.add_option("--view", o->view, "the view to render: 0..3 (see VIEWS below)")
       ->check(WholeNumber(0, 3))
+      ->type_name("N")
       ->capture_default_str();
   command.add_option("--size", o->size, "the frame's width and height in pixels, each 1..4096")
       ->check(Dimensions(4096))
@@ -131,11 +95,13 @@ CommandRun DeclareRender(CLI::App& command) {
       "  1  the editor's perspective view\n"
       "  2  side view\n"
       "  3  top view\n"
-      "OUT:\n"
-      "  NAME.png        one picture, at --progress\n"
-      "  NAME_%03d.png   numbered PNGs, one per frame (printf pattern with one %d)\n"
-      "  NAME.gif        an animated GIF of --frames frames");
-  return [o](const CommonOptions&) { return Render(*o); };
+      "OUT (the extension chooses the format):\n"
+      "  NAME.png, NAME.jpg  one picture, at --progress\n"
+      "  -                   one PNG picture on standard output\n"
+      "  NAME_%03d.png       numbered pictures, one per frame (.png or .jpg; one %d)\n"
+      "  NAME.gif            an animated GIF of --frames frames\n"
+      "Frames go to a temporary file beside OUT, renamed when complete.");
+  return [o](const CommonOptions& common) { return Render(*o, common); };
 }
 
 }  // namespace mirq_tool
