@@ -13,7 +13,7 @@ packages=(
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev fonts-liberation2 fonts-arphic-uming
   libassimp-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
-  libcli11-dev
+  libcli11-dev bsdutils
 )
 
 missing=()

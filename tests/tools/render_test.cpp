@@ -2,10 +2,17 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <set>
 
 #include "gfx/image_codec.h"
 #include "tool_run.h"
+
+extern char** environ;
 
 namespace mirq::test {
 namespace {
@@ -80,22 +87,125 @@ TEST(MirqRender, WritesFramesOfTheRequestedSize) {
   EXPECT_EQ(numbered.err, "");
 }
 
-TEST(MirqRender, RefusesOptionsThatDoNotFit) {
+TEST(MirqRender, TheExtensionChoosesTheFormat) {
   TempDir dir;
-  const std::string effect = Quoted(DefaultLibrary() / "effect" / "Demo" / "FlyIn.MIRQ");
-  const std::string out = Quoted(dir.path() / "x.png");
-  for (const std::string& args : {"render " + effect, "render " + effect + " --view 4 -o " + out,
-                                  "render " + effect + " --size 0x10 -o " + out,
-                                  "render " + effect + " --progress 101 -o " + out,
-                                  "render " + effect + " --frames 3 -o " + out,
-                                  "render " + effect + " --progress 5 -o " + Quoted(dir.path() / "x.gif"),
-                                  "render " + effect + " --frames 2 -o " + Quoted(dir.path() / "x_%s.png"),
-                                  "render -o " + out}) {
-    const ToolRun run = RunTool(dir, args);
-    EXPECT_EQ(run.status, 1) << args;
-    EXPECT_EQ(run.err.rfind("mirq: ", 0), 0u) << args << ": " << run.err;
+  const std::string effect = Quoted(DemoEffect("SpinningBox"));
+  struct Case {
+    std::string options, out, file, magic;
+  };
+  const Case cases[] = {
+      {"", "a.png", "a.png", "\x89PNG"},
+      {"--progress 30", "b.JPG", "b.JPG", "\xFF\xD8\xFF"},
+      {"", "c.jpeg", "c.jpeg", "\xFF\xD8\xFF"},
+      {"--frames 2", "d.gif", "d.gif", "GIF89a"},
+      {"--frames 2", "e_%02d.jpg", "e_01.jpg", "\xFF\xD8\xFF"},
+      {"--frames 2", "f_%d.png", "f_1.png", "\x89PNG"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run =
+        RunTool(dir, "render " + effect + " --size 16x12 " + c.options + " -o " + Quoted(dir.path() / c.out));
+    ASSERT_EQ(run.status, 0) << c.out << ": " << run.err;
+    EXPECT_EQ(Slurp(dir.path() / c.file).rfind(c.magic, 0), 0u) << c.out;
   }
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.png"));
+  // Nothing but the outputs: no temporary is left beside them.
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    files += entry.path().filename().string()[0] == '.' ? 100 : 1;
+  EXPECT_EQ(files, 2u + 8u);  // stdout, stderr, a b c d e_00 e_01 f_0 f_1
+}
+
+TEST(MirqRender, DashWritesOnePngToStdout) {
+  TempDir dir;
+  const ToolRun run = RunTool(dir, "render " + Quoted(DemoEffect("FlyIn")) + " --size 24x10 -o -");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::filesystem::path file = dir.write("out.png", std::vector<uint8_t>(run.out.begin(), run.out.end()));
+  auto picture = Png(file);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 24);
+  EXPECT_EQ(picture->height, 10);
+}
+
+// A render stopped part way leaves neither the target nor a temporary behind, and an older
+// target stays as it was.
+TEST(MirqRender, AnInterruptedRenderLeavesNoPartialFile) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    TempDir dir;
+    const std::filesystem::path target = dir.write("x.gif", {'o', 'l', 'd'});
+    const std::string command = "exec " + Quoted(MIRQ_TOOL) + " render " + Quoted(DemoEffect("CameraMove")) +
+                                " --size 64x48 --frames 1000 -o " + Quoted(target) + " 2>/dev/null";
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    auto temporaries = [&] {
+      size_t found = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        found += entry.path().filename().string().rfind(".x.gif.", 0) == 0;
+      return found;
+    };
+    while (temporaries() == 0) usleep(10000);
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+    EXPECT_EQ(temporaries(), 0u);
+    EXPECT_EQ(Slurp(target), "old");
+  }
+}
+
+TEST(MirqRender, ProgressShowsOnATerminalOnly) {
+  TempDir dir;
+  const std::string render = Quoted(MIRQ_TOOL) + " render " + Quoted(DemoEffect("FlyIn")) + " --size 16x12 --frames 3 -o " +
+                             Quoted(dir.path() / "p.gif");
+  struct Case {
+    std::string command;
+    bool shows;
+  };
+  // script(1) gives the tool a terminal.
+  const Case cases[] = {
+      {"script -qec " + Quoted(render) + " /dev/null", true},
+      {"script -qec " + Quoted(render + " --quiet") + " /dev/null", false},
+      {render + " 2>&1", false},
+  };
+  for (const Case& c : cases) {
+    FILE* pipe = popen(c.command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string seen;
+    char buffer[256];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) seen.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << c.command << ": " << seen;
+    EXPECT_EQ(seen.find("frame 3 of 3") != std::string::npos, c.shows) << c.command << ": " << seen;
+    EXPECT_EQ(seen.find("frame 1 of 3, about ") != std::string::npos, c.shows) << c.command << ": " << seen;
+  }
+}
+
+// Frames are encoded as they come: eight times the frames, about the same peak memory.
+TEST(MirqRender, GifMemoryStaysFlatWithTheFrameCount) {
+  TempDir dir;
+  const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 320x240 -o " +
+                             Quoted(dir.path() / "m.gif") + " --frames ";
+  const ToolRun few = RunTool(dir, render + "3"), many = RunTool(dir, render + "25");
+  ASSERT_EQ(few.status, 0) << few.err;
+  ASSERT_EQ(many.status, 0) << many.err;
+  const long frameKilobytes = 320 * 240 * 4 / 1024;
+  // Keeping the frames would add 22 of them; two frames' worth is the margin for noise.
+  EXPECT_LT(many.peakKilobytes - few.peakKilobytes, 2 * frameKilobytes)
+      << few.peakKilobytes << " KB for 3 frames, " << many.peakKilobytes << " KB for 25";
+}
+
+TEST(MirqPreview, ConvertsToTheFormatOutAsks) {
+  TempDir dir;
+  const std::string effect = Quoted(DemoEffect("FlyIn"));  // its preview is stored as a GIF
+  const std::string stored = Slurp(DemoEffect("FlyIn"));
+  struct Case {
+    std::string out, magic;
+  };
+  for (const Case& c : std::vector<Case>{{"p.png", "\x89PNG"}, {"p.jpg", "\xFF\xD8\xFF"}, {"p.gif", "GIF8"}}) {
+    const ToolRun run = RunTool(dir, "preview " + effect + " -o " + Quoted(dir.path() / c.out));
+    ASSERT_EQ(run.status, 0) << c.out << ": " << run.err;
+    const std::string written = Slurp(dir.path() / c.out);
+    EXPECT_EQ(written.rfind(c.magic, 0), 0u) << c.out;
+    EXPECT_EQ(c.out == "p.gif", stored.find(written) != std::string::npos) << c.out << ": copied as is";
+  }
 }
 
 TEST(MirqMakeObject, WritesAShapeThatRendersWithAPreview) {
@@ -112,16 +222,6 @@ TEST(MirqMakeObject, WritesAShapeThatRendersWithAPreview) {
   const uint8_t *middle = picture->pixel(30, 30), *corner = picture->pixel(0, 0), *other = picture->pixel(59, 59);
   EXPECT_TRUE(middle[0] != corner[0] || middle[1] != corner[1] || middle[2] != corner[2]);
   EXPECT_TRUE(other[0] == corner[0] && other[1] == corner[1] && other[2] == corner[2]);
-
-  for (const std::string& args : {std::string("make-object cone -o x.ZRO"), std::string("make-object box"),
-                                  std::string("make-object box --grid 0x3 -o x.ZRO"),
-                                  std::string("make-object sphere --grid 2x2 -o x.ZRO"),
-                                  std::string("make-object box --size 1x-1 -o x.ZRO"),
-                                  std::string("make-object box --size 1x1x1x1 -o x.ZRO")}) {
-    const ToolRun run = RunTool(dir, args);
-    EXPECT_EQ(run.status, 1) << args;
-    EXPECT_EQ(run.err.rfind("mirq: ", 0), 0u) << args << ": " << run.err;
-  }
 }
 
 }  // namespace

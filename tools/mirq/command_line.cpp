@@ -18,6 +18,7 @@ namespace mirq_tool {
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr const char* kCommonNote = "Every command also takes --library DIR and -q, --quiet, before or after its name.";
 
 // Help and usage lines show each command's arguments as the table writes them.
 class UsageFormatter : public CLI::Formatter {
@@ -55,8 +56,7 @@ std::string UnknownCommand(int argc, char** argv, const std::string& otherwise) 
 }
 
 bool ApplyLibraryFolder(const CommonOptions& common) {
-  const std::filesystem::path folder =
-      common.library.empty() ? DefaultLibraryFolder() : std::filesystem::path(common.library);
+  const std::filesystem::path folder = LibraryFolder(common.library);
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
   if (error || MirqSetApplicationFolder(Widen(absolute.string()).c_str()) != S_OK) {
@@ -86,6 +86,7 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App* sub = app.add_subcommand(command.name, command.summary);
     sub->footer("");
     runs[sub] = command.declare(*sub);
+    sub->footer(sub->get_footer() + (sub->get_footer().empty() ? "" : "\n") + kCommonNote);
   }
   if (argc < 2) {
     std::fputs(app.help().c_str(), stderr);

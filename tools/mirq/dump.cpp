@@ -5,6 +5,7 @@
 
 #include "command.h"
 #include "files/file_dump.h"
+#include "library_folder.h"
 
 namespace mirq_tool {
 
@@ -14,12 +15,16 @@ CommandRun DeclareDump(CLI::App& command) {
     bool json = false;
   };
   auto o = std::make_shared<Options>();
-  command.add_option("FILE", o->file, "any library file: .MIRQ .ZRO .ZRM .ZRP .ZRL .ZRI or a font file")
-      ->required();
+  command
+      .add_option("FILE", o->file,
+                  "any library file (.MIRQ .ZRO .ZRM .ZRP .ZRL .ZRI or a font file), from the current folder or "
+                  "as a library path")
+      ->required()
+      ->type_name("");
   command.add_flag("--json", o->json, "print JSON instead of indented text");
-  return [o](const CommonOptions&) {
+  return [o](const CommonOptions& common) {
     Node document;
-    const std::string error = DumpFile(o->file, document);
+    const std::string error = DumpFile(FindFile(o->file, common.library), document);
     // Half a document is no JSON: on failure JSON prints nothing, text prints what was read.
     if (!o->json || error.empty()) std::fputs((o->json ? PrintJson(document) : PrintText(document)).c_str(), stdout);
     return error.empty() ? 0 : Fail(error);

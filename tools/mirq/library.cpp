@@ -16,13 +16,12 @@ CommandRun DeclareLibrary(CLI::App& command) {
     bool json = false;
   };
   auto o = std::make_shared<Options>();
-  command.add_option("DIR", o->folder, "the library folder (default: --library, else the installed library)");
+  command.add_option("DIR", o->folder, "the library folder (default: --library, else the installed library)")
+      ->type_name("");
   command.add_flag("--json", o->json, "print JSON instead of an indented tree");
   return [o](const CommonOptions& common) {
-    const std::string& chosen = o->folder.empty() ? common.library : o->folder;
     Node catalogue;
-    const std::string error =
-        ScanLibrary(chosen.empty() ? DefaultLibraryFolder() : std::filesystem::path(chosen), catalogue);
+    const std::string error = ScanLibrary(LibraryFolder(o->folder.empty() ? common.library : o->folder), catalogue);
     if (!error.empty()) return Fail(error);
     std::fputs((o->json ? PrintJson(catalogue) : PrintCatalogue(catalogue)).c_str(), stdout);
     return 0;

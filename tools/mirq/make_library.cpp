@@ -185,7 +185,9 @@ int RunMakeLibrary(const std::string& folder) {
 
 CommandRun DeclareMakeLibrary(CLI::App& command) {
   auto folder = std::make_shared<std::string>();
-  command.add_option("DIR", *folder, "the folder to write; made when missing, files in it are replaced")->required();
+  command.add_option("DIR", *folder, "the folder to write; made when missing, files in it are replaced")
+      ->required()
+      ->type_name("");
   return [folder](const CommonOptions&) { return RunMakeLibrary(*folder); };
 }
 

@@ -67,7 +67,9 @@ int WritePreview(const Options& o) {
 
 CommandRun DeclarePreview(CLI::App& command) {
   auto o = std::make_shared<Options>();
-  command.add_option("FILE", o->file, "a library file, from the current folder or as a library path")->required();
+  command.add_option("FILE", o->file, "a library file, from the current folder or as a library path")
+      ->required()
+      ->type_name("");
   command.add_option("-o,--output", o->out, "the picture to write: .png, .jpg, .gif or - (PNG on standard output)")
       ->required()
       ->type_name("OUT");
