@@ -38,6 +38,10 @@ TEST(MirqCommand, FailuresExitOneWithOneLineNamingTheFile) {
   EXPECT_NE(text.out.find("file_type: 5 (FILE_LIGHT)"), std::string::npos) << text.out;
   EXPECT_EQ(text.err, json.err);
 
+  const std::string png = dir.write("p.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13}).string();
+  const ToolRun picture = RunTool(dir, "dump '" + png + "'");
+  EXPECT_EQ(picture.err, "mirq: " + png + ": a PNG picture, not a library file\n");
+
   for (const std::string& args : {"dump " + Quoted(dir.path() / "none"), "library " + Quoted(dir.path() / "none")}) {
     const ToolRun run = RunTool(dir, args);
     EXPECT_EQ(run.status, 1) << args;

@@ -208,6 +208,51 @@ TEST(MirqPreview, ConvertsToTheFormatOutAsks) {
   }
 }
 
+// The reason comes from reading the file, named once, without the engine's captions.
+TEST(MirqRender, AnEffectThatDoesNotLoadSaysWhy) {
+  TempDir dir;
+  std::filesystem::copy(DefaultLibrary(), dir.path() / "lib", std::filesystem::copy_options::recursive);
+  std::filesystem::remove(dir.path() / "lib" / "object" / "Basic" / "Box.ZRO");
+  const std::string box = Slurp(DemoEffect("SpinningBox"));
+  dir.write("cut.MIRQ", std::vector<uint8_t>(box.begin(), box.begin() + 300));
+  dir.write("picture.MIRQ", std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0});
+  struct Case {
+    std::string effect, reason;
+  };
+  const Case cases[] = {
+      {"cut.MIRQ", "cut.MIRQ: content given by the data length of "},
+      {"picture.MIRQ", "picture.MIRQ: a PNG picture, not a library file"},
+      {"none.MIRQ", "none.MIRQ: no such file, here or in the library"},
+      {"effect\\Demo\\SpinningBox.MIRQ", "SpinningBox.MIRQ: the object file object\\Basic\\Box.ZRO it names is missing"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = RunTool(dir, "--library " + Quoted(dir.path() / "lib") + " render '" +
+                                         (c.effect.find('\\') == std::string::npos ? (dir.path() / c.effect).string() : c.effect) +
+                                         "' --size 8x8 -o " + Quoted(dir.path() / "x.png"));
+    EXPECT_EQ(run.status, 1) << c.effect;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.effect << ": " << run.err;
+    EXPECT_EQ(run.err.rfind("mirq: ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.find(c.effect), run.err.rfind(c.effect)) << "named twice: " << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.png"));
+}
+
+TEST(MirqRender, APictureNotInTheLibraryIsAWarning) {
+  TempDir dir;
+  std::filesystem::copy(DefaultLibrary(), dir.path() / "lib", std::filesystem::copy_options::recursive);
+  std::filesystem::remove(dir.path() / "lib" / "images" / "Basic" / "Stripes.png");
+  const std::string render = "--library " + Quoted(dir.path() / "lib") +
+                             " render 'effect\\Demo\\SpinningBox.MIRQ' --size 8x8 -o " + Quoted(dir.path() / "x.png");
+  const ToolRun warned = RunTool(dir, render);
+  EXPECT_EQ(warned.status, 0) << warned.err;
+  EXPECT_EQ(warned.err,
+            "mirq: warning: effect\\Demo\\SpinningBox.MIRQ: the picture images\\Basic\\Stripes.png is not in the "
+            "library; its material shows without it\n");
+  EXPECT_EQ(RunTool(dir, render + " --quiet").err, "");
+  EXPECT_EQ(RunTool(dir, "render " + Quoted(DemoEffect("SpinningBox")) + " --size 8x8 -o " + Quoted(dir.path() / "y.png")).err, "");
+}
+
 TEST(MirqMakeObject, WritesAShapeThatRendersWithAPreview) {
   TempDir dir;
   const ToolRun made = RunTool(dir, "make-object sphere --grid 12x8 --size 2x1x2 --texture images\\\\Basic\\\\Checker.png -o " +
@@ -222,6 +267,14 @@ TEST(MirqMakeObject, WritesAShapeThatRendersWithAPreview) {
   const uint8_t *middle = picture->pixel(30, 30), *corner = picture->pixel(0, 0), *other = picture->pixel(59, 59);
   EXPECT_TRUE(middle[0] != corner[0] || middle[1] != corner[1] || middle[2] != corner[2]);
   EXPECT_TRUE(other[0] == corner[0] && other[1] == corner[1] && other[2] == corner[2]);
+
+  // A folder that is not there is named with the system's reason.
+  const ToolRun noFolder = RunTool(dir, "make-object box -o " + Quoted(dir.path() / "nodir" / "b.ZRO"));
+  EXPECT_EQ(noFolder.status, 1);
+  EXPECT_EQ(noFolder.err, "mirq: cannot write " + (dir.path() / "nodir" / "b.ZRO").string() + ": No such file or directory\n");
+  const ToolRun noPicture = RunTool(dir, "make-object box --texture 'images\\none.png' -o " + Quoted(dir.path() / "b.ZRO"));
+  EXPECT_EQ(noPicture.status, 0);
+  EXPECT_NE(noPicture.err.find("warning: the picture images\\none.png is not in the library"), std::string::npos) << noPicture.err;
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <memory>
 
 #include "arguments.h"
 #include "command.h"
+#include "library_folder.h"
+#include "output_file.h"
 
 namespace mirq_tool {
 namespace {
@@ -28,7 +31,8 @@ struct Options {
   std::string shape, grid, size, texture, out;
 };
 
-int MakeObject(const Options& o) {
+int MakeObject(const Options& o, const CommonOptions& common) {
+  if (o.out == "-") throw UsageError("an object file cannot go to standard output");
   const Shape* shape = nullptr;
   for (const Shape& candidate : kShapes)
     if (o.shape == candidate.name) shape = &candidate;
@@ -43,10 +47,17 @@ int MakeObject(const Options& o) {
   CMirqInf* engine = getMirq();
   engine->SetPixel(64, 64);
   engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH);
+  if (!o.texture.empty() && !std::filesystem::is_regular_file(FindFile(o.texture, common.library)))
+    Warn(common, "the picture " + o.texture + " is not in the library; the object shows without it");
+  std::string error;
+  const std::unique_ptr<OutputFile> file = OutputFile::Open(o.out, error);
+  if (!file) return Fail(error);
   if (engine->MakeObjectFile(Widen(shape->name).c_str(), columns, rows, size[0], size[1], size[2],
-                             o.texture.empty() ? nullptr : Widen(o.texture).c_str(), OutputPath(o.out).c_str()) != S_OK)
+                             o.texture.empty() ? nullptr : Widen(o.texture).c_str(),
+                             OutputPath(file->WritingTo()).c_str()) != S_OK)
     return Fail("cannot make " + o.out);
-  return 0;
+  error = file->Commit();
+  return error.empty() ? 0 : Fail(error);
 }
 
 }  // namespace
@@ -70,7 +81,7 @@ CommandRun DeclareMakeObject(CLI::App& command) {
       ->type_name("X[xY[xZ]]");
   command.add_option("--texture", o->texture, "a picture for the object's material, as a library path")
       ->type_name("PICTURE");
-  return [o](const CommonOptions&) { return MakeObject(*o); };
+  return [o](const CommonOptions& common) { return MakeObject(*o, common); };
 }
 
 }  // namespace mirq_tool

@@ -20,6 +20,8 @@ class OutputFile {
 
   // False once any write failed; the reason comes from Commit.
   bool Write(const void* bytes, size_t length);
+  // The file being written, for a writer that takes a path; only before Commit.
+  const std::string& WritingTo() const { return temporary_.empty() ? target_ : temporary_; }
   // "cannot write T: reason" after a failed write, else empty.
   std::string WriteError() const;
   // Flushes, closes and renames into place. Empty when done, else "cannot write T: reason".

@@ -7,6 +7,7 @@
 
 #include "arguments.h"
 #include "command.h"
+#include "effect_problems.h"
 #include "frame_writer.h"
 #include "progress_display.h"
 
@@ -58,8 +59,11 @@ int Render(const Options& o, const CommonOptions& common) {
   CMirqInf* engine = getMirq();
   engine->SetPixel(static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height));
   if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) return Fail("no OpenGL device to render with");
-  if (engine->LoadEffect(InputPath(o.effect).c_str()) != S_OK) return Fail(o.effect + ": cannot load the effect");
+  const EngineMessages messages;
+  if (engine->LoadEffect(InputPath(o.effect).c_str()) != S_OK) return Fail(LoadFailure(o.effect, common.library, messages));
   engine->SetRenderEffect(engine->GetEffectNums() - 1);
+  for (const std::string& picture : MissingPictures(engine->GetEffect(), o.effect, common.library))
+    Warn(common, o.effect + ": the picture " + picture + " is not in the library; its material shows without it");
   const std::string error = RenderFrames(engine, o, kind, frame, common.quiet);
   return error.empty() ? 0 : Fail(error);
 }
