@@ -171,6 +171,21 @@ TEST(MirqCommand, ReadmeShowsTheUsageLinesOfHelp) {
   }
 }
 
+// The README shows before anything was built: its pictures are files of the repository.
+TEST(MirqCommand, ReadmePicturesAreInTheRepository) {
+  const std::filesystem::path source(MIRQ_SOURCE_DIR);
+  const std::string readme = Slurp(source / "README.md");
+  size_t pictures = 0;
+  for (size_t at = readme.find("]("); at != std::string::npos; at = readme.find("](", at + 1)) {
+    if (readme.rfind("![", at) < readme.rfind("\n", at) || readme.rfind("![", at) == std::string::npos) continue;
+    const std::string file = readme.substr(at + 2, readme.find(')', at) - at - 2);
+    ++pictures;
+    EXPECT_TRUE(std::filesystem::is_regular_file(source / file)) << file;
+    EXPECT_LT(std::filesystem::file_size(source / file), 100u * 1024) << file;
+  }
+  EXPECT_GE(pictures, 1u);
+}
+
 TEST(MirqCommand, WriteErrorsAreFailuresWithTheSystemsReason) {
   TempDir dir;
   const std::string effect = Quoted(DemoEffect("FlyIn")), file = dir.write("in.ZRP", PathFile()).string();

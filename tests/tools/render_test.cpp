@@ -54,12 +54,56 @@ TEST(MirqRender, DemoGifsMove) {
     ASSERT_EQ(frames.size(), 5u) << demo.path();
     EXPECT_EQ(width, 64);
     EXPECT_EQ(height, 48);
-    EXPECT_GT(std::set(frames.begin(), frames.end()).size(), 1u) << demo.path() << ": every frame the same";
-    // Past the fade-in every frame shows something on the background.
-    for (size_t k = 1; k < frames.size(); ++k)
+    for (size_t k = 0; k < frames.size(); ++k)
       EXPECT_GT(std::set(frames[k].begin(), frames[k].end()).size(), 8u) << demo.path() << " frame " << k;
   }
   EXPECT_GE(count, 3);
+}
+
+// What the README promises of each example: the motion spread over every frame, the lights
+// that light it, a different picture on each face of the box.
+TEST(MirqRender, DemosShowWhatTheReadmeSays) {
+  struct Case {
+    std::string name;
+    bool lit;
+    size_t pictures;  // at least this many pictures its materials show in place of their object's
+  };
+  for (const Case& c : {Case{"FlyIn", false, 0}, Case{"SpinningBox", true, 6}, Case{"CameraMove", true, 1}}) {
+    TempDir dir;
+    const ToolRun dump = RunTool(dir, "dump " + Quoted(DemoEffect(c.name)));
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_NE(dump.out.find(c.lit ? "use_lights: 1\n" : "use_lights: 0\n"), std::string::npos) << c.name;
+    std::set<std::string> pictures;
+    for (size_t at = dump.out.find("texture_path: "); at != std::string::npos; at = dump.out.find("texture_path: ", at + 1))
+      pictures.insert(dump.out.substr(at, dump.out.find('\n', at) - at));
+    EXPECT_GE(pictures.size(), c.pictures) << c.name;
+
+    const ToolRun run = RunTool(dir, "render " + Quoted(DemoEffect(c.name)) + " --size 64x48 --frames 12 -o " +
+                                         Quoted(dir.path() / "f_%02d.png"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::optional<gfx::Image> previous;
+    for (int k = 0; k < 12; ++k) {
+      char name[16];
+      std::snprintf(name, sizeof name, "f_%02d.png", k);
+      auto frame = Png(dir.path() / name);
+      ASSERT_TRUE(frame) << name;
+      size_t lit = 0, changed = 0;
+      for (int y = 0; y < frame->height; ++y)
+        for (int x = 0; x < frame->width; ++x) {
+          const uint8_t* p = frame->pixel(x, y);
+          lit += p[0] + p[1] + p[2] > 30;
+          if (previous) {
+            const uint8_t* q = previous->pixel(x, y);
+            changed += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 12;
+          }
+        }
+      EXPECT_GT(lit, 64u * 48 / 20) << c.name << " frame " << k << " is nearly black";
+      if (previous) {
+        EXPECT_GT(changed, 20u) << c.name << " frame " << k << " repeats the one before";
+      }
+      previous = std::move(frame);
+    }
+  }
 }
 
 TEST(MirqRender, WritesFramesOfTheRequestedSize) {
@@ -178,18 +222,19 @@ TEST(MirqRender, ProgressShowsOnATerminalOnly) {
   }
 }
 
-// Frames are encoded as they come: eight times the frames, about the same peak memory.
+// Frames are encoded as they come: thirteen times the frames, about the same peak memory.
 TEST(MirqRender, GifMemoryStaysFlatWithTheFrameCount) {
   TempDir dir;
   const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 320x240 -o " +
                              Quoted(dir.path() / "m.gif") + " --frames ";
-  const ToolRun few = RunTool(dir, render + "3"), many = RunTool(dir, render + "25");
+  const ToolRun few = RunTool(dir, render + "3"), many = RunTool(dir, render + "40");
   ASSERT_EQ(few.status, 0) << few.err;
   ASSERT_EQ(many.status, 0) << many.err;
   const long frameKilobytes = 320 * 240 * 4 / 1024;
-  // Keeping the frames would add 22 of them; two frames' worth is the margin for noise.
-  EXPECT_LT(many.peakKilobytes - few.peakKilobytes, 2 * frameKilobytes)
-      << few.peakKilobytes << " KB for 3 frames, " << many.peakKilobytes << " KB for 25";
+  // Keeping the frames would add 37 of them and their colour planes, about 70 frames' worth;
+  // the driver's own allocations vary by a few frames on a busy machine.
+  EXPECT_LT(many.peakKilobytes - few.peakKilobytes, 8 * frameKilobytes)
+      << few.peakKilobytes << " KB for 3 frames, " << many.peakKilobytes << " KB for 40";
 }
 
 TEST(MirqPreview, ConvertsToTheFormatOutAsks) {
@@ -223,7 +268,7 @@ TEST(MirqRender, AnEffectThatDoesNotLoadSaysWhy) {
       {"cut.MIRQ", "cut.MIRQ: content given by the data length of "},
       {"picture.MIRQ", "picture.MIRQ: a PNG picture, not a library file"},
       {"none.MIRQ", "none.MIRQ: no such file, here or in the library"},
-      {"effect\\Demo\\SpinningBox.MIRQ", "SpinningBox.MIRQ: the object file object\\Basic\\Box.ZRO it names is missing"},
+      {"effect\\Demo\\CameraMove.MIRQ", "CameraMove.MIRQ: the object file object\\Basic\\Box.ZRO it names is missing"},
   };
   for (const Case& c : cases) {
     const ToolRun run = RunTool(dir, "--library " + Quoted(dir.path() / "lib") + " render '" +

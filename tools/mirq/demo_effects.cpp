@@ -39,22 +39,50 @@ CLightInf* Light(CEffectInf* effect, LIGHT_TYPE type, const wchar_t* name, _Colo
   return light;
 }
 
-// A picture swings in from the left, settles in the middle and stays.
+// A picture swings in from the left and settles in the middle, moving until the last frame.
 bool FlyIn(CEffectInf* effect) {
   CObjectInf* picture = Object(effect, L"object\\Basic\\Plane.ZRO");
   if (!picture) return false;
   picture->SetObjectName(L"picture");
-  Keyed(picture, {{0, {-9, 2, 9}, {0, -70, 0}}, {60, {0, 0, 6}, {0, 0, 0}}, {100, {0, 0, 6}, {0, 0, 0}}});
+  Keyed(picture, {{0, {-4.5f, 1.5f, 9}, {0, -60, 0}}, {50, {-1.2f, 0.4f, 7}, {0, -20, 0}}, {100, {0, 0, 6}, {0, 0, 0}}});
   effect->SetLightState(0);
   return true;
 }
 
-// A box with a picture on each face turns one and a half times under two lights.
+// One face of the box: a 4 x 3 plane squeezed to 2 x 2, a side's length out from the centre.
+struct Face {
+  _D3DVECTOR position, rotation;
+  const wchar_t* picture;
+};
+
+constexpr Face kBoxFaces[] = {
+    {{0, 0, -1}, {0, 0, 0}, L"images\\Basic\\Sunset.png"},
+    {{0, 0, 1}, {0, 180, 0}, L"images\\Basic\\Checker.png"},
+    {{-1, 0, 0}, {0, 90, 0}, L"images\\Basic\\Stripes.png"},
+    {{1, 0, 0}, {0, -90, 0}, L"images\\Basic\\Gradient.png"},
+    {{0, 1, 0}, {90, 0, 0}, L"images\\SignalPicture\\signal1.png"},
+    {{0, -1, 0}, {-90, 0, 0}, L"images\\SignalPicture\\signal2.png"},
+};
+
+// A box with a different picture on each face turns one and a half times under two lights.
 bool SpinningBox(CEffectInf* effect) {
-  CObjectInf* box = Object(effect, L"object\\Basic\\Box.ZRO");
+  CObjectInf* box = effect->CreateObject(nullptr, nullptr);
   if (!box) return false;
   box->SetObjectName(L"box");
   Keyed(box, {{0, {0, 0, 6}, {25, 0, 0}}, {100, {0, 0, 6}, {25, 540, 0}}});
+  for (const Face& face : kBoxFaces) {
+    std::wstring plane = L"object\\Basic\\Plane.ZRO";
+    CObjectInf* side = effect->CreateObject(plane.data(), box);
+    CMaterialInf* material = side ? side->GetMaterial(0) : nullptr;
+    CMediaInf* media = material ? material->GetMedia() : nullptr;
+    if (!media) return false;
+    side->SetMove(face.position, 0);
+    side->SetRotate(face.rotation, 0);
+    side->SetScale({0.5f, 2.0f / 3, 1}, 0);
+    // The material's own picture, saved with the effect, instead of the plane's.
+    media->SetTexPath(face.picture);
+  }
+  effect->SetLightState(1);
   return Light(effect, LIGHT_POINT, L"warm", {255, 220, 180}, {-3, 3, 2}, {0, 0, 0}) &&
          Light(effect, LIGHT_DIRECTIONAL, L"fill", {120, 140, 200}, {0, 0, 0}, {30, -30, 0});
 }
@@ -76,6 +104,8 @@ bool CameraMove(CEffectInf* effect) {
   CCameraInf* camera = effect->GetCamera();
   if (!camera) return false;
   Keyed(camera, {{0, {-4, 2, 1}, {10, 25, 0}}, {100, {4, 3, 2}, {15, -25, 0}}});
+  // Each effect starts from the last one's flags: lights are switched on here.
+  effect->SetLightState(1);
   return Light(effect, LIGHT_DIRECTIONAL, L"sky", {90, 90, 110}, {0, 0, 0}, {45, 0, 0}) &&
          Light(effect, LIGHT_POINT, L"red", {255, 60, 40}, {-4, 2, 6}, {0, 0, 0}) &&
          Light(effect, LIGHT_SPOT, L"blue", {60, 120, 255}, {3, 4, 6}, {50, -20, 0});
