@@ -12,10 +12,13 @@ class App;
 
 namespace mirq_tool {
 
+class EngineMessages;
+
 // The options every command takes, before or after its name.
 struct CommonOptions {
   std::string library;  // empty: the default library
   bool quiet = false;
+  EngineMessages* messages = nullptr;  // what the engine said and no command printed yet
 };
 
 // Runs a parsed command; returns the exit status (0, or 1 after printing why).

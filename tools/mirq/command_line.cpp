@@ -11,6 +11,7 @@
 #include <map>
 
 #include "command.h"
+#include "engine_messages.h"
 #include "library_folder.h"
 #include "output_file.h"
 
@@ -105,12 +106,17 @@ int RunCommandLine(int argc, char** argv) {
   }
   if (!ApplyLibraryFolder(common)) return 1;
   RemoveTemporariesOnSignals();
+  EngineMessages messages;
+  common.messages = &messages;
   int status = 0;
   try {
     status = runs.at(Chosen(app))(common);
   } catch (const UsageError& error) {
     return UsageFailure(app, error.what());
   }
+  // After a failure the command said why; what the engine said besides is noise then.
+  if (status == 0)
+    for (const std::string& text : messages.Take()) Warn(common, text);
   // What went to standard output may still sit in its buffer: a full disk or a closed pipe
   // shows only now.
   if (std::fflush(stdout) != 0 || std::ferror(stdout))

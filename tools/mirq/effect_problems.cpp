@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "command.h"
+#include "engine_messages.h"
 #include "files/file_dump.h"
 #include "library_folder.h"
 
@@ -57,15 +58,7 @@ void CollectPictures(CObjectInf* object, std::vector<std::string>& pictures) {
 
 }  // namespace
 
-EngineMessages::EngineMessages() { MirqSetMessageHandler(Gather, this); }
-
-EngineMessages::~EngineMessages() { MirqSetMessageHandler(nullptr, nullptr); }
-
-void EngineMessages::Gather(const wchar_t* text, const wchar_t*, void* self) {
-  static_cast<EngineMessages*>(self)->texts_.push_back(Narrow(text ? text : L""));
-}
-
-std::string LoadFailure(const std::string& named, const std::string& library, const EngineMessages& messages) {
+std::string LoadFailure(const std::string& named, const std::string& library, EngineMessages& messages) {
   const std::filesystem::path file = FindFile(named, library);
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return named + ": no such file, here or in the library";
@@ -75,8 +68,7 @@ std::string LoadFailure(const std::string& named, const std::string& library, co
     return named + fault.substr(file.string().size());
   if (const std::string object = MissingObject(document, library); !object.empty())
     return named + ": the object file " + object + " it names is missing";
-  std::string said;
-  for (const std::string& text : messages.texts()) said += (said.empty() ? "" : "; ") + text;
+  const std::string said = messages.TakeJoined();
   return named + ": the engine cannot load it" + (said.empty() ? "" : " (" + said + ")");
 }
 

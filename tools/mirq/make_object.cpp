@@ -8,6 +8,7 @@
 
 #include "arguments.h"
 #include "command.h"
+#include "engine_messages.h"
 #include "library_folder.h"
 #include "output_file.h"
 
@@ -54,8 +55,10 @@ int MakeObject(const Options& o, const CommonOptions& common) {
   if (!file) return Fail(error);
   if (engine->MakeObjectFile(Widen(shape->name).c_str(), columns, rows, size[0], size[1], size[2],
                              o.texture.empty() ? nullptr : Widen(o.texture).c_str(),
-                             OutputPath(file->WritingTo()).c_str()) != S_OK)
-    return Fail("cannot make " + o.out);
+                             OutputPath(file->WritingTo()).c_str()) != S_OK) {
+    const std::string said = common.messages->TakeJoined();
+    return Fail("cannot make " + o.out + (said.empty() ? "" : " (" + said + ")"));
+  }
   error = file->Commit();
   return error.empty() ? 0 : Fail(error);
 }

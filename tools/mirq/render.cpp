@@ -8,6 +8,7 @@
 #include "arguments.h"
 #include "command.h"
 #include "effect_problems.h"
+#include "engine_messages.h"
 #include "frame_writer.h"
 #include "progress_display.h"
 
@@ -58,9 +59,13 @@ int Render(const Options& o, const CommonOptions& common) {
   frame.rgba.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 4);
   CMirqInf* engine = getMirq();
   engine->SetPixel(static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height));
-  if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) return Fail("no OpenGL device to render with");
-  const EngineMessages messages;
+  EngineMessages& messages = *common.messages;
+  if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) {
+    const std::string said = messages.TakeJoined();
+    return Fail("no OpenGL device to render with" + (said.empty() ? "" : " (" + said + ")"));
+  }
   if (engine->LoadEffect(InputPath(o.effect).c_str()) != S_OK) return Fail(LoadFailure(o.effect, common.library, messages));
+  for (const std::string& text : messages.Take()) Warn(common, o.effect + ": " + text);
   engine->SetRenderEffect(engine->GetEffectNums() - 1);
   for (const std::string& picture : MissingPictures(engine->GetEffect(), o.effect, common.library))
     Warn(common, o.effect + ": the picture " + picture + " is not in the library; its material shows without it");
