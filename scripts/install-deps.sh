@@ -8,7 +8,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   uuid-dev libpugixml-dev
   libepoxy-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri libgbm1 libx11-dev
-  xvfb xauth
+  xvfb xauth libxtst-dev libxrandr-dev
+  libglfw3-dev libimgui-dev libgl1
   libstb-dev libgif-dev
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev fonts-liberation2 fonts-arphic-uming
   libassimp-dev

@@ -5,6 +5,9 @@
 // every call to its core, which owns the open effects, the GL device and the shared caches.
 // The host never deletes what the engine hands out; an effect's interface stays valid until the
 // effect is deleted.
+// A host that draws with a GL context of its own on the same thread may keep it current between
+// calls: the members that draw or hold GL objects make the engine's context current first, and
+// leave it current.
 #pragma once
 
 #include "mirq/MirqLibrary.h"

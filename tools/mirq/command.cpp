@@ -17,6 +17,8 @@ const std::vector<Command>& Commands() {
       {"library", "list the files of a library folder by category", "[DIR] [--json]", DeclareLibrary},
       {"make-library", "write the default library into a folder", "DIR", DeclareMakeLibrary},
       {"session", "create an effect through the API and print what the engine holds", "", DeclareSession},
+      {"view", "show an effect in a window: play it, look round it, pick and save",
+       "EFFECT.MIRQ [--channel N=PICTURE]...", DeclareView},
   };
   return commands;
 }

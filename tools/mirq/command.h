@@ -44,6 +44,7 @@ CommandRun DeclareLibrary(CLI::App& command);
 CommandRun DeclareMakeObject(CLI::App& command);
 CommandRun DeclareRender(CLI::App& command);
 CommandRun DeclareMakeLibrary(CLI::App& command);
+CommandRun DeclareView(CLI::App& command);
 
 // A command line the parser accepted that still makes no sense (options that do not fit
 // together): reported like a parse error, with the usage, exit status 2.
