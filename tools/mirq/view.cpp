@@ -160,6 +160,10 @@ class Viewer {
       engine_->SetPixel(static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height));
     }
     const int progress = state_.playback.progress();
+    // The editor views draw objects where the last frame of the effect's camera left them:
+    // that frame comes first, offscreen, when the progress moved.
+    if (state_.view != 0 && progress != placedProgress_) engine_->Render(0, progress, 0);
+    placedProgress_ = progress;
     const bool drawn = engine_->Render(state_.view, progress, window_.viewport()) == S_OK;
     if (!drawn && !renderFailed_) messages_.Add("the engine could not draw this frame");
     renderFailed_ = !drawn;
@@ -198,6 +202,7 @@ class Viewer {
   Drag drag_;
   bool renderFailed_ = false;
   int shownProgress_ = -1;
+  int placedProgress_ = -1;
 };
 
 // The effect loaded and shown on the window's viewport; empty, or why not.
