@@ -94,8 +94,8 @@ TEST(MirqView, WhatCannotBeShownFailsWithTheReason) {
   const struct {
     std::string args, reason;
   } cases[] = {
-      {Quoted(dir.path() / "broken.MIRQ"), "broken.MIRQ: cannot load the effect"},
-      {Quoted(dir.path() / "missing.MIRQ"), "missing.MIRQ: cannot load the effect"},
+      {Quoted(dir.path() / "broken.MIRQ"), "broken.MIRQ: not a library file"},
+      {Quoted(dir.path() / "missing.MIRQ"), "missing.MIRQ: no such file"},
       {Quoted(SpinningBox()) + " --channel 1=" + Quoted(dir.path() / "picture.png"), "picture.png: not a picture"},
       
   };

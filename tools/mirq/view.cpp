@@ -8,7 +8,6 @@
 #include <imgui.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "arguments.h"
 #include "command.h"
@@ -205,6 +204,9 @@ class Viewer {
   int placedProgress_ = -1;
 };
 
+// The file's name without its folders, whichever separator a library path uses.
+std::string FileName(const std::string& named) { return named.substr(named.find_last_of("/\\") + 1); }
+
 // The effect loaded and shown on the window's viewport; empty, or why not.
 std::string OpenEffect(CMirqInf* engine, ViewWindow& window, const ViewOptions& options, const CommonOptions& common) {
   window.PlaceViewport(kPanelWidth);
@@ -234,8 +236,7 @@ int ViewIn(ViewWindow& window, CMirqInf* engine, const ViewOptions& options, con
   const Controls controls(window.glfw());
   if (!controls.ok()) return Fail("cannot draw the controls with OpenGL 3.3");
   window.Show();
-  const std::string name = std::filesystem::path(options.effect).filename().string();
-  Viewer(engine, window, input, messages, InputPath(options.effect), name).Run();
+  Viewer(engine, window, input, messages, InputPath(options.effect), FileName(options.effect)).Run();
   return 0;
 }
 
@@ -243,8 +244,7 @@ int ViewIn(ViewWindow& window, CMirqInf* engine, const ViewOptions& options, con
 
 int RunViewer(const ViewOptions& options, const CommonOptions& common) {
   std::string error;
-  const std::string name = std::filesystem::path(options.effect).filename().string();
-  const std::unique_ptr<ViewWindow> window = ViewWindow::Open("mirq view - " + name, kWindowWidth, kWindowHeight, error);
+  const std::unique_ptr<ViewWindow> window = ViewWindow::Open("mirq view - " + FileName(options.effect), kWindowWidth, kWindowHeight, error);
   if (!window) return Fail(error);
   CMirqInf* engine = getMirq();
   const int status = ViewIn(*window, engine, options, common);

@@ -15,7 +15,7 @@ CLI::Validator ChannelArgument() {
         ChannelPicture channel;
         return ParseChannel(text, channel);
       },
-      "N=PICTURE");
+      "");
 }
 
 }  // namespace
