@@ -11,7 +11,7 @@ packages=(
   xvfb xauth
   libstb-dev libgif-dev
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev fonts-liberation2 fonts-arphic-uming
-  libassimp-dev
+  libassimp-dev zlib1g-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libcli11-dev bsdutils
 )

@@ -30,6 +30,7 @@ constexpr Layer kLayers[] = {
     {"files", 5},     // effect and object files, which carry rendered previews
     {"library", 5},   // the application folder's default file list
     {"engine", 6},    // CMirqCore: start-up, the effect list
+    {"import", 6},    // model files to object files, previews drawn through the engine
     {"api", 7},       // the exported classes, forwarding to everything below
 };
 // The installed headers: usable from every layer.
