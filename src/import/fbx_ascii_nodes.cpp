@@ -1,6 +1,6 @@
 // The ASCII form: "Name: value, value, ... { children }", comments from ';' to the end of the
 // line, arrays written as "Name: *count { a: values }".
-#include <cctype>
+#include <algorithm>
 
 #include "import/fbx_node_reading.h"
 
@@ -18,9 +18,9 @@ class AsciiNodes {
   bool Read(FbxNode& root) { return ReadNodes(root, 0, false); }
 
  private:
+  static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
   static bool IsDelimiter(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == '{' || c == '}' || c == '"' || c == ':' ||
-           c == ';';
+    return IsSpace(c) || c == ',' || c == '{' || c == '}' || c == '"' || c == ':' || c == ';';
   }
 
   void SkipSpace() {
@@ -29,7 +29,7 @@ class AsciiNodes {
       if (c == ';') {
         const size_t end = text_.find('\n', position_);
         position_ = end == std::string_view::npos ? text_.size() : end;
-      } else if (std::isspace(static_cast<unsigned char>(c))) {
+      } else if (IsSpace(c)) {
         ++position_;
       } else {
         return;
@@ -73,7 +73,20 @@ class AsciiNodes {
     return token;
   }
 
+  // The values of an array ("a: ...") run to the brace that closes it: counted, not parsed.
+  bool ReadArrayValues(FbxNode& node, bool countNegatives) {
+    const size_t end = text_.find('}', position_);
+    if (end == std::string_view::npos) return false;
+    const std::string_view values = text_.substr(position_, end - position_);
+    if (values.find_first_not_of(" \t\r\n") != std::string_view::npos)
+      node.values = static_cast<uint64_t>(std::count(values.begin(), values.end(), ',')) + 1;
+    if (countNegatives) node.negatives = static_cast<uint64_t>(std::count(values.begin(), values.end(), '-'));
+    position_ = end;
+    return true;
+  }
+
   bool ReadValues(FbxNode& node, bool countNegatives) {
+    if (node.name == "a") return ReadArrayValues(node, countNegatives);
     for (;;) {
       const Token token = Peek();
       if (token != Token::Word && token != Token::String) return true;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "import/fbx_node_reading.h"
@@ -38,8 +37,12 @@ bool MeshMaterialsFit(const FbxNode& geometry) {
 }  // namespace
 
 bool FbxMaterialListsFit(const std::filesystem::path& file) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return true;
+  std::string bytes(static_cast<size_t>(size), '\0');
   std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return true;
   if (!LooksLikeFbx(file, bytes)) return true;
   const std::optional<FbxNode> root = ReadFbxNodes(bytes);
   const FbxNode* objects = root ? root->Child("Objects") : nullptr;
