@@ -142,6 +142,20 @@ TEST_F(ModelImport, SkinnedChainKeeps101FramesOfItsAnimationWithBindPosesFolded)
   }
 }
 
+TEST_F(ModelImport, ASkinnedModelWithoutAnimationKeepsItsPose) {
+  auto scene = mirq::test::SkinnedChain();
+  delete scene->mAnimations[0];
+  delete[] scene->mAnimations;
+  scene->mAnimations = nullptr;
+  scene->mNumAnimations = 0;
+  const CMeshData* mesh = ImportAndLoad(*scene, kGltf);
+  ASSERT_NE(mesh, nullptr);
+  // Frames of the pose the model stores, so that drawing it shows the bind pose.
+  ASSERT_EQ(mesh->boneFrames.size(), 101u);
+  for (const SkinVertex& v : mesh->parts.at(0).skinned)
+    EXPECT_TRUE(Near(Skin(v, mesh->boneFrames[100]), D3DXVECTOR3(v.x, v.y, v.z))) << v.x << " " << v.y;
+}
+
 TEST_F(ModelImport, AFifthInfluenceIsDroppedAndTheFirstFourKept) {
   const CMeshData* mesh = ImportAndLoad(*mirq::test::FiveInfluences(), kFbx);
   ASSERT_NE(mesh, nullptr);
