@@ -10,7 +10,7 @@
 #include <set>
 
 #include "gfx/image_codec.h"
-#include "import/test_models.h"
+#include "support/test_models.h"
 #include "mirq/mirq.h"
 #include "scene/object_core.h"
 #include "support/test_support.h"
@@ -74,7 +74,7 @@ class ModelImport : public testing::Test {
 
   fs::path Export(const aiScene& scene, const Format& format, const std::string& stem = "model") {
     const fs::path file = models.path() / (stem + format.extension);
-    ExportModel(scene, format.exporter, file);
+    EXPECT_EQ(ExportModel(scene, format.exporter, file), "");
     return file;
   }
   long Import(const fs::path& model) { return engine->LoadFBX(model.wstring().c_str(), L"object"); }

@@ -42,6 +42,7 @@ CommandRun DeclareSession(CLI::App& command);
 CommandRun DeclareDump(CLI::App& command);
 CommandRun DeclareLibrary(CLI::App& command);
 CommandRun DeclareMakeObject(CLI::App& command);
+CommandRun DeclareImport(CLI::App& command);
 CommandRun DeclareRender(CLI::App& command);
 CommandRun DeclareMakeLibrary(CLI::App& command);
 

@@ -34,8 +34,9 @@ std::unique_ptr<aiScene> TwoMaterials();
 std::unique_ptr<aiScene> TexturedQuad(const std::string& texturePath, const std::vector<uint8_t>& embeddedPng = {});
 
 // Writes scene with the exporter of format ("gltf2", "glb2", "obj", "fbxa", "collada"). The
-// animations above keep one tick a second, as the ASCII FBX exporter needs.
-void ExportModel(const aiScene& scene, const std::string& format, const std::filesystem::path& file);
+// animations above keep one tick a second, as the ASCII FBX exporter needs. Returns Assimp's
+// reason on failure, else empty.
+std::string ExportModel(const aiScene& scene, const std::string& format, const std::filesystem::path& file);
 
 // A 4 x 4 picture of one colour as PNG bytes.
 std::vector<uint8_t> SolidPng(uint8_t r, uint8_t g, uint8_t b);

@@ -1,6 +1,4 @@
-#include "import/test_models.h"
-
-#include <gtest/gtest.h>
+#include "support/test_models.h"
 
 #include <assimp/Exporter.hpp>
 #include <algorithm>
@@ -203,9 +201,9 @@ std::unique_ptr<aiScene> TexturedQuad(const std::string& texturePath, const std:
   return scene;
 }
 
-void ExportModel(const aiScene& scene, const std::string& format, const std::filesystem::path& file) {
+std::string ExportModel(const aiScene& scene, const std::string& format, const std::filesystem::path& file) {
   Assimp::Exporter exporter;
-  ASSERT_EQ(exporter.Export(&scene, format, file.string()), AI_SUCCESS) << exporter.GetErrorString();
+  return exporter.Export(&scene, format, file.string()) == AI_SUCCESS ? "" : exporter.GetErrorString();
 }
 
 std::vector<uint8_t> SolidPng(uint8_t r, uint8_t g, uint8_t b) {
