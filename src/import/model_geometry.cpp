@@ -59,13 +59,17 @@ SkinVertex Skinned(const MeshVertex& corner, const Influences& in) {
 
 void AppendTriangles(const aiMesh& mesh, const Skeleton& skeleton, bool skinned, ObjectFilePart& part) {
   const std::vector<Influences> influences = skinned ? InfluencesOf(mesh, skeleton) : std::vector<Influences>{};
+  const size_t corners = static_cast<size_t>(mesh.mNumFaces) * 3;
+  if (skinned) part.skinnedVertices.reserve(part.skinnedVertices.size() + corners);
+  else part.vertices.reserve(part.vertices.size() + corners);
   for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
     const aiFace& face = mesh.mFaces[f];
-    if (face.mNumIndices != 3) continue;  // points and lines have no surface
+    // Points and lines have no surface.
+    const auto outside = [&](unsigned i) { return i >= mesh.mNumVertices; };
+    if (face.mNumIndices != 3 || std::any_of(face.mIndices, face.mIndices + 3, outside)) continue;
     // Exchanging two axes mirrors the model: corners in reverse order keep its front faces in front.
     for (unsigned c : {0u, 2u, 1u}) {
       const unsigned i = face.mIndices[c];
-      if (i >= mesh.mNumVertices) continue;
       const MeshVertex corner = CornerOf(mesh, i);
       if (skinned) part.skinnedVertices.push_back(Skinned(corner, influences[i]));
       else part.vertices.push_back(corner);
@@ -100,7 +104,8 @@ ModelGeometry ConvertGeometry(const aiScene& scene, const aiNode& meshNode, cons
       geometry.parts.emplace_back();
       slot = geometry.materials.end() - 1;
     }
-    AppendTriangles(*mesh, skeleton, geometry.skinned, geometry.parts[static_cast<size_t>(slot - geometry.materials.begin())]);
+    ObjectFilePart& part = geometry.parts[static_cast<size_t>(slot - geometry.materials.begin())];
+    AppendTriangles(*mesh, skeleton, geometry.skinned, part);
   }
   return geometry;
 }

@@ -32,10 +32,12 @@ ObjectFileContent ConvertModel(const ModelSource& model, const aiNode& meshNode)
   content.parts = std::move(geometry.parts);
   for (size_t i = 0; i < content.parts.size(); ++i) {
     ObjectFilePart& part = content.parts[i];
-    if (geometry.materials[i] < scene.mNumMaterials) ConvertMaterial(model, *scene.mMaterials[geometry.materials[i]], part);
+    const unsigned material = geometry.materials[i];
+    if (material < scene.mNumMaterials) ConvertMaterial(model, *scene.mMaterials[material], part);
     // A skin whose bones are nowhere in the scene cannot move: the mesh stays as it is.
     if (geometry.skinned && !content.skinned) {
-      for (const SkinVertex& v : part.skinnedVertices) part.vertices.push_back({v.x, v.y, v.z, v.nx, v.ny, v.nz, v.u, v.v});
+      for (const SkinVertex& v : part.skinnedVertices)
+        part.vertices.push_back({v.x, v.y, v.z, v.nx, v.ny, v.nz, v.u, v.v});
       part.skinnedVertices.clear();
     }
   }

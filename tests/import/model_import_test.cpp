@@ -225,7 +225,8 @@ TEST_F(ModelImport, EachMaterialOfTheMeshGetsAPartWithItsColours) {
 TEST_F(ModelImport, AByPolygonMaterialListMustFitThePolygons) {
   const fs::path model = Export(*mirq::test::QuadGrid(2, 1), kFbx);
   const std::string exported = ReadText(model);
-  const std::regex layer(R"(MappingInformationType: "AllSame"(\s*ReferenceInformationType: "IndexToDirect"\s*Materials: )\*1 \{\s*a: 0\s*\})");
+  const std::regex layer(
+      R"(MappingInformationType: "AllSame"(\s*ReferenceInformationType: "IndexToDirect"\s*Materials: )\*1 \{\s*a: 0\s*\})");
   ASSERT_TRUE(std::regex_search(exported, layer));
   struct Case {
     const char* list;

@@ -12,7 +12,8 @@
 namespace mirq::test {
 
 // A strip of two quads one unit wide along +z in the model's ground plane (y = 0), facing -y:
-// its lower quad on Bone0 at the origin, its top row on Bone1 at (0, 0, 1). Bone0 hangs under a plain node "Armature". One animation of one second (one
+// its lower quad on Bone0 at the origin, its top row on Bone1 at (0, 0, 1). Bone0 hangs under
+// a plain node "Armature". One animation of one second (one
 // tick per second) turns Bone1 by 90 degrees about +y.
 std::unique_ptr<aiScene> SkinnedChain();
 // The strip's vertex positions as the model has them: rows at z = 0, 1, 2, left then right.

@@ -54,8 +54,8 @@ TEST(MirqImport, ModelsBecomeObjectsThatDumpShowsAndRenderDraws) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
     const fs::path written = library / "object" / "Imported" / (std::string(c.name) + ".ZRO");
-    const ToolRun imported = RunTool(dir, "--library " + Quoted(library) + " import " +
-                                              Quoted(dir.path() / "models" / c.model) + " --folder 'object\\Imported' --name " + c.name);
+    const ToolRun imported = RunTool(dir, "--library " + Quoted(library) + " import " + Quoted(dir.path() / "models" / c.model) +
+                                              " --folder 'object\\Imported' --name " + c.name);
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out, written.string() + ": " + c.said + "\n");
     // Only the object file is left in the library's folder.
@@ -67,11 +67,12 @@ TEST(MirqImport, ModelsBecomeObjectsThatDumpShowsAndRenderDraws) {
     EXPECT_NE(dumped.out.find("file_type: 2 (FILE_OBJECT)"), std::string::npos);
     EXPECT_NE(dumped.out.find("preview_format: \"PNG\""), std::string::npos);
 
-    const std::wstring effect = L"effect\\" + std::wstring(c.name, c.name + std::strlen(c.name)) + L".MIRQ";
-    SaveEffectShowing(library, L"object\\Imported\\" + std::wstring(c.name, c.name + std::strlen(c.name)) + L".ZRO", effect);
+    const std::wstring name(c.name, c.name + std::strlen(c.name));
+    const std::wstring effect = L"effect\\" + name + L".MIRQ";
+    SaveEffectShowing(library, L"object\\Imported\\" + name + L".ZRO", effect);
     const fs::path frame = dir.path() / (std::string(c.name) + ".png");
-    const ToolRun rendered = RunTool(dir, "--library " + Quoted(library) + " render '" +
-                                              std::string(effect.begin(), effect.end()) + "' --size 32x24 -o " + Quoted(frame));
+    const ToolRun rendered = RunTool(dir, "--library " + Quoted(library) + " render 'effect\\" + c.name +
+                                              ".MIRQ' --size 32x24 -o " + Quoted(frame));
     ASSERT_EQ(rendered.status, 0) << rendered.err;
     std::string error;
     const auto picture = gfx::DecodeImageFile(frame, &error);
