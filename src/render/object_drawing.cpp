@@ -153,6 +153,9 @@ long DrawObject(const FrameContext& frame, CObjectCore& object, const LightShade
     object.pixelOptions = options;
     if (object.RelinkShaders() != S_OK) return E_FAIL;
   }
+  // Shape effects may relink (the peel on a new plane): the program is taken after them.
+  object.SetShapeFxParams(frame.progress);
+  if (!object.program()) return E_FAIL;
   gfx::Program& program = *object.program();
   frame.device.SetProgram(&program);
 

@@ -52,6 +52,8 @@ CObjectCore::CObjectCore(const CObjectCore& other)
     materials_.push_back(std::make_unique<CMaterialCore>(this));
     materials_.back()->CopyFrom(*source);
   }
+  // Each effect as AddShapeFx attaches it, but a copy of the source's.
+  for (const auto& fx : other.shapeFx_) AttachShapeFx(fx->Clone());
   RelinkShaders();
   if (skinned_) progressTrack_ = &animation_;
 }

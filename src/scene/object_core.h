@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "anim/frame_core.h"
+#include "fx/base_fx_core.h"
+#include "fx/shape_fx_owner.h"
 #include "gfx/buffer.h"
 #include "gfx/program.h"
 #include "io/binary_file.h"
@@ -43,7 +45,7 @@ struct BoxVertex {
 };
 static_assert(sizeof(BoxVertex) == 16);
 
-class CObjectCore : public CTransformCore {
+class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
  public:
   static constexpr int32_t kRecordTag = 3;
   static constexpr int kTextKind = 0;
@@ -89,8 +91,22 @@ class CObjectCore : public CTransformCore {
   // pixel options from the engine's shared fragments; objects asking for the same get the
   // same program. A null
   // object needs none; E_FAIL leaves the object without one, and it draws nothing.
-  long RelinkShaders();
+  long RelinkShaders() override;
   mirq::gfx::Program* program() const { return program_; }
+  mirq::gfx::Program* VertexProgram() override { return program_; }
+
+  // Shape effects, in order of attachment, at most one per type. Attaching a sphere or a
+  // change makes its progress track the object's (a skinned object keeps its animation
+  // track); every change of the list relinks. A null object takes none and refuses nothing.
+  long AddShapeFx(uint32_t type);
+  long DeleteShapeFx(uint32_t type);
+  size_t ShapeFxCount() const { return shapeFx_.size(); }
+  CBaseFxCore* ShapeFx(size_t i) const { return i < shapeFx_.size() ? shapeFx_[i].get() : nullptr; }
+  // Before each draw: every effect writes its uniforms at progress, in list order.
+  void SetShapeFxParams(float progress);
+  // A shape-effect record (tag 8) after its tag: attached when the object can take it,
+  // skipped by its length when not. A corrupt record fails and attaches nothing.
+  bool ReadShapeFxRecord(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table);
   // Brings the working parts and the bounding box to progress p (0..1). Copies the vertices
   // once and, after the first call, allocates nothing.
   long RefreshVertices(float progress);
@@ -160,6 +176,8 @@ class CObjectCore : public CTransformCore {
   // Working parts, material count and skinned flag from the mesh.
   void TakeMeshGeometry();
   void SkinWorkingParts(float progress);
+  void ApplyShapeFx(float progress);
+  void AttachShapeFx(std::unique_ptr<CBaseFxCore> fx);
   void WriteBoxVertices();
   long ReadRecordBody(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
   long ReadRecordMesh(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
@@ -187,5 +205,7 @@ class CObjectCore : public CTransformCore {
   float currentAlpha_ = 1.0f;
   CFrameCore<float> animation_{0.0f};
   CFrameCore<float>* progressTrack_ = nullptr;
+  std::vector<std::unique_ptr<CBaseFxCore>> shapeFx_;
+  std::vector<mirq::ShapeFxPart> fxParts_;  // scratch for ApplyShapeFx
   std::unique_ptr<CObjectInf> inf_;
 };

@@ -1,4 +1,5 @@
 // The object record (tag 3) of effect files.
+#include "fx/fx_record.h"
 #include "io/object_file.h"
 #include "scene/material_core.h"
 #include "scene/object_core.h"
@@ -41,6 +42,8 @@ long CObjectCore::SaveObjectRecord(BinaryWriter& out, int embed) const {
     out.write(static_cast<int32_t>(animControl));
     animation_.SaveTrack(out);
   }
+  for (const auto& fx : shapeFx_)
+    if (mirq::SaveFxRecord(*fx, out, embed) != S_OK) return E_FAIL;
   return out.patchLength(length) && out.ok() ? S_OK : E_FAIL;
 }
 
@@ -120,7 +123,10 @@ long CObjectCore::ReadRecordTail(BinaryReader& in, const mirq::EmbeddedFileTable
       case kAnimationTag:
         read = in.read(animControl) && animation_.LoadTrack(in) == S_OK;
         break;
-      default:  // shape effects among them: objects carry none yet
+      case mirq::kShapeFxRecordTag:
+        read = ReadShapeFxRecord(in, table);
+        break;
+      default:
         read = mirq::SkipRecord(in);
         break;
     }

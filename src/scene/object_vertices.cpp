@@ -65,8 +65,8 @@ long CObjectCore::RefreshVertices(float progress) {
       else to.plain.assign(from.plain.begin(), from.plain.end());
       to.vertexCount = from.vertexCount;
     }
-    // Skinned objects move by their bones alone.
     if (skinned_) SkinWorkingParts(progress);
+    ApplyShapeFx(progress);
   }
   UpdateBounds();
   return S_OK;

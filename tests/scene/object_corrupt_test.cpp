@@ -52,7 +52,8 @@ TEST_F(ObjectCorrupt, CountsAndLengthsBeyondTheFileMakeNoObject) {
 
 TEST_F(ObjectCorrupt, UnknownRecordsAreSkippedByBothReaders) {
   Bytes unknown = TaggedRecord(42, Bytes().i32(1).i32(2).i32(3));
-  Bytes shapeEffect = TaggedRecord(8, Bytes().i32(1).i32(0));
+  // A shape-effect record of a filter type: no object takes it.
+  Bytes shapeEffect = TaggedRecord(8, Bytes().i32(9).i32(0));
   std::vector<uint8_t> bytes = ObjectFile(u"u", Triangle(), {unknown, shapeEffect});
   bytes.insert(bytes.end(), unknown.data().begin(), unknown.data().end());
   CObjectInf* object = Create(Library("U.ZRO", bytes));
