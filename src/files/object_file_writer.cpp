@@ -1,5 +1,6 @@
 #include "files/object_file_writer.h"
 
+#include "fx/fx_record.h"
 #include "io/binary_file.h"
 #include "io/file_header.h"
 #include "io/object_file.h"
@@ -28,6 +29,8 @@ long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content)
     out.writeBytes(part.vertices.data(), part.vertices.size() * sizeof(MeshVertex));
   }
   if (!out.patchLength(body) || !out.ok()) return E_FAIL;
+  for (const CBaseFxCore* fx : content.shapeEffects)
+    if (SaveFxRecord(*fx, out, 0) != S_OK) return E_FAIL;
   return file.commit() ? S_OK : E_FAIL;
 }
 
