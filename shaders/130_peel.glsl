@@ -13,7 +13,7 @@ uniform mat4 InverseRotate;
 
 struct PeelRoll {
   bool peeled;  // beyond the line
-  float up, out;
+  float up, lift;  // along the up and out axes
   float angle;  // how far the normal turns
 };
 
@@ -32,7 +32,7 @@ PeelRoll peelRollAt(float up) {
   float r = Radiue - (len / perimeter) * Radiue * 0.1;
   PeelRoll roll;
   roll.peeled = len >= 0.0;
-  roll.out = cos(a) * r - Radiue;
+  roll.lift = cos(a) * r - Radiue;
   roll.up = sin(a) * r + base - cut;
   roll.angle = len < r ? a * len / r : a;
   return roll;
@@ -48,7 +48,7 @@ void PeelRenderVS_XYFragment(inout MirqVertex v) {
   vec4 t = v.position * Rotate;
   PeelRoll roll = peelRollAt(t.y);
   if (roll.peeled) {
-    t.z = roll.out;
+    t.z = roll.lift;
     t.y = roll.up;
     float b = 6.2831855 - roll.angle;
     v.normal.xy = vec2(0.0);
@@ -65,7 +65,7 @@ void PeelRenderVS_YZFragment(inout MirqVertex v) {
   vec4 t = v.position * Rotate;
   PeelRoll roll = peelRollAt(t.z);
   if (roll.peeled) {
-    t.x = roll.out;
+    t.x = roll.lift;
     t.z = roll.up;
     float a = roll.angle;
     v.normal = peelTurnNormal(v.normal, peelRows(vec3(cos(a), 0.0, -sin(a)), vec3(0.0, 1.0, 0.0), vec3(sin(a), 0.0, cos(a))));
@@ -79,7 +79,7 @@ void PeelRenderVS_ZXFragment(inout MirqVertex v) {
   vec4 t = v.position * Rotate;
   PeelRoll roll = peelRollAt(t.x);
   if (roll.peeled) {
-    t.y = roll.out;
+    t.y = roll.lift;
     t.x = roll.up;
     float a = roll.angle;
     v.normal = peelTurnNormal(v.normal, peelRows(vec3(cos(a), sin(a), 0.0), vec3(-sin(a), cos(a), 0.0), vec3(0.0, 0.0, 1.0)));

@@ -26,6 +26,11 @@ class ObjectShapeFx : public ObjectTest {
     object = Create(Library("tri.ZRO", ObjectFile(u"{TRI}", Triangle())));
     ASSERT_NE(object, nullptr);
   }
+  // Every fragment compiles and links: a failure would have shown the user its log.
+  void TearDown() override {
+    EXPECT_THAT(messages.messages(), testing::IsEmpty());
+    ObjectTest::TearDown();
+  }
   // The program the engine links for these fragments between the data and render ones.
   gfx::Program* ProgramOf(std::initializer_list<std::string_view> effects) {
     std::vector<std::string_view> fragments = {"BasicDataVSFragment"};
