@@ -106,6 +106,48 @@ TEST(MirqRender, DemosShowWhatTheReadmeSays) {
   }
 }
 
+// The share of a frame's pixels within a few steps of colour.
+double ShareOf(const gfx::Image& frame, const uint8_t* colour) {
+  int near = 0;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) {
+      const uint8_t* p = frame.pixel(x, y);
+      if (std::abs(p[0] - colour[0]) + std::abs(p[1] - colour[1]) + std::abs(p[2] - colour[2]) < 24) ++near;
+    }
+  return static_cast<double>(near) / (frame.width * frame.height);
+}
+
+// Each shape-effect transition starts on the first channel's picture and ends on the second's.
+TEST(MirqRender, TransitionsGoFromTheFirstChannelToTheSecond) {
+  const auto signal = [](int n) {
+    return Png(DefaultLibrary() / "images" / "SignalPicture" / ("signal" + std::to_string(n) + ".png"));
+  };
+  const auto first = signal(1), second = signal(2);
+  ASSERT_TRUE(first && second);
+  const uint8_t* firstColour = first->pixel(4, 4);
+  const uint8_t* secondColour = second->pixel(4, 4);
+  for (const char* name : {"PagePeel", "RippleDissolve", "SphereRoll", "FlattenIn"}) {
+    TempDir dir;
+    const auto effect = DefaultLibrary() / "effect" / "Demo" / (std::string(name) + ".MIRQ");
+    const auto frameAt = [&](int progress) {
+      const auto out = dir.path() / ("p" + std::to_string(progress) + ".png");
+      const ToolRun run = RunTool(dir, "render " + Quoted(effect) + " --size 64x48 --progress " +
+                                           std::to_string(progress) + " -o " + Quoted(out));
+      EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+      return Png(out);
+    };
+    const auto start = frameAt(2), middle = frameAt(50), end = frameAt(100);
+    ASSERT_TRUE(start && middle && end) << name;
+    EXPECT_GT(ShareOf(*start, firstColour), 0.6) << name;
+    EXPECT_LT(ShareOf(*start, secondColour), 0.1) << name;
+    EXPECT_GT(ShareOf(*end, secondColour), 0.6) << name;
+    EXPECT_LT(ShareOf(*end, firstColour), 0.1) << name;
+    // Half way both show, or the picture in between is a mix of the two.
+    EXPECT_LT(ShareOf(*middle, firstColour), 0.9) << name;
+    EXPECT_LT(ShareOf(*middle, secondColour), 0.9) << name;
+  }
+}
+
 TEST(MirqRender, WritesFramesOfTheRequestedSize) {
   TempDir dir;
   const std::filesystem::path effect = DefaultLibrary() / "effect" / "Demo" / "SpinningBox.MIRQ";

@@ -42,6 +42,7 @@ bool WriteObjects(const fs::path&, std::vector<Listed>& listed, std::string& err
   };
   const Shape shapes[] = {
       {L"plane", L"Plane", L"images\\Basic\\Sunset.png", 32, 24, 4, 3, 0},
+      {L"plane", L"Card", L"images\\Basic\\Sunset.png", 1, 1, 4, 3, 0},  // every vertex on the border
       {L"box", L"Box", L"images\\Basic\\Stripes.png", 8, 8, 2, 2, 2},
       {L"sphere", L"Sphere", L"images\\Basic\\Gradient.png", 32, 16, 2, 2, 2},
   };
