@@ -112,6 +112,31 @@ TEST_F(ObjectShapeFx, ASphereOrChangeLendsTheObjectItsProgressTrack) {
   EXPECT_EQ(Core(object).ProgressTrack(), Core(object).ShapeFx(1)->OwnerProgressTrack());
 }
 
+TEST_F(ObjectShapeFx, ASkinnedObjectKeepsItsAnimationTrackAndItsBones) {
+  PartSpec part;
+  part.skinned = {Skinned(0, 0, 0, {{0.0f, 1.0f}}), Skinned(1, 0, 0, {{0.0f, 1.0f}}), Skinned(0, 1, 0, {{0.0f, 1.0f}})};
+  part.frames = {{Translation(0, 0, 0, 2)}};
+  MeshSpec mesh;
+  mesh.skinned = true;
+  mesh.parts = {part};
+  CObjectInf* skinned = Create(Library("skin.ZRO", ObjectFile(u"{SKIN}", mesh)));
+  ASSERT_NE(skinned, nullptr);
+  CFrameCore<float>* animation = &Core(skinned).Animation();
+  ASSERT_EQ(skinned->AddShapeFx(FX_SPHERE), S_OK);
+  EXPECT_EQ(Core(skinned).ProgressTrack(), animation);
+  ASSERT_EQ(skinned->SetAnimProgressFrame(100, 0), S_OK);
+  static_cast<CSphereShapeFxCore&>(*Core(skinned).ShapeFx(0)).Progress().SetValue(1, 0);
+  Core(skinned).RefreshVertices(0.5f);
+  // The bones move the copy; the sphere does not.
+  EXPECT_EQ(Core(skinned).workingParts()[0].skinned[1].x, 1.0f);
+  EXPECT_EQ(Core(skinned).workingParts()[0].skinned[1].z, 2.0f);
+  ASSERT_EQ(skinned->DeleteShapeFx(FX_SPHERE), S_OK);
+  EXPECT_EQ(Core(skinned).ProgressTrack(), animation);
+  EXPECT_EQ(Core(skinned).program(), EngineCore().fragments()->Link(
+                                         std::array<std::string_view, 2>{"BasicAnimDataVSFragment", "BasicRenderVSFragment"},
+                                         "RenderWithSingleLight0PS", PixelDefines(Core(skinned).pixelOptions).text()));
+}
+
 TEST_F(ObjectShapeFx, TheLastAttachedEffectDeformsFirst) {
   ASSERT_EQ(object->AddShapeFx(FX_RIPPLE), S_OK);
   EXPECT_EQ(Core(object).program(), ProgramOf({"RippleRenderVS0_XYFragment"}));
