@@ -86,6 +86,7 @@ class ShapeFxImage : public testing::Test {
     object->SetRotate(degrees, 0);
     object->SetLightState(0);
     EXPECT_EQ(object->SetMaterialType(0, MATERIAL_TEXTURE, {1, 1, 1, 1}, L"media\\where.ZRI", 0), S_OK);
+    object->GetMaterial(0)->SetRenderFace(faces);
     return object;
   }
 
@@ -124,6 +125,7 @@ class ShapeFxImage : public testing::Test {
   MessageRecorder messages;
   CMirqInf* engine = getMirq();
   CEffectInf* effect = nullptr;
+  RENDER_FACE faces = RENDER_FRONT;  // of the objects made next
 };
 
 TEST_F(ShapeFxImage, RippleIsDrawnAsItsWorkingCopy) {
@@ -145,6 +147,7 @@ TEST_F(ShapeFxImage, SphereIsDrawnAsItsWorkingCopy) {
 // the silhouettes and the texture still agree but for a thin band.
 TEST_F(ShapeFxImage, PeelIsDrawnCloseToItsWorkingCopy) {
   const _D3DVECTOR turn{0, -40, 0};
+  faces = RENDER_BOTH;  // the rolled part shows its back
   CObjectInf* object = Object(L"object\\plane.ZRO", 5, turn);
   ASSERT_EQ(object->AddShapeFx(FX_PEEL), S_OK);
   ExpectDrawnAsTheCopy(object, 50, turn, 0.04);
