@@ -170,12 +170,15 @@ int RunMakeLibrary(const std::string& folder) {
   if (fsError || MirqSetApplicationFolder(Widen(root.string()).c_str()) != S_OK)
     return Fail("cannot make library folder " + folder);
 
+  std::vector<Listed> listed;
+  std::string error;
+  // The pictures first: the engine reads the signal pictures when it starts, and the demo
+  // effects' previews show them.
+  if (!WritePictures(root, listed, error)) return Fail(error);
   CMirqInf* engine = getMirq();
   engine->SetPixel(320, 240);
   if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) return Fail("no OpenGL device to draw previews with");
-  std::vector<Listed> listed;
-  std::string error;
-  for (auto step : {WritePictures, WriteObjects, WriteMaterials, WriteLights, WritePaths, WriteEffects})
+  for (auto step : {WriteObjects, WriteMaterials, WriteLights, WritePaths, WriteEffects})
     if (engine->NewProject() != S_OK || !step(root, listed, error))
       return Fail(error.empty() ? "cannot create an effect" : error);
   if (!WriteDefaultList(root, listed, error)) return Fail(error);
