@@ -127,6 +127,14 @@ CObjectInf* Channel(CEffectInf* effect, const wchar_t* object, const wchar_t* na
   return picture;
 }
 
+// A white light straight along the view: it keeps what faces the camera as the picture shows
+// it and shades what an effect bends away.
+bool FrontLit(CEffectInf* effect, CObjectInf* object) {
+  effect->SetLightState(1);
+  object->SetLightState(1);
+  return Light(effect, LIGHT_DIRECTIONAL, L"front", {255, 255, 255}, {0, 0, 0}, {0, 0, 0}) != nullptr;
+}
+
 // The first channel's picture peels away like a page, corner first, showing the second.
 bool PagePeel(CEffectInf* effect) {
   CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFullView + 0.1f);
@@ -139,7 +147,7 @@ bool PagePeel(CEffectInf* effect) {
   peel->SetPeelSpeed(-5.2f, 0);
   peel->SetPeelRadiue(0.35f, 0);
   peel->SetPeelAngle(0.35f, 0);
-  return true;
+  return FrontLit(effect, first);
 }
 
 // The first picture ripples ever harder while it dissolves into the second, which lies far
@@ -160,7 +168,7 @@ bool RippleDissolve(CEffectInf* effect) {
   first->CreateAlphaFrame(20);
   first->SetAlphaFrame(1, 20);
   first->SetAlphaFrame(0, 100);
-  return true;
+  return FrontLit(effect, first);
 }
 
 // The first picture rolls up into a ball that spins away into the distance, in front of the
@@ -177,7 +185,7 @@ bool SphereRoll(CEffectInf* effect) {
   first->SetAnimProgressFrame(100, 50);
   first->SetAnimProgressFrame(100, 100);
   Keyed(first, {{0, {0, 0, kFullView}, {0, 0, 0}}, {40, {0, 0, 8}, {0, 60, 0}}, {100, {7, 4, kFar - 6}, {0, 420, 0}}});
-  return true;
+  return FrontLit(effect, first);
 }
 
 // The second picture comes from the distance, turning, and flattens onto the whole screen.
@@ -193,7 +201,7 @@ bool FlattenIn(CEffectInf* effect) {
   second->SetAnimProgressFrame(0, 100);
   second->GetMaterial(0)->SetRenderFace(RENDER_BOTH);
   Keyed(second, {{0, {0, 0, kScreen}, {0, -70, 0}}, {100, {0, 0, kScreen}, {0, 0, 0}}});
-  return true;
+  return FrontLit(effect, second);
 }
 
 struct Demo {
