@@ -180,8 +180,13 @@ void Device::SetMultisample(bool on) {
 }
 
 void Device::SetProgram(Program* program) {
+  // Each program change makes a software rasteriser store its fragment state again. The GL
+  // name is compared too: another program may be made where a destroyed one lived.
+  const unsigned name = program ? program->glName() : 0;
+  if (program == program_ && name == programName_) return;
   program_ = program;
-  glUseProgram(program ? program->glName() : 0);
+  programName_ = name;
+  glUseProgram(name);
 }
 
 bool Device::SetTexture(int unit, const Texture* texture, const SamplerDesc& sampler) {

@@ -122,6 +122,7 @@ class Device {
   RenderTarget* target_ = nullptr;
   RenderState state_;
   Program* program_ = nullptr;
+  unsigned programName_ = 0;
   unsigned enabledAttributes_ = 0;  // bit per VertexSemantic
 };
 

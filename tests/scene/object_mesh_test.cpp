@@ -16,8 +16,9 @@ TEST_F(ObjectMesh, ObjectsOfOneFileShareOneMeshUntilTheLastGoes) {
   EXPECT_EQ(Core(b).mesh(), mesh);
   EXPECT_EQ(mesh->useCount, 2);
   EXPECT_EQ(Cache().size(), 1u);
-  // Each object has its own working copy of the shared vertices.
-  EXPECT_NE(Core(a).workingParts()[0].plain.data(), Core(b).workingParts()[0].plain.data());
+  // Unskinned objects read the shared vertices: nothing is copied per object.
+  EXPECT_EQ(Core(a).workingParts()[0].plain.data(), mesh->parts[0].plain.data());
+  EXPECT_EQ(Core(b).workingParts()[0].plain.data(), mesh->parts[0].plain.data());
 
   CObjectInf* copy = effect->CopyObject(a);
   ASSERT_NE(copy, nullptr);
