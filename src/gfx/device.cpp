@@ -15,6 +15,7 @@ namespace {
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 constexpr int kBackBufferSamples = 4;
+constexpr int kHardwareAnisotropy = 16;  // samplers ask for less: they keep what they ask
 
 std::string GlString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -22,6 +23,10 @@ std::string GlString(GLenum name) {
 }
 
 }  // namespace
+
+bool IsSoftwareRasteriser(std::string_view renderer) {
+  return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}
 
 std::unique_ptr<Device> Device::Create(const DeviceDesc& desc, std::string* error) {
   std::unique_ptr<Device> device(new Device);
@@ -47,7 +52,11 @@ bool Device::Initialise(const DeviceDesc& desc, std::string* error) {
     *error = "device: needs OpenGL 4.5, or 3.3 with ARB_clip_control; have " + GlString(GL_VERSION);
     return false;
   }
-  description_ = GlString(GL_RENDERER) + ", OpenGL " + GlString(GL_VERSION);
+  const std::string renderer = GlString(GL_RENDERER);
+  description_ = renderer + ", OpenGL " + GlString(GL_VERSION);
+  samplers_.LimitAnisotropy(desc.anisotropyLimit     ? desc.anisotropyLimit
+                            : IsSoftwareRasteriser(renderer) ? 1
+                                                             : kHardwareAnisotropy);
   // Direct3D's conventions, once for every target: z 0..1, row 0 at the top.
   glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
   // The clip-control origin also flips GL's winding test, so it still sees the picture as

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gfx/gfx_types.h"
 #include "gfx/gl_object.h"
@@ -36,7 +37,14 @@ struct DeviceDesc {
   int width = 0;               // 0: 640
   int height = 0;              // 0: 480
   bool noMultisample = false;  // a single-sampled back buffer even where 4x is offered
+  // The most anisotropic filtering samplers get. 0: what they ask for on a GPU, none on a
+  // software rasteriser, where a pixel seen at a grazing angle costs a rasteriser thread its
+  // whole frame.
+  int anisotropyLimit = 0;
 };
+
+// Whether a GL_RENDERER string names a rasteriser that runs on the CPU.
+bool IsSoftwareRasteriser(std::string_view renderer);
 
 struct DrawDesc {
   Primitive primitive = Primitive::TriangleList;
@@ -68,6 +76,7 @@ class Device {
   int height() const;
   int samples() const;  // of the back buffer: 4 or 1
   const std::string& description() const { return description_; }  // GL renderer and version
+  float anisotropyLimit() const { return samplers_.anisotropyLimit(); }  // 1: none
 
   // Remakes the back buffer at the new size; its content is lost.
   bool Resize(int width, int height, std::string* error);
