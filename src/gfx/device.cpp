@@ -116,6 +116,9 @@ void Device::SetRenderTarget(RenderTarget* target) {
 
 void Device::BindTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, target_->drawFramebuffer());
+  // Neither draws nor clears touch an opaque target's alpha: it stays 1.
+  const GLboolean alpha = target_->opaque() ? GL_FALSE : GL_TRUE;
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, alpha);
   glViewport(0, 0, target_->width(), target_->height());
 }
 

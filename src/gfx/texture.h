@@ -17,7 +17,6 @@ struct TextureDesc {
   const void* rgba = nullptr;  // top row first; null leaves the content undefined
   uint32_t rowBytes = 0;       // 0: width * 4
   bool noMipmaps = false;
-  bool noAlpha = false;  // stored without alpha: sampled and read back as opaque
 };
 
 class Texture {

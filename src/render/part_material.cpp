@@ -4,7 +4,7 @@
 
 #include "gfx/render_target.h"
 #include "render/shared_resources.h"
-#include "render/texture_footprint.h"
+#include "render/magnification_cache.h"
 #include "scene/material_core.h"
 #include "scene/mesh_data.h"
 #include "scene/object_core.h"
@@ -81,7 +81,7 @@ gfx::SamplerDesc SamplerFor(const FrameContext& frame, const CObjectCore& object
                              static_cast<float>(target.height()),
                              static_cast<float>(texture->width()),
                              static_cast<float>(texture->height())};
-  if (ShowsTextureMagnified(vertices, view)) {
+  if (frame.shared.magnification().ShowsMagnified(&material, vertices, view)) {
     sampler.maxAnisotropy = 1;
     sampler.levelZeroOnly = true;
   }
