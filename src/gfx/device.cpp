@@ -116,7 +116,7 @@ void Device::SetRenderTarget(RenderTarget* target) {
 
 void Device::BindTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, target_->drawFramebuffer());
-  // Neither draws nor clears touch an opaque target's alpha: it stays 1.
+  // Draws never touch an opaque target's alpha: it stays 1.
   const GLboolean alpha = target_->opaque() ? GL_FALSE : GL_TRUE;
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, alpha);
   glViewport(0, 0, target_->width(), target_->height());
@@ -124,10 +124,13 @@ void Device::BindTarget() {
 
 void Device::Clear(const ClearDesc& desc) {
   GLbitfield mask = 0;
+  // An opaque target's alpha is cleared to 1 with the colour: clearing some channels only is
+  // slow on a software rasteriser.
+  const bool opaqueColour = target_->opaque() && !desc.keepColor;
   if (!desc.keepColor) {
     mask |= GL_COLOR_BUFFER_BIT;
     glClearColor(((desc.argb >> 16) & 0xFF) / 255.0f, ((desc.argb >> 8) & 0xFF) / 255.0f,
-                 (desc.argb & 0xFF) / 255.0f, ((desc.argb >> 24) & 0xFF) / 255.0f);
+                 (desc.argb & 0xFF) / 255.0f, opaqueColour ? 1.0f : ((desc.argb >> 24) & 0xFF) / 255.0f);
   }
   if (!desc.keepDepth) {
     mask |= GL_DEPTH_BUFFER_BIT;
@@ -139,7 +142,9 @@ void Device::Clear(const ClearDesc& desc) {
   }
   // A clear obeys the write masks; Direct3D's ignores the depth-write state.
   if (state_.noDepthWrite) glDepthMask(GL_TRUE);
+  if (opaqueColour) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(mask);
+  if (opaqueColour) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   if (state_.noDepthWrite) glDepthMask(GL_FALSE);
   target_->MarkDrawn();
 }

@@ -1,4 +1,4 @@
-// Image helpers: decode, PNG and BMP encode, resample, animated GIF with one palette.
+// Image helpers: decode, PNG and BMP encode, shrink, animated GIF with one palette.
 #include <gif_lib.h>
 #include <gmock/gmock.h>
 
@@ -8,7 +8,7 @@
 
 #include "gfx/gif_encoder.h"
 #include "gfx/image_codec.h"
-#include "gfx/image_resample.h"
+#include "gfx/image_shrink.h"
 
 namespace mirq::gfx {
 namespace {
@@ -66,20 +66,41 @@ TEST(ImageCodecTest, BytesThatAreNoPictureGiveTheReason) {
   EXPECT_TRUE(EncodePng(Image{}).empty());
 }
 
-TEST(ImageResampleTest, GivesTheRequestedSizeAndKeepsAFlatColour) {
-  const Image out = Resample(Solid(8, 4, 200, 100, 50), 3, 5);
-  ASSERT_EQ(out.width, 3);
-  ASSERT_EQ(out.height, 5);
-  ASSERT_EQ(out.rgba.size(), 3u * 5 * 4);
-  for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 3; ++x) {
-      const uint8_t* p = out.pixel(x, y);
-      EXPECT_NEAR(p[0], 200, 1);
-      EXPECT_NEAR(p[1], 100, 1);
-      EXPECT_NEAR(p[2], 50, 1);
-      EXPECT_EQ(p[3], 255);
+TEST(ImageShrinkTest, EachPixelIsTheMeanOfTheAreaItCovers) {
+  // Three pixels into two: each output pixel covers one and a half source pixels.
+  Image row{3, 1, {0, 30, 60, 255, 90, 120, 150, 255, 180, 210, 240, 255}};
+  const Image two = ShrinkByArea(row, 2, 1);
+  ASSERT_EQ(two.width, 2);
+  ASSERT_EQ(two.height, 1);
+  EXPECT_EQ(std::vector<uint8_t>(two.rgba.begin(), two.rgba.end()),
+            (std::vector<uint8_t>{30, 60, 90, 255, 150, 180, 210, 255}));
+
+  // Whole blocks: a 4 x 4 checker of 2 x 2 squares in 2 x 2 keeps the squares, in 1 x 1 is grey.
+  Image checker{4, 4, std::vector<uint8_t>(64)};
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      uint8_t* p = &checker.rgba[static_cast<size_t>(y * 4 + x) * 4];
+      const uint8_t v = (x / 2 + y / 2) % 2 ? 200 : 0;
+      p[0] = p[1] = p[2] = v;
+      p[3] = 255;
     }
-  EXPECT_TRUE(Resample(Solid(2, 2, 0, 0, 0), 0, 4).empty());
+  const Image squares = ShrinkByArea(checker, 2, 2);
+  ASSERT_EQ(squares.rgba.size(), 16u);
+  EXPECT_EQ(squares.pixel(0, 0)[0], 0);
+  EXPECT_EQ(squares.pixel(1, 0)[0], 200);
+  EXPECT_EQ(squares.pixel(0, 1)[0], 200);
+  EXPECT_EQ(squares.pixel(1, 1)[0], 0);
+  EXPECT_EQ(ShrinkByArea(checker, 1, 1).pixel(0, 0)[0], 100);
+
+  const Image flat = ShrinkByArea(Solid(320, 320, 200, 100, 50), 60, 60);
+  ASSERT_EQ(flat.rgba.size(), 60u * 60 * 4);
+  for (size_t i = 0; i < flat.rgba.size(); i += 4)
+    ASSERT_EQ(std::vector<uint8_t>(flat.rgba.begin() + static_cast<long>(i), flat.rgba.begin() + static_cast<long>(i) + 4),
+              (std::vector<uint8_t>{200, 100, 50, 255}));
+
+  for (auto [width, height] : {std::pair{0, 4}, std::pair{2, -1}, std::pair{5, 2}, std::pair{2, 5}})
+    EXPECT_TRUE(ShrinkByArea(Solid(4, 4, 0, 0, 0), width, height).empty()) << width << " x " << height;
+  EXPECT_TRUE(ShrinkByArea(Image{}, 1, 1).empty());
 }
 
 struct MemoryReader {
