@@ -65,7 +65,8 @@ bool BinaryReader::readBytes(void* out, size_t bytes) {
     return false;
   }
   if (bytes == 0) return true;
-  if (std::fread(out, 1, bytes, file_) != bytes) {
+  // The reader is the stream's only user, and files are read a field at a time: no lock each.
+  if (fread_unlocked(out, 1, bytes, file_) != bytes) {
     ok_ = false;
     return false;
   }

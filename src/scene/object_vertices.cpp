@@ -93,9 +93,23 @@ void CObjectCore::SkinWorkingParts(size_t frame) {
 void CObjectCore::UpdateBounds() {
   D3DXVECTOR3 lo, hi;
   bool any = false;
-  for (const MeshPart& part : workingParts()) {
-    if (skinned_) Widen(part.skinned, lo, hi, any);
-    else Widen(part.plain, lo, hi, any);
+  CMeshData* mesh = mesh_.get();
+  if (mesh && !skinned_ && kind_ == kMeshKind) {
+    // Every object of a mesh has the mesh's own box: it is worked out once.
+    if (!mesh->boundsKnown) {
+      bool found = false;
+      for (const MeshPart& part : mesh->parts) Widen(part.plain, mesh->boundsMin, mesh->boundsMax, found);
+      if (!found) return;
+      mesh->boundsKnown = true;
+    }
+    lo = mesh->boundsMin;
+    hi = mesh->boundsMax;
+    any = true;
+  } else {
+    for (const MeshPart& part : workingParts()) {
+      if (skinned_) Widen(part.skinned, lo, hi, any);
+      else Widen(part.plain, lo, hi, any);
+    }
   }
   if (!any) return;
   if (kind_ == kMeshKind) {

@@ -47,6 +47,18 @@ TEST_F(ObjectMesh, TheCacheIsKeyedByTheStoredNameNotThePath) {
   EXPECT_EQ(Cache().size(), 2u);
 }
 
+TEST_F(ObjectMesh, APathReadBeforeIsNotOpenedAgainWhileItsMeshIsCached) {
+  const std::wstring path = Library("Tree.ZRO", ObjectFile(u"tree", Triangle()));
+  CMeshData* mesh = Cache().Acquire(path);
+  ASSERT_NE(mesh, nullptr);
+  Library("Tree.ZRO", {'n', 'o'});  // no object file any more
+  EXPECT_EQ(Cache().Acquire(path), mesh);
+  EXPECT_EQ(mesh->useCount, 2);
+  Cache().Release(mesh);
+  Cache().Release(mesh);
+  EXPECT_EQ(Cache().Acquire(path), nullptr);  // no longer cached: the file is read, and fails
+}
+
 TEST_F(ObjectMesh, ANewObjectIsNamedAfterItsFileWithoutTheExtension) {
   const struct {
     std::string file;
