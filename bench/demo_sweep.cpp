@@ -1,6 +1,7 @@
 // Every demo effect of the default library rendered at every whole progress at 1920 x 1080 and
-// read back, as `mirq render` does: the median and the worst frame of each effect, and their
-// ratio. LP_NUM_THREADS=2 shows a two-core machine.
+// read back, as `mirq render` does: the median and the worst frame of each effect, their ratio
+// and the progress of the worst. An untimed pass first links every program and lets the
+// rasteriser compile its shaders. LP_NUM_THREADS=2 shows a two-core machine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ void DemoSweep(benchmark::State& state, const std::string& effectPath) {
   engine->SetRenderEffect(engine->GetEffectNums() - 1);
   std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
   std::vector<double> milliseconds;
+  for (int progress = 0; progress <= 100; ++progress) engine->Render(0, progress, 0);
   for (auto _ : state) {
     milliseconds.clear();
     for (int progress = 0; progress <= 100; ++progress) {
@@ -37,10 +39,12 @@ void DemoSweep(benchmark::State& state, const std::string& effectPath) {
       benchmark::DoNotOptimize(frame.data());
     }
   }
+  const auto worst = std::max_element(milliseconds.begin(), milliseconds.end());
+  state.counters["worst_progress"] = static_cast<double>(worst - milliseconds.begin());
+  state.counters["worst_ms"] = *worst;
   std::sort(milliseconds.begin(), milliseconds.end());
   const double median = milliseconds[milliseconds.size() / 2];
   state.counters["median_ms"] = median;
-  state.counters["worst_ms"] = milliseconds.back();
   state.counters["worst_over_median"] = milliseconds.back() / median;
   engine->DeleteMirq();
   engine->SetPixel(640, 480);

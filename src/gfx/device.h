@@ -7,8 +7,9 @@
 //    culls the others;
 //  - texture coordinate (0, 0) is the top-left texel.
 // Every frame is drawn into the back buffer, the device's own width x height framebuffer with
-// depth-stencil and no alpha (alpha stays 1), 4x multisampled when the implementation offers it. Present shows it in a
-// window (resolve, flipped blit, swap) or, for window 0, just resolves it for ReadFrame.
+// depth-stencil and no alpha (RGBA8 with alpha kept at 1), 4x multisampled when the
+// implementation offers it. Present shows it in a window (resolve, flipped blit, swap) or, for
+// window 0, just resolves it for ReadFrame.
 //
 // Lifetime: Create makes the context current on the calling thread; every resource (buffers,
 // textures, programs, effects...) must be destroyed before the device. Single-threaded.
