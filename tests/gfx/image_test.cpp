@@ -1,4 +1,4 @@
-// Image helpers: decode, PNG and BMP encode, shrink, animated GIF with one palette.
+// Image helpers: decode, PNG and BMP encode, resample, shrink, animated GIF with one palette.
 #include <gif_lib.h>
 #include <gmock/gmock.h>
 
@@ -8,6 +8,7 @@
 
 #include "gfx/gif_encoder.h"
 #include "gfx/image_codec.h"
+#include "gfx/image_resample.h"
 #include "gfx/image_shrink.h"
 
 namespace mirq::gfx {
@@ -64,6 +65,22 @@ TEST(ImageCodecTest, BytesThatAreNoPictureGiveTheReason) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(DecodeImage(junk, 0, &error));
   EXPECT_TRUE(EncodePng(Image{}).empty());
+}
+
+TEST(ImageResampleTest, GivesTheRequestedSizeAndKeepsAFlatColour) {
+  const Image out = Resample(Solid(8, 4, 200, 100, 50), 3, 5);
+  ASSERT_EQ(out.width, 3);
+  ASSERT_EQ(out.height, 5);
+  ASSERT_EQ(out.rgba.size(), 3u * 5 * 4);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 3; ++x) {
+      const uint8_t* p = out.pixel(x, y);
+      EXPECT_NEAR(p[0], 200, 1);
+      EXPECT_NEAR(p[1], 100, 1);
+      EXPECT_NEAR(p[2], 50, 1);
+      EXPECT_EQ(p[3], 255);
+    }
+  EXPECT_TRUE(Resample(Solid(2, 2, 0, 0, 0), 0, 4).empty());
 }
 
 TEST(ImageShrinkTest, EachPixelIsTheMeanOfTheAreaItCovers) {
