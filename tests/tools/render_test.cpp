@@ -227,6 +227,10 @@ TEST(MirqRender, GifMemoryStaysFlatWithTheFrameCount) {
   TempDir dir;
   const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 320x240 -o " +
                              Quoted(dir.path() / "m.gif") + " --frames ";
+  // A sanitized tool keeps freed blocks in quarantine, so its peak grows with every allocation;
+  // without the quarantine the peak is the tool's own.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
   const ToolRun few = RunTool(dir, render + "3"), many = RunTool(dir, render + "40");
   ASSERT_EQ(few.status, 0) << few.err;
   ASSERT_EQ(many.status, 0) << many.err;
