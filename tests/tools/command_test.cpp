@@ -1,5 +1,6 @@
 // The built tool, run as a user runs it: exit status, what reaches stdout, the reason on stderr.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "json_check.h"
 #include "library_images.h"
@@ -204,6 +205,14 @@ TEST(MirqCommand, WriteErrorsAreFailuresWithTheSystemsReason) {
     EXPECT_EQ(run.status, 1) << c.args;
     EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << c.args << ": " << run.err;
   }
+  // More than a pipe holds, to a reader that closes without reading.
+  const std::string big = Quoted(DefaultLibrary() / "object" / "Basic" / "Sphere.ZRO");
+  FILE* pipe = popen((Quoted(MIRQ_TOOL) + " dump --json " + big + " 2>" + Quoted(dir.path() / "pipe.err")).c_str(), "r");
+  ASSERT_TRUE(pipe);
+  const int closed = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(closed) && WEXITSTATUS(closed) == 1) << closed;
+  EXPECT_NE(Slurp(dir.path() / "pipe.err").find("cannot write standard output: Broken pipe"), std::string::npos);
+
   const ToolRun noFolder = RunTool(dir, "render " + effect + " --size 8x8 -o " + Quoted(dir.path() / "no" / "x.png"));
   EXPECT_EQ(noFolder.status, 1);
   EXPECT_NE(noFolder.err.find("/no/x.png: No such file or directory"), std::string::npos) << noFolder.err;
