@@ -103,6 +103,8 @@ TEST(MirqCommand, WrongCommandLinesExitTwoNamingWhatIsWrongWithTheUsage) {
 TEST(MirqCommand, CommonOptionsGoBeforeOrAfterTheCommand) {
   TempDir dir;
   dir.write("lib/light/Sun/fill.ZRL", LightFile());
+  for (const char* category : {"effect", "object", "material", "path", "media"})
+    std::filesystem::create_directories(dir.path() / "lib" / category);
   const std::string lib = Quoted(dir.path() / "lib");
   const ToolRun positional = RunTool(dir, "library " + lib);
   EXPECT_EQ(positional.status, 0) << positional.err;
@@ -163,7 +165,8 @@ TEST(MirqCommand, VersionAndHelpGoToStdout) {
 TEST(MirqCommand, ReadmeShowsTheUsageLinesOfHelp) {
   TempDir dir;
   const std::string readme = Slurp(std::filesystem::path(MIRQ_SOURCE_DIR) / "README.md");
-  for (const char* command : {"", "render", "dump", "preview", "make-object", "library", "make-library", "session"}) {
+  for (const char* command : {"", "render", "dump", "preview", "make-object", "library", "add-folder", "rename",
+                              "delete", "copy", "import-picture", "make-library", "session"}) {
     const ToolRun help = RunTool(dir, std::string(command) + " --help");
     const size_t start = help.out.find("Usage: ");
     ASSERT_NE(start, std::string::npos) << command;
