@@ -166,7 +166,7 @@ TEST(MirqCommand, ReadmeShowsTheUsageLinesOfHelp) {
   TempDir dir;
   const std::string readme = Slurp(std::filesystem::path(MIRQ_SOURCE_DIR) / "README.md");
   for (const char* command : {"", "render", "dump", "preview", "make-object", "library", "add-folder", "rename",
-                              "delete", "copy", "import-picture", "make-library", "session"}) {
+                              "delete", "copy", "import-picture", "gallery", "make-library", "session"}) {
     const ToolRun help = RunTool(dir, std::string(command) + " --help");
     const size_t start = help.out.find("Usage: ");
     ASSERT_NE(start, std::string::npos) << command;
