@@ -5,8 +5,8 @@
 
 #include <climits>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "platform/regular_file.h"
 
 namespace mirq::gfx {
 namespace {
@@ -40,12 +40,8 @@ std::optional<Image> DecodeImage(const void* data, size_t size, std::string* err
 }
 
 std::optional<Image> DecodeImageFile(const std::filesystem::path& path, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    if (error) *error = "cannot open " + path.string();
-    return std::nullopt;
-  }
-  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  if (!ReadRegularFile(path, kMaxPictureFileBytes, bytes, error)) return std::nullopt;
   return DecodeImage(bytes.data(), bytes.size(), error);
 }
 

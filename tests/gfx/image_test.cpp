@@ -66,6 +66,12 @@ TEST(ImageCodecTest, BytesThatAreNoPictureGiveTheReason) {
   EXPECT_TRUE(EncodePng(Image{}).empty());
 }
 
+TEST(ImageCodecTest, AFolderIsNoPictureFile) {
+  std::string error;
+  EXPECT_FALSE(DecodeImageFile(testing::TempDir(), &error));
+  EXPECT_THAT(error, HasSubstr("Is a directory"));
+}
+
 TEST(ImageResampleTest, GivesTheRequestedSizeAndKeepsAFlatColour) {
   const Image out = Resample(Solid(8, 4, 200, 100, 50), 3, 5);
   ASSERT_EQ(out.width, 3);
