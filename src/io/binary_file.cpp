@@ -8,16 +8,20 @@
 #include <filesystem>
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/text.h"
 
 namespace mirq {
 
 FileHandle OpenFile(std::wstring_view path, const char* mode) {
-  std::error_code error;
   std::filesystem::path fsPath = ToFsPath(path);
-  // Reading a directory "succeeds" with fopen on Linux; it is not a file.
-  if (mode[0] == 'r' && std::filesystem::is_directory(fsPath, error)) return nullptr;
-  return FileHandle(std::fopen(fsPath.c_str(), mode));
+  if (mode[0] != 'r') return FileHandle(std::fopen(fsPath.c_str(), mode));
+  // Files to read are named by users and by file content: regular files of a sane size only.
+  const int fd = OpenRegularFile(fsPath, kMaxUserFileBytes);
+  if (fd < 0) return nullptr;
+  FileHandle file(fdopen(fd, mode));
+  if (!file) ::close(fd);
+  return file;
 }
 
 BinaryReader::BinaryReader(FILE* file) : file_(file) {

@@ -25,7 +25,8 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<FILE, FileCloser>;
 
-// Opens a file named by a wide path (either separator); null on failure.
+// Opens a file named by a wide path (either separator); null on failure. Reading takes regular
+// files of at most kMaxUserFileBytes only, so a folder, device or FIFO never blocks or grows.
 FileHandle OpenFile(std::wstring_view path, const char* mode);
 
 class BinaryReader {

@@ -23,7 +23,7 @@ struct MaterialFileBody {
   int32_t videoNumber = 0;
 };
 
-bool ReadBody(BinaryReader& in, MaterialFileBody& body) {
+bool ReadContent(BinaryReader& in, MaterialFileBody& body) {
   if (!in.read(body.type) || !in.readStringField(body.name, MIRQ_MAX_PATH) || !in.read(body.current)) return false;
   int32_t frameCount = 0;
   switch (body.type) {
@@ -39,6 +39,12 @@ bool ReadBody(BinaryReader& in, MaterialFileBody& body) {
     default:
       return false;
   }
+}
+
+bool ReadBody(BinaryReader& in, MaterialFileBody& body) {
+  if (!ReadContent(in, body)) return false;
+  mirq::KeepInLibrary(body.path, MIRQ_MAX_PATH);
+  return true;
 }
 
 }  // namespace

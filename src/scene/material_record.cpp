@@ -1,5 +1,6 @@
 // The material record (tag 0) of object and effect files, and the media a material adds to an
 // effect file that embeds its media.
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "scene/animation_cache.h"
 #include "scene/material_core.h"
@@ -123,6 +124,7 @@ long CMaterialCore::ReadSource(BinaryReader& in, const mirq::EmbeddedFileTable* 
     if (!in.readStringField(textureName_, MIRQ_MAX_PATH) || !in.read(texturePathFlag_)) return E_FAIL;
     if (texturePathFlag_ != 0) {
       if (!in.readStringField(texturePath_, MIRQ_MAX_PATH)) return E_FAIL;
+      mirq::KeepInLibrary(texturePath_, MIRQ_MAX_PATH);
     } else {
       mirq::CopyToField(texturePath_, owner_ ? owner_->MeshTexturePath(slot) : nullptr, MIRQ_MAX_PATH);
     }
@@ -141,6 +143,7 @@ long CMaterialCore::ReadSource(BinaryReader& in, const mirq::EmbeddedFileTable* 
     if (!in.readStringField(folder, MIRQ_MAX_PATH) || !in.read(frameCount) || !in.read(reserved) ||
         animationProgress.LoadTrack(in) != 0)
       return E_FAIL;
+    mirq::KeepInLibrary(folder, MIRQ_MAX_PATH);
     animationReserved = reserved;
     LeaveAnimation();
     mirq::AnimationCache& cache = Context().animations();

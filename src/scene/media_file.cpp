@@ -23,7 +23,7 @@ bool ReadMediaFile(const wchar_t* name, std::wstring& picturePath) {
   if (!in.read(dataLength) || !ReadPreview(in, preview) || !in.readUtf16(identifier, fieldUnits) ||
       !in.readUtf16(path, fieldUnits))
     return false;
-  picturePath = Utf16ToWide(path);
+  picturePath = LibraryPathFromContent(Utf16ToWide(path));
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The object record (tag 3) of effect files.
 #include "io/object_file.h"
+#include "platform/paths.h"
 #include "scene/material_core.h"
 #include "scene/object_core.h"
 
@@ -68,6 +69,7 @@ long CObjectCore::ReadRecordBody(BinaryReader& in, const mirq::EmbeddedFileTable
   if (embed && !in.read(mediaIndex)) return E_FAIL;
   if (!nullFlag_) {
     if (!mirq::ReadNameField(in, sourcePath_)) return E_FAIL;
+    mirq::KeepInLibrary(sourcePath_, MIRQ_MAX_PATH);
     if (kind_ == kMeshKind && ReadRecordMesh(in, table, recordEnd) != S_OK) return E_FAIL;
   }
 
