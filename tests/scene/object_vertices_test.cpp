@@ -1,6 +1,5 @@
 // Working copies, skinning and bounds.
 #include <cmath>
-#include <limits>
 
 #include "support/allocation_counter.h"
 #include "object_fixture.h"
