@@ -114,14 +114,20 @@ class SafeFileWriter {
 
   FILE* file() const { return file_.get(); }
   bool opened() const { return file_ != nullptr; }
-  // Flushes, closes and renames over the target. False when anything failed; the target is
-  // then untouched.
+  // Flushes, closes and renames over the target, which keeps the permissions of the file it
+  // replaces. False when anything failed; the target is then untouched.
   bool commit();
+  // When written, commits; on any failure shows the user a message naming the target and the
+  // system's reason. S_OK or E_FAIL.
+  long finish(bool written);
 
  private:
+  bool fail();
+
   std::string target_;
   std::string temporary_;
   FileHandle file_;
+  int error_ = 0;  // errno of the first failure
 };
 
 }  // namespace mirq

@@ -53,13 +53,13 @@ long CMaterialCore::SaveMaterialFile(const wchar_t* name) {
   if (!name) return E_FAIL;
   UpdateMaterial(0);
   mirq::SafeFileWriter file(mirq::ResolveLibraryPath(name));
-  if (!file.opened()) return E_FAIL;
+  if (!file.opened()) return file.finish(false);
   BinaryWriter out(file.file());
   mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_MATERIAL, Context().MaterialPreview(*this));
   out.writeUtf16(mirq::NewIdentifier());
   WriteMaterialFileBody(out);
   out.patchLength(header.dataLength);
-  return out.ok() && file.commit() ? 0 : E_FAIL;
+  return file.finish(out.ok());
 }
 
 void CMaterialCore::WriteMaterialFileBody(BinaryWriter& out) const {
