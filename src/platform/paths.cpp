@@ -76,8 +76,10 @@ bool IsAbsoluteLibraryPath(std::wstring_view path) {
 std::wstring LibraryPathFromContent(std::wstring_view path) {
   const std::vector<std::wstring_view> parts = Components(path);
   const auto climb = std::find(parts.rbegin(), parts.rend(), std::wstring_view(L".."));
+  // A leading backslash is a root too once the filesystem sees it as '/', and so is "C:".
+  const bool rooted = !path.empty() && IsSeparator(path.front());
   const bool drive = path.size() >= 2 && path[1] == L':';
-  if (!IsAbsoluteLibraryPath(path) && !drive && climb == parts.rend()) return std::wstring(path);
+  if (!rooted && !drive && !IsAbsoluteLibraryPath(path) && climb == parts.rend()) return std::wstring(path);
   // Only what follows the last "..": nothing before it can name a place inside the library.
   const size_t first = static_cast<size_t>(parts.rend() - climb);
   if (first >= parts.size()) return {};
