@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cwctype>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include "platform/text.h"
 

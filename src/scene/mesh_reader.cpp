@@ -19,9 +19,9 @@ namespace {
 // The least a part can take in a file: two empty strings, the material and the vertex count.
 constexpr uint64_t kSmallestPart = 4 + sizeof(D3DMATERIAL9) + 4 + 4;
 
-// Frames without bones take no bytes in the file, only in memory: more than any animation has
-// is corrupt data.
-constexpr int32_t kMaxFramesWithoutBones = 1 << 16;
+// Frames without bones take no bytes in the file, only in memory: a mesh with more of them
+// than any animation has is corrupt data.
+constexpr size_t kMaxFramesWithoutBones = size_t{1} << 16;
 
 // NaN or infinity in a position, a weight or a matrix is corrupt data: the rasteriser would
 // crawl over such a triangle rather than drop it.
@@ -56,7 +56,8 @@ bool ReadVertices(BinaryReader& in, std::vector<Vertex>& vertices, int32_t count
 bool ReadBoneFrames(BinaryReader& in, CMeshData& mesh) {
   int32_t frames = 0, bones = 0;
   if (!in.read(frames) || !in.read(bones)) return false;
-  if (frames < 0 || bones < 0 || (bones == 0 && frames > kMaxFramesWithoutBones) ||
+  if (frames < 0 || bones < 0 ||
+      (bones == 0 && mesh.boneFrames.size() + static_cast<size_t>(frames) > kMaxFramesWithoutBones) ||
       !in.fits(static_cast<uint64_t>(frames), static_cast<uint64_t>(bones) * sizeof(BoneKey))) {
     in.fail();
     return false;

@@ -63,6 +63,17 @@ TEST_F(ObjectCorrupt, BonelessFramesWithoutEndMakeNoObject) {
           .data();
   EXPECT_EQ(Create(Library("Boneless.ZRO", bytes)), nullptr);
   EXPECT_EQ(Cache().size(), 0u);
+
+  // The bound holds for the mesh, not per part: many parts cannot add up to what one may not.
+  PartSpec part;
+  part.skinned = {Skinned(0, 0, 0), Skinned(1, 0, 0), Skinned(0, 1, 0)};
+  part.frames.resize(40000);
+  MeshSpec mesh;
+  mesh.skinned = true;
+  mesh.parts = {part};
+  EXPECT_NE(Create(Library("OnePart.ZRO", ObjectFile(u"one", mesh))), nullptr);
+  mesh.parts = {part, part};
+  EXPECT_EQ(Create(Library("TwoParts.ZRO", ObjectFile(u"two", mesh))), nullptr);
 }
 
 TEST_F(ObjectCorrupt, NonFiniteVertexDataMakesNoObject) {
