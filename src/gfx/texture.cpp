@@ -5,10 +5,15 @@
 
 namespace mirq::gfx {
 
-std::unique_ptr<Texture> Texture::Create(const TextureDesc& desc, std::string* error) {
-  std::string failure;
+int Texture::MaxSide() {
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  return maxSize;
+}
+
+std::unique_ptr<Texture> Texture::Create(const TextureDesc& desc, std::string* error) {
+  std::string failure;
+  const int maxSize = MaxSide();
   if (desc.width <= 0 || desc.height <= 0)
     failure = "texture: width and height must be positive";
   else if (desc.width > maxSize || desc.height > maxSize)

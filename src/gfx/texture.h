@@ -22,6 +22,8 @@ struct TextureDesc {
 class Texture {
  public:
   static std::unique_ptr<Texture> Create(const TextureDesc& desc, std::string* error);
+  // The device's largest side (GL_MAX_TEXTURE_SIZE).
+  static int MaxSide();
 
   int width() const { return width_; }
   int height() const { return height_; }

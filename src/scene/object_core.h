@@ -25,6 +25,7 @@
 #include "gfx/program.h"
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
+#include "io/kept_records.h"
 #include "mirq/CObjectInf.h"
 #include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqTypes.h"
@@ -196,5 +197,6 @@ class CObjectCore : public CTransformCore {
   float currentAlpha_ = 1.0f;
   CFrameCore<float> animation_{0.0f};
   CFrameCore<float>* progressTrack_ = nullptr;
+  mirq::KeptRecords keptRecords_;  // of the object record, for the next save
   std::unique_ptr<CObjectInf> inf_;
 };

@@ -10,6 +10,7 @@
 #include "gfx/image_codec.h"
 #include "gfx/image_resample.h"
 #include "gfx/image_shrink.h"
+#include "support/test_support.h"
 
 namespace mirq::gfx {
 namespace {
@@ -65,6 +66,55 @@ TEST(ImageCodecTest, BytesThatAreNoPictureGiveTheReason) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(DecodeImage(junk, 0, &error));
   EXPECT_TRUE(EncodePng(Image{}).empty());
+}
+
+// A 54-byte BMP header claiming 16000 x 16000 pixels and carrying none.
+constexpr char kHugeBmpHeader[] =
+    "424d36000000000000003600000028000000803e0000803e0000010018000000000000000000130b0000130b00000000000000000000";
+
+std::vector<uint8_t> BmpHeaderClaiming(int32_t width, int32_t height) {
+  std::vector<uint8_t> bytes = test::Bytes().hex(kHugeBmpHeader).data();
+  std::memcpy(bytes.data() + 18, &width, 4);
+  std::memcpy(bytes.data() + 22, &height, 4);
+  return bytes;
+}
+
+TEST(ImageCodecTest, SizesClaimedBeyondTheLimitsAreRefusedBeforeDecoding) {
+  const struct {
+    std::vector<uint8_t> bytes;
+    int maxSide;
+    const char* reason;
+  } cases[] = {
+      {test::Bytes().hex(kHugeBmpHeader).data(), kMaxPictureSide, "more pixels"},
+      {BmpHeaderClaiming(20000, 1), kMaxPictureSide, "larger than a texture"},
+      {BmpHeaderClaiming(1, 20000), kMaxPictureSide, "larger than a texture"},
+      {BmpHeaderClaiming(300, 2), 256, "larger than a texture"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(DecodePicture(c.bytes.data(), c.bytes.size(), c.maxSide, &error));
+    EXPECT_THAT(error, HasSubstr(c.reason));
+  }
+  std::string error;
+  EXPECT_FALSE(DecodeImage(cases[0].bytes.data(), cases[0].bytes.size(), &error));
+  EXPECT_THAT(error, HasSubstr("more pixels"));
+}
+
+TEST(ImageCodecTest, APictureWithinTheLimitsDecodesToItsSize) {
+  const std::vector<uint8_t> bmp = EncodeBmp(Pattern(7, 3));
+  const std::optional<Picture> picture = DecodePicture(bmp.data(), bmp.size(), 7, nullptr);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 7);
+  EXPECT_EQ(picture->height, 3);
+  EXPECT_EQ(std::memcmp(picture->rgba.get(), Pattern(7, 3).rgba.data(), 7 * 3 * 4), 0);
+  EXPECT_TRUE(DecodesAsPicture(bmp.data(), bmp.size()));
+  EXPECT_FALSE(DecodesAsPicture("BM not really", 13));
+}
+
+TEST(ImageCodecTest, AFolderIsNoPictureFile) {
+  std::string error;
+  EXPECT_FALSE(DecodeImageFile(testing::TempDir(), &error));
+  EXPECT_THAT(error, HasSubstr("Is a directory"));
 }
 
 TEST(ImageResampleTest, GivesTheRequestedSizeAndKeepsAFlatColour) {
