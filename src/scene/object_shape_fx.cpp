@@ -21,6 +21,7 @@ void CObjectCore::AttachShapeFx(std::unique_ptr<CBaseFxCore> fx) {
     if (CFrameCore<float>* track = fx->OwnerProgressTrack()) progressTrack_ = track;
     shapeFx_.push_back(std::move(fx));
   }
+  workingFrame_ = kWorkingStale;
   RelinkShaders();
   if (skinned_) progressTrack_ = &animation_;
 }
@@ -41,6 +42,8 @@ long CObjectCore::DeleteShapeFx(uint32_t type) {
   if (progressTrack_ && progressTrack_ == (*found)->OwnerProgressTrack())
     progressTrack_ = skinned_ ? &animation_ : nullptr;
   shapeFx_.erase(found);
+  if (!Deformed() && !skinned_) working_.clear();
+  workingFrame_ = kWorkingStale;
   RelinkShaders();
   return S_OK;
 }

@@ -209,6 +209,17 @@ TEST(MirqRender, DashWritesOnePngToStdout) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, 24);
   EXPECT_EQ(picture->height, 10);
+
+  // Never onto a terminal (script(1) gives the tool one).
+  const std::string render = Quoted(MIRQ_TOOL) + " render " + Quoted(DemoEffect("FlyIn")) + " --size 24x10 -o -";
+  FILE* pipe = popen(("script -qec \"" + render + "\" /dev/null").c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string seen;
+  char buffer[256];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) seen.append(buffer, n);
+  EXPECT_NE(pclose(pipe), 0);
+  EXPECT_NE(seen.find("mirq: standard output is a terminal"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("PNG"), std::string::npos);
 }
 
 // A render stopped part way leaves neither the target nor a temporary behind, and an older
@@ -248,8 +259,8 @@ TEST(MirqRender, ProgressShowsOnATerminalOnly) {
   };
   // script(1) gives the tool a terminal.
   const Case cases[] = {
-      {"script -qec " + Quoted(render) + " /dev/null", true},
-      {"script -qec " + Quoted(render + " --quiet") + " /dev/null", false},
+      {"script -qec \"" + render + "\" /dev/null", true},
+      {"script -qec \"" + render + " --quiet\" /dev/null", false},
       {render + " 2>&1", false},
   };
   for (const Case& c : cases) {
@@ -269,6 +280,10 @@ TEST(MirqRender, GifMemoryStaysFlatWithTheFrameCount) {
   TempDir dir;
   const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 320x240 -o " +
                              Quoted(dir.path() / "m.gif") + " --frames ";
+  // A sanitized tool keeps freed blocks in quarantine, so its peak grows with every allocation;
+  // without the quarantine the peak is the tool's own.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
   const ToolRun few = RunTool(dir, render + "3"), many = RunTool(dir, render + "40");
   ASSERT_EQ(few.status, 0) << few.err;
   ASSERT_EQ(many.status, 0) << many.err;
