@@ -75,6 +75,7 @@ SoakCycleResult RunSoakCycle(const fs::path& library, const fs::path& saveFolder
 #if defined(__SANITIZE_ADDRESS__)
   result.leaked = __lsan_do_recoverable_leak_check() != 0;
 #endif
+  result.heapInUse = mallinfo2().uordblks;
   malloc_trim(0);
   result.residentBytes = ResidentBytes();
   return result;

@@ -7,11 +7,13 @@
 
 namespace mirq::test {
 
+// What a cycle left behind, measured after the shutdown.
 struct SoakCycleResult {
-  std::string failure;   // empty when every step succeeded
-  int liveGlObjects = 0;  // after the shutdown
-  size_t residentBytes = 0;  // after the shutdown, once the allocator has returned what it can
-  bool leaked = false;   // the leak checker found unreachable memory (sanitizer builds only)
+  std::string failure;       // empty when every step succeeded
+  int liveGlObjects = 0;
+  size_t heapInUse = 0;      // bytes the allocator has handed out and not been given back
+  size_t residentBytes = 0;  // once the allocator has returned what it can to the system
+  bool leaked = false;       // the leak checker found unreachable memory (sanitizer builds only)
 };
 
 // Starts the engine headless, loads every effect file of the library, draws each in every view

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "mirq/mirq.h"
 #include "soak/soak_cycle.h"
@@ -12,54 +13,61 @@ namespace {
 using mirq::test::RunSoakCycle;
 using mirq::test::SoakCycleResult;
 
-class Soak : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(MirqSetApplicationFolder(library.wstring().c_str()), S_OK); }
-
-  // Runs the cycles and gives the resident memory after each.
-  std::vector<size_t> Cycles(int count) {
-    std::vector<size_t> resident;
-    for (int cycle = 1; cycle <= count; ++cycle) {
-      SoakCycleResult result = RunSoakCycle(library, saved.path());
-      EXPECT_EQ(result.failure, "") << "cycle " << cycle;
-      EXPECT_EQ(result.liveGlObjects, 0) << "cycle " << cycle;
-      EXPECT_FALSE(result.leaked) << "cycle " << cycle;
-      resident.push_back(result.residentBytes);
-      if (testing::Test::HasFailure()) break;
-    }
-    return resident;
-  }
-
-  const std::filesystem::path library = MIRQ_DEFAULT_LIBRARY;
-  mirq::test::TempDir saved;
-};
-
-// Memory growth is only meaningful without the sanitizers, which keep freed memory in quarantine.
+// Memory is only measured without the sanitizers, whose allocator keeps freed memory in
+// quarantine; with them the leak checker runs after every cycle instead.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kMeasuresMemory = false;
 #else
 constexpr bool kMeasuresMemory = true;
 #endif
 
-TEST_F(Soak, EveryCycleLeavesNoGlObjectNoLeakAndNoGrowth) {
-  std::vector<size_t> resident = Cycles(4);
-  ASSERT_EQ(resident.size(), 4u);
-  // The first cycle fills the driver's and the allocator's lasting state; later ones add nothing
-  // beyond page-granular noise.
-  if (kMeasuresMemory) {
-    EXPECT_LT(resident[3], resident[1] + 256 * 1024) << resident[1] << " -> " << resident[3];
+class Soak : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(MirqSetApplicationFolder(library.wstring().c_str()), S_OK); }
+
+  // The results of the cycles, stopping at the first that fails.
+  std::vector<SoakCycleResult> Cycles(int count) {
+    std::vector<SoakCycleResult> results;
+    for (int cycle = 1; cycle <= count; ++cycle) {
+      results.push_back(RunSoakCycle(library, saved.path()));
+      const SoakCycleResult& result = results.back();
+      EXPECT_EQ(result.failure, "") << "cycle " << cycle;
+      EXPECT_EQ(result.liveGlObjects, 0) << "cycle " << cycle;
+      EXPECT_FALSE(result.leaked) << "cycle " << cycle;
+      if (testing::Test::HasFailure()) break;
+    }
+    return results;
   }
+
+  // Later cycles hold on to nothing: the heap grows by no more than the allocator's own noise,
+  // resident memory by no more than a few pages' worth.
+  static void ExpectFlat(const SoakCycleResult& before, const SoakCycleResult& after, size_t residentSlack) {
+    if (!kMeasuresMemory) return;
+    EXPECT_LE(after.heapInUse, before.heapInUse + 1024) << before.heapInUse << " -> " << after.heapInUse;
+    EXPECT_LE(after.residentBytes, before.residentBytes + residentSlack)
+        << before.residentBytes << " -> " << after.residentBytes;
+  }
+
+  const std::filesystem::path library = MIRQ_DEFAULT_LIBRARY;
+  mirq::test::TempDir saved;
+};
+
+// The first cycles fill what the driver and the engine keep for the process; from the fourth on
+// nothing more stays.
+TEST_F(Soak, EveryCycleLeavesNoGlObjectNoLeakAndNoGrowth) {
+  std::vector<SoakCycleResult> results = Cycles(6);
+  ASSERT_EQ(results.size(), 6u);
+  ExpectFlat(results[3], results[5], 512 * 1024);
 }
 
-// scripts/soak.sh: a hundred cycles, with the resident memory of cycles 1, 10 and 100.
+// scripts/soak.sh: a hundred cycles, with the resident memory after cycles 1, 10 and 100.
 TEST_F(Soak, DISABLED_HundredCycles) {
-  std::vector<size_t> resident = Cycles(100);
-  ASSERT_EQ(resident.size(), 100u);
+  std::vector<SoakCycleResult> results = Cycles(100);
+  ASSERT_EQ(results.size(), 100u);
   for (size_t cycle : {1, 10, 100})
-    std::printf("resident after cycle %3zu: %8.1f MB\n", cycle, static_cast<double>(resident[cycle - 1]) / 1e6);
-  if (kMeasuresMemory) {
-    EXPECT_LT(resident[99], resident[9] + 1024 * 1024) << resident[9] << " -> " << resident[99];
-  }
+    std::printf("after cycle %3zu: resident %6.1f MB, heap in use %8zu bytes\n", cycle,
+                static_cast<double>(results[cycle - 1].residentBytes) / 1e6, results[cycle - 1].heapInUse);
+  ExpectFlat(results[9], results[99], 1024 * 1024);
 }
 
 }  // namespace
