@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 void DropMessage(const wchar_t*, const wchar_t*, void*) {}
 
-// Removes the folder when the process ends normally; a crash leaves it for the script to clear.
+// Removes the folder when the process ends normally; a crash leaves it in TMPDIR, which
+// scripts/fuzz.sh points into the build tree and clears.
 struct OwnFolder {
   OwnFolder() : path(fs::temp_directory_path() / ("mirq-fuzz-" + std::to_string(getpid()))) {
     fs::create_directories(path);

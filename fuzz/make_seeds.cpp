@@ -1,5 +1,5 @@
 // Writes the starting corpus of every fuzz target from the default library: its files as they
-// are, what the engine writes from them (packed effects, small shapes, media files, the
+// are, what the engine writes from them (small shapes, a packed effect, media files, the
 // pictures in other formats) and skinned objects, which the library has none of.
 // Usage: mirq_fuzz_seeds LIBRARY OUT; OUT/<target>/ is the corpus of <target>_fuzz.
 #include <stb_image_write.h>
@@ -63,17 +63,17 @@ std::wstring LibraryPath(const Seeds& seeds, const fs::path& file) {
   return path;
 }
 
-void EffectSeeds(Seeds& seeds, CMirqInf& engine) {
-  for (const fs::path& file : seeds.Files(".MIRQ")) {
-    seeds.Copy("effect", file);
-    if (engine.LoadEffect(LibraryPath(seeds, file).c_str()) != S_OK) {
-      seeds.Fail(file.string(), "does not load");
-      continue;
-    }
-    engine.SetRenderEffect(engine.GetEffectNums() - 1);
-    const fs::path packed = seeds.Folder("effect") / (file.stem().string() + "_packed.MIRQ");
-    if (engine.SaveEffect(packed.wstring().c_str(), 1) != S_OK) seeds.Fail(packed.string(), "is not saved");
-  }
+void EffectSeeds(Seeds& seeds) {
+  for (const fs::path& file : seeds.Files(".MIRQ")) seeds.Copy("effect", file);
+}
+
+// The first effect, packed with one small textured object: the library's effects packed are hundreds of
+// kilobytes, mostly the meshes, and would slow every execution down.
+void PackedEffectSeed(Seeds& seeds, CMirqInf& engine, const fs::path& object) {
+  std::wstring path = object.wstring();
+  const fs::path packed = seeds.Folder("effect") / "packed.MIRQ";
+  if (!engine.GetEffect()->CreateObject(path.data(), nullptr) || engine.SaveEffect(packed.wstring().c_str(), 1) != S_OK)
+    seeds.Fail(packed.string(), "is not saved");
 }
 
 // The shapes of the library's objects from the writer that made them, at the smallest grid: the
@@ -161,8 +161,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mirq_fuzz_seeds: no offscreen device\n");
     return 1;
   }
-  EffectSeeds(seeds, engine);
+  EffectSeeds(seeds);
   ObjectSeeds(seeds, engine);
+  PackedEffectSeed(seeds, engine, seeds.out / "object" / "box.ZRO");
   SkinnedSeeds(seeds);
   for (const auto& [target, ext] : {std::pair{"material", ".ZRM"}, {"light", ".ZRL"}, {"path", ".ZRP"}})
     for (const fs::path& file : seeds.Files(ext)) seeds.Copy(target, file);

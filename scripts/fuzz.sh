@@ -23,8 +23,10 @@ export LSAN_OPTIONS=suppressions=$source_dir/tests/lsan.supp:print_suppressions=
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 
-rm -rf "$work/seeds" "$work/findings" "$work/logs"
-mkdir -p "$work/corpus" "$work/findings" "$work/logs"
+# The targets' input folders and libFuzzer's own go to a temporary folder of this run.
+export TMPDIR=$work/tmp
+rm -rf "$work/seeds" "$work/findings" "$work/logs" "$TMPDIR"
+mkdir -p "$work/corpus" "$work/findings" "$work/logs" "$TMPDIR"
 "$build/fuzz/mirq_fuzz_seeds" "$build/library" "$work/seeds"
 
 run_target() {
@@ -32,9 +34,10 @@ run_target() {
   [ -f "$source_dir/fuzz/dictionaries/$name.dict" ] && dict=$source_dir/fuzz/dictionaries/$name.dict
   mkdir -p "$work/corpus/$name" "$work/findings/$name" "$work/seeds/$name"
   # A frame of a sane input takes milliseconds even under the sanitizers; the default memory
-  # limit (2 GB, one allocation included) stands for "no huge allocation".
+  # limit (2 GB, one allocation included) stands for "no huge allocation". Inputs stay below
+  # 64 KB, which covers every library file but the large meshes, whose mutations run slowly.
   # shellcheck disable=SC2086
-  "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -max_len=65536 -print_final_stats=1 \
     -dict="$dict" -artifact_prefix="$work/findings/$name/" ${MIRQ_FUZZ_OPTIONS:-} \
     "$work/corpus/$name" "$work/seeds/$name" >"$work/logs/$name.log" 2>&1 || status=$?
   echo "$status" >"$work/logs/$name.status"
@@ -64,7 +67,8 @@ for name in "${targets[@]}"; do
   printf '%-20s %12s %9s\n' "$name" "${runs:-0}" "$findings"
   if [ "$findings" -ne 0 ] || [ "$status" -ne 0 ]; then
     failed=1
-    grep -m1 -E 'ERROR: |ALARM: |out-of-memory|fuzz host: ' "$log" | sed "s|^|  $name: |" || echo "  $name: exit status $status"
+    grep -m1 -E 'ERROR: |ALARM: |out-of-memory|fuzz host: ' "$log" | sed "s|^|  $name: |" ||
+      echo "  $name: exit status $status, see $work/findings/$name"
   fi
 done
 exit "$failed"
