@@ -9,7 +9,7 @@ namespace mirq {
 
 long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content) {
   SafeFileWriter file(ResolveLibraryPath(path));
-  if (!file.opened()) return E_FAIL;
+  if (!file.opened()) return file.finish(false);
   BinaryWriter out(file.file());
   WriteHeader(out, FILE_OBJECT, content.preview);
   out.writeUtf16(NewIdentifier());
@@ -27,8 +27,7 @@ long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content)
     out.write(static_cast<int32_t>(part.vertices.size()));
     out.writeBytes(part.vertices.data(), part.vertices.size() * sizeof(MeshVertex));
   }
-  if (!out.patchLength(body) || !out.ok()) return E_FAIL;
-  return file.commit() ? S_OK : E_FAIL;
+  return file.finish(out.patchLength(body) && out.ok());
 }
 
 std::vector<MeshVertex> PlaneVertices(int columns, int rows, float width, float height) {

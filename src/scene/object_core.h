@@ -10,8 +10,9 @@
 // LoadObjectRecord instead of all of those); then every frame the effect's Evaluate, and
 // RefreshVertices before drawing or picking. Destruction gives the mesh use back.
 //
-// The working parts are the object's own copy of its vertices, brought to a progress by
-// RefreshVertices (skinned on the CPU); bounds and picking read them, drawing does not.
+// The working parts are the object's vertices at a progress: a skinned object's own copy,
+// skinned on the CPU by RefreshVertices, else the stored vertices themselves. Bounds and
+// picking read them, drawing does not.
 #pragma once
 
 #include <array>
@@ -24,6 +25,7 @@
 #include "gfx/program.h"
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
+#include "io/kept_records.h"
 #include "mirq/CObjectInf.h"
 #include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqTypes.h"
@@ -91,8 +93,9 @@ class CObjectCore : public CTransformCore {
   // object needs none; E_FAIL leaves the object without one, and it draws nothing.
   long RelinkShaders();
   mirq::gfx::Program* program() const { return program_; }
-  // Brings the working parts and the bounding box to progress p (0..1). Copies the vertices
-  // once and, after the first call, allocates nothing.
+  // Brings the working parts and the bounding box to progress p (0..1). Works only when what
+  // they show changed (a skinned object's bone frame, or new geometry); allocates nothing
+  // after the first call.
   long RefreshVertices(float progress);
   void UpdateBounds();
   // World matrices down the hierarchy under root: each child's local matrix times its
@@ -100,7 +103,7 @@ class CObjectCore : public CTransformCore {
   // pending is scratch space the caller keeps, so that evaluating frames allocates nothing.
   static void ComposeWorld(CObjectCore& root, std::vector<CObjectCore*>& pending);
 
-  const std::vector<MeshPart>& workingParts() const { return working_; }
+  const std::vector<MeshPart>& workingParts() const { return skinned_ ? working_ : StoredParts(); }
   int materialCount() const { return materialCount_; }
   const D3DXVECTOR3& boundsMinimum() const { return boundsMin_; }
   const D3DXVECTOR3& boundsMaximum() const { return boundsMax_; }
@@ -159,7 +162,11 @@ class CObjectCore : public CTransformCore {
  private:
   // Working parts, material count and skinned flag from the mesh.
   void TakeMeshGeometry();
-  void SkinWorkingParts(float progress);
+  // The parts as stored: the mesh's, or a text object's own.
+  const std::vector<MeshPart>& StoredParts() const;
+  // The bone frame the working parts show at progress; kUnskinned when they are not skinned.
+  size_t WorkingFrameAt(float progress) const;
+  void SkinWorkingParts(size_t frame);
   void WriteBoxVertices();
   long ReadRecordBody(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
   long ReadRecordMesh(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
@@ -175,7 +182,10 @@ class CObjectCore : public CTransformCore {
   int materialCount_ = 0;
   mirq::MeshUse mesh_;
   std::vector<MeshPart> own_;  // text objects: their geometry
-  std::vector<MeshPart> working_;
+  std::vector<MeshPart> working_;  // skinned objects only
+  static constexpr size_t kWorkingStale = SIZE_MAX;
+  static constexpr size_t kUnskinned = SIZE_MAX - 1;
+  size_t workingFrame_ = kWorkingStale;  // what the working parts and bounds were made for
   std::vector<std::unique_ptr<CMaterialCore>> materials_;
   D3DXVECTOR3 boundsMin_;
   D3DXVECTOR3 boundsMax_;
@@ -187,5 +197,6 @@ class CObjectCore : public CTransformCore {
   float currentAlpha_ = 1.0f;
   CFrameCore<float> animation_{0.0f};
   CFrameCore<float>* progressTrack_ = nullptr;
+  mirq::KeptRecords keptRecords_;  // of the object record, for the next save
   std::unique_ptr<CObjectInf> inf_;
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+
 #include "json_check.h"
 #include "library_images.h"
 #include "tool_run.h"
@@ -21,6 +23,19 @@ TEST(MirqCommand, DumpPrintsTextOrJson) {
   EXPECT_EQ(json.status, 0) << json.err;
   EXPECT_TRUE(JsonCheck::Valid(json.out)) << json.out;
   EXPECT_EQ(json.err, "");
+}
+
+TEST(MirqCommand, AMagicReachesTheTerminalWithItsControlCharactersEscaped) {
+  TempDir dir;
+  const std::string file =
+      dir.write("esc.ZRO", Bytes().i32(2).u16string(u"ZRO\x1b]0;owned\x07\x1b[2J").data()).string();
+  for (const char* json : {"", " --json"}) {
+    const ToolRun dump = RunTool(dir, "dump '" + file + "'" + json);
+    EXPECT_NE(dump.status, 0);
+    EXPECT_NE(dump.err.find("magic \"ZRO\\u001b]0;owned\\u0007\\u001b[2J\""), std::string::npos) << dump.err;
+    for (const std::string& printed : {dump.out, dump.err})
+      EXPECT_EQ(std::count_if(printed.begin(), printed.end(), [](char c) { return c == '\x1b' || c == '\x07'; }), 0);
+  }
 }
 
 TEST(MirqCommand, FailuresExitOneWithOneLineNamingTheFile) {
@@ -166,7 +181,7 @@ TEST(MirqCommand, ReadmeShowsTheUsageLinesOfHelp) {
   TempDir dir;
   const std::string readme = Slurp(std::filesystem::path(MIRQ_SOURCE_DIR) / "README.md");
   for (const char* command : {"", "render", "dump", "preview", "make-object", "library", "add-folder", "rename",
-                              "delete", "copy", "import-picture", "make-library", "session"}) {
+                              "delete", "copy", "import-picture", "gallery", "make-library", "session"}) {
     const ToolRun help = RunTool(dir, std::string(command) + " --help");
     const size_t start = help.out.find("Usage: ");
     ASSERT_NE(start, std::string::npos) << command;

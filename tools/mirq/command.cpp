@@ -20,6 +20,8 @@ const std::vector<Command>& Commands() {
       {"delete", "move a library file or folder to the desktop trash", "PATH", DeclareDelete},
       {"copy", "copy a library file or folder into a library folder", "SRC DEST-FOLDER", DeclareCopy},
       {"import-picture", "import a picture as a media file with its thumbnail", "PICTURE FOLDER", DeclareImportPicture},
+      {"gallery", "write one HTML page showing every file of a library by its preview", "[DIR] -o OUT.html",
+       DeclareGallery},
       {"make-library", "write the default library into a folder", "DIR", DeclareMakeLibrary},
       {"session", "create an effect through the API and print what the engine holds", "", DeclareSession},
   };

@@ -49,6 +49,7 @@ CommandRun DeclareRename(CLI::App& command);
 CommandRun DeclareDelete(CLI::App& command);
 CommandRun DeclareCopy(CLI::App& command);
 CommandRun DeclareImportPicture(CLI::App& command);
+CommandRun DeclareGallery(CLI::App& command);
 
 // A command line the parser accepted that still makes no sense (options that do not fit
 // together): reported like a parse error, with the usage, exit status 2.
