@@ -14,6 +14,7 @@ packages=(
   libassimp-dev zlib1g-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libcli11-dev bsdutils
+  clang-16 libclang-rt-16-dev llvm-16
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "files/object_file_writer.h"
 
+#include "fx/fx_record.h"
 #include "io/binary_file.h"
 #include "io/file_header.h"
 #include "io/object_file.h"
@@ -51,7 +52,7 @@ std::vector<uint8_t> PreviewOf(RenderContext& context, const std::wstring& path)
 long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content) {
   if (!FramesAreRectangular(content)) return E_FAIL;
   SafeFileWriter file(ResolveLibraryPath(path));
-  if (!file.opened()) return E_FAIL;
+  if (!file.opened()) return file.finish(false);
   BinaryWriter out(file.file());
   WriteHeader(out, FILE_OBJECT, content.preview);
   out.writeUtf16(NewIdentifier());
@@ -66,8 +67,9 @@ long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content)
     WritePart(out, content.parts[i], content.skinned);
     if (content.skinned) WriteBoneFrames(out, i == 0 ? content.boneFrames : std::vector<std::vector<BoneKey>>{});
   }
-  if (!out.patchLength(body) || !out.ok()) return E_FAIL;
-  return file.commit() ? S_OK : E_FAIL;
+  bool written = out.patchLength(body) && out.ok();
+  for (const CBaseFxCore* fx : content.shapeEffects) written = written && SaveFxRecord(*fx, out, 0) == S_OK;
+  return file.finish(written);
 }
 
 long WriteObjectFileWithPreview(RenderContext& context, const std::wstring& path, ObjectFileContent& content) {

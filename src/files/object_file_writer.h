@@ -1,11 +1,12 @@
 // Writing object files (.ZRO): the header with its preview, a fresh identifier, the default
-// render face and one mesh body of plain or skinned parts. Model import and built-in shapes
-// write them.
+// render face, one mesh body of plain or skinned parts and the shape effects of the objects
+// made from it. Model import and built-in shapes write them.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "fx/base_fx_core.h"
 #include "mirq/MirqMath.h"
 #include "scene/mesh_data.h"
 
@@ -30,6 +31,8 @@ struct ObjectFileContent {
   bool skinned = false;
   std::vector<std::vector<BoneKey>> boneFrames;  // [frame][bone], every frame as long
   std::vector<uint8_t> preview;  // PNG, or empty
+  // Shape effects that a new object made from the file takes over, in order (not owned).
+  std::vector<const CBaseFxCore*> shapeEffects;
 };
 
 // Atomic: a failed write leaves an existing file as it was. path is a library path.

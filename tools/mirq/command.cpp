@@ -17,6 +17,13 @@ const std::vector<Command>& Commands() {
       {"import", "write an object file of the first mesh of a model (FBX, glTF, OBJ, ...)",
        "MODEL [--folder FOLDER] [--name NAME]", DeclareImport},
       {"library", "list the files of a library folder by category", "[DIR] [--json]", DeclareLibrary},
+      {"add-folder", "make a new user folder in a library folder", "PARENT", DeclareAddFolder},
+      {"rename", "rename a library file (keeping its extension) or folder", "PATH NEW-NAME", DeclareRename},
+      {"delete", "move a library file or folder to the desktop trash", "PATH", DeclareDelete},
+      {"copy", "copy a library file or folder into a library folder", "SRC DEST-FOLDER", DeclareCopy},
+      {"import-picture", "import a picture as a media file with its thumbnail", "PICTURE FOLDER", DeclareImportPicture},
+      {"gallery", "write one HTML page showing every file of a library by its preview", "[DIR] -o OUT.html",
+       DeclareGallery},
       {"make-library", "write the default library into a folder", "DIR", DeclareMakeLibrary},
       {"session", "create an effect through the API and print what the engine holds", "", DeclareSession},
   };

@@ -45,6 +45,12 @@ CommandRun DeclareMakeObject(CLI::App& command);
 CommandRun DeclareImport(CLI::App& command);
 CommandRun DeclareRender(CLI::App& command);
 CommandRun DeclareMakeLibrary(CLI::App& command);
+CommandRun DeclareAddFolder(CLI::App& command);
+CommandRun DeclareRename(CLI::App& command);
+CommandRun DeclareDelete(CLI::App& command);
+CommandRun DeclareCopy(CLI::App& command);
+CommandRun DeclareImportPicture(CLI::App& command);
+CommandRun DeclareGallery(CLI::App& command);
 
 // A command line the parser accepted that still makes no sense (options that do not fit
 // together): reported like a parse error, with the usage, exit status 2.
