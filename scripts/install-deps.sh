@@ -12,9 +12,11 @@ packages=(
   libglfw3-dev libimgui-dev libgl1
   libstb-dev libgif-dev
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev fonts-liberation2 fonts-arphic-uming
-  libassimp-dev
+  libassimp-dev zlib1g-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libcli11-dev bsdutils
+  chromium
+  clang-16 libclang-rt-16-dev llvm-16
 )
 
 missing=()

@@ -70,6 +70,13 @@ class MIRQ_API CMirqInf {
   long MakeObjectFile(const wchar_t* shape, int columns, int rows, float sizeX, float sizeY, float sizeZ,
                       const wchar_t* texture, const wchar_t* path);
 
+  // Imports the first mesh of a model file that Assimp reads (FBX, glTF, OBJ, COLLADA, ...; a
+  // path as given, absolute or relative to the working folder) as an object file in folder
+  // (a library folder): folder\NAME.ZRO for a model NAME.EXT, with its materials, its pictures
+  // copied into "images" and, for a skinned model, 101 bone frames of its first animation.
+  // E_FAIL when the model cannot be read; 0 otherwise, with no file when it holds no mesh.
+  long LoadFBX(const wchar_t* fbxPath, const wchar_t* folder);
+
   // The preview picture stored in a library file; the host frees *picture with delete[].
   long LoadPicture(const wchar_t* path, void** picture, int& length);
 

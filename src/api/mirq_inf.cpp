@@ -8,6 +8,7 @@
 #include "api/engine_instance.h"
 #include "engine/mirq_core.h"
 #include "engine/primitive_object.h"
+#include "import/model_import.h"
 #include "io/preview_reader.h"
 #include "platform/text.h"
 #include "scene/effect_core.h"
@@ -103,6 +104,11 @@ long CMirqInf::MakeObjectFile(const wchar_t* shape, int columns, int rows, float
   core_->UseDevice();
   return mirq::MakePrimitiveObjectFile(
       *core_, {shape, columns, rows, sizeX, sizeY, sizeZ, texture ? texture : L""}, path);
+} MIRQ_API_CATCH(E_FAIL)
+
+long CMirqInf::LoadFBX(const wchar_t* fbxPath, const wchar_t* folder) try {
+  if (!fbxPath || !folder) return E_FAIL;
+  return mirq::ImportModel(*core_, fbxPath, folder);
 } MIRQ_API_CATCH(E_FAIL)
 
 long CMirqInf::LoadPicture(const wchar_t* path, void** picture, int& length) try {

@@ -1,5 +1,8 @@
 // The built tool, run as a user runs it: exit status, what reaches stdout, the reason on stderr.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
 
 #include "json_check.h"
 #include "library_images.h"
@@ -20,6 +23,19 @@ TEST(MirqCommand, DumpPrintsTextOrJson) {
   EXPECT_EQ(json.status, 0) << json.err;
   EXPECT_TRUE(JsonCheck::Valid(json.out)) << json.out;
   EXPECT_EQ(json.err, "");
+}
+
+TEST(MirqCommand, AMagicReachesTheTerminalWithItsControlCharactersEscaped) {
+  TempDir dir;
+  const std::string file =
+      dir.write("esc.ZRO", Bytes().i32(2).u16string(u"ZRO\x1b]0;owned\x07\x1b[2J").data()).string();
+  for (const char* json : {"", " --json"}) {
+    const ToolRun dump = RunTool(dir, "dump '" + file + "'" + json);
+    EXPECT_NE(dump.status, 0);
+    EXPECT_NE(dump.err.find("magic \"ZRO\\u001b]0;owned\\u0007\\u001b[2J\""), std::string::npos) << dump.err;
+    for (const std::string& printed : {dump.out, dump.err})
+      EXPECT_EQ(std::count_if(printed.begin(), printed.end(), [](char c) { return c == '\x1b' || c == '\x07'; }), 0);
+  }
 }
 
 TEST(MirqCommand, FailuresExitOneWithOneLineNamingTheFile) {
@@ -105,6 +121,8 @@ TEST(MirqCommand, WrongCommandLinesExitTwoNamingWhatIsWrongWithTheUsage) {
 TEST(MirqCommand, CommonOptionsGoBeforeOrAfterTheCommand) {
   TempDir dir;
   dir.write("lib/light/Sun/fill.ZRL", LightFile());
+  for (const char* category : {"effect", "object", "material", "path", "media"})
+    std::filesystem::create_directories(dir.path() / "lib" / category);
   const std::string lib = Quoted(dir.path() / "lib");
   const ToolRun positional = RunTool(dir, "library " + lib);
   EXPECT_EQ(positional.status, 0) << positional.err;
@@ -165,7 +183,8 @@ TEST(MirqCommand, VersionAndHelpGoToStdout) {
 TEST(MirqCommand, ReadmeShowsTheUsageLinesOfHelp) {
   TempDir dir;
   const std::string readme = Slurp(std::filesystem::path(MIRQ_SOURCE_DIR) / "README.md");
-  for (const char* command : {"", "render", "dump", "preview", "make-object", "library", "make-library", "session", "view"}) {
+  for (const char* command : {"", "render", "dump", "preview", "make-object", "import", "library", "add-folder", "rename",
+                              "delete", "copy", "import-picture", "gallery", "make-library", "session", "view"}) {
     const ToolRun help = RunTool(dir, std::string(command) + " --help");
     const size_t start = help.out.find("Usage: ");
     ASSERT_NE(start, std::string::npos) << command;
@@ -207,6 +226,14 @@ TEST(MirqCommand, WriteErrorsAreFailuresWithTheSystemsReason) {
     EXPECT_EQ(run.status, 1) << c.args;
     EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << c.args << ": " << run.err;
   }
+  // More than a pipe holds, to a reader that closes without reading.
+  const std::string big = Quoted(DefaultLibrary() / "object" / "Basic" / "Sphere.ZRO");
+  FILE* pipe = popen((Quoted(MIRQ_TOOL) + " dump --json " + big + " 2>" + Quoted(dir.path() / "pipe.err")).c_str(), "r");
+  ASSERT_TRUE(pipe);
+  const int closed = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(closed) && WEXITSTATUS(closed) == 1) << closed;
+  EXPECT_NE(Slurp(dir.path() / "pipe.err").find("cannot write standard output: Broken pipe"), std::string::npos);
+
   const ToolRun noFolder = RunTool(dir, "render " + effect + " --size 8x8 -o " + Quoted(dir.path() / "no" / "x.png"));
   EXPECT_EQ(noFolder.status, 1);
   EXPECT_NE(noFolder.err.find("/no/x.png: No such file or directory"), std::string::npos) << noFolder.err;

@@ -40,7 +40,7 @@ TEST(MirqLibrary, DumpReadsEveryFileOfTheDefaultLibrary) {
     EXPECT_EQ(run.status, 0) << file << ": " << run.err;
     EXPECT_TRUE(JsonCheck::Valid(run.out)) << file;
   }
-  EXPECT_EQ(types, (std::set<std::string>{".MIRQ", ".ZRL", ".ZRM", ".ZRO", ".ZRP"}));
+  EXPECT_EQ(types, (std::set<std::string>{".MIRQ", ".ZRI", ".ZRL", ".ZRM", ".ZRO", ".ZRP"}));
 }
 
 TEST(MirqLibrary, PreviewWritesTheStoredPicture) {

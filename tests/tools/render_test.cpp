@@ -106,6 +106,48 @@ TEST(MirqRender, DemosShowWhatTheReadmeSays) {
   }
 }
 
+// The share of a frame's pixels within a few steps of colour.
+double ShareOf(const gfx::Image& frame, const uint8_t* colour) {
+  int near = 0;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) {
+      const uint8_t* p = frame.pixel(x, y);
+      if (std::abs(p[0] - colour[0]) + std::abs(p[1] - colour[1]) + std::abs(p[2] - colour[2]) < 24) ++near;
+    }
+  return static_cast<double>(near) / (frame.width * frame.height);
+}
+
+// Each shape-effect transition starts on the first channel's picture and ends on the second's.
+TEST(MirqRender, TransitionsGoFromTheFirstChannelToTheSecond) {
+  const auto signal = [](int n) {
+    return Png(DefaultLibrary() / "images" / "SignalPicture" / ("signal" + std::to_string(n) + ".png"));
+  };
+  const auto first = signal(1), second = signal(2);
+  ASSERT_TRUE(first && second);
+  const uint8_t* firstColour = first->pixel(4, 4);
+  const uint8_t* secondColour = second->pixel(4, 4);
+  for (const char* name : {"PagePeel", "RippleDissolve", "SphereRoll", "FlattenIn"}) {
+    TempDir dir;
+    const auto effect = DefaultLibrary() / "effect" / "Demo" / (std::string(name) + ".MIRQ");
+    const auto frameAt = [&](int progress) {
+      const auto out = dir.path() / ("p" + std::to_string(progress) + ".png");
+      const ToolRun run = RunTool(dir, "render " + Quoted(effect) + " --size 64x48 --progress " +
+                                           std::to_string(progress) + " -o " + Quoted(out));
+      EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+      return Png(out);
+    };
+    const auto start = frameAt(2), middle = frameAt(50), end = frameAt(100);
+    ASSERT_TRUE(start && middle && end) << name;
+    EXPECT_GT(ShareOf(*start, firstColour), 0.6) << name;
+    EXPECT_LT(ShareOf(*start, secondColour), 0.1) << name;
+    EXPECT_GT(ShareOf(*end, secondColour), 0.6) << name;
+    EXPECT_LT(ShareOf(*end, firstColour), 0.1) << name;
+    // Half way both show, or the picture in between is a mix of the two.
+    EXPECT_LT(ShareOf(*middle, firstColour), 0.9) << name;
+    EXPECT_LT(ShareOf(*middle, secondColour), 0.9) << name;
+  }
+}
+
 TEST(MirqRender, WritesFramesOfTheRequestedSize) {
   TempDir dir;
   const std::filesystem::path effect = DefaultLibrary() / "effect" / "Demo" / "SpinningBox.MIRQ";
@@ -167,6 +209,17 @@ TEST(MirqRender, DashWritesOnePngToStdout) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, 24);
   EXPECT_EQ(picture->height, 10);
+
+  // Never onto a terminal (script(1) gives the tool one).
+  const std::string render = Quoted(MIRQ_TOOL) + " render " + Quoted(DemoEffect("FlyIn")) + " --size 24x10 -o -";
+  FILE* pipe = popen(("script -qec \"" + render + "\" /dev/null").c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string seen;
+  char buffer[256];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) seen.append(buffer, n);
+  EXPECT_NE(pclose(pipe), 0);
+  EXPECT_NE(seen.find("mirq: standard output is a terminal"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("PNG"), std::string::npos);
 }
 
 // A render stopped part way leaves neither the target nor a temporary behind, and an older
@@ -206,8 +259,8 @@ TEST(MirqRender, ProgressShowsOnATerminalOnly) {
   };
   // script(1) gives the tool a terminal.
   const Case cases[] = {
-      {"script -qec " + Quoted(render) + " /dev/null", true},
-      {"script -qec " + Quoted(render + " --quiet") + " /dev/null", false},
+      {"script -qec \"" + render + "\" /dev/null", true},
+      {"script -qec \"" + render + " --quiet\" /dev/null", false},
       {render + " 2>&1", false},
   };
   for (const Case& c : cases) {
@@ -227,6 +280,10 @@ TEST(MirqRender, GifMemoryStaysFlatWithTheFrameCount) {
   TempDir dir;
   const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 320x240 -o " +
                              Quoted(dir.path() / "m.gif") + " --frames ";
+  // A sanitized tool keeps freed blocks in quarantine, so its peak grows with every allocation;
+  // without the quarantine the peak is the tool's own.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
   const ToolRun few = RunTool(dir, render + "3"), many = RunTool(dir, render + "40");
   ASSERT_EQ(few.status, 0) << few.err;
   ASSERT_EQ(many.status, 0) << many.err;

@@ -42,8 +42,15 @@ CommandRun DeclareSession(CLI::App& command);
 CommandRun DeclareDump(CLI::App& command);
 CommandRun DeclareLibrary(CLI::App& command);
 CommandRun DeclareMakeObject(CLI::App& command);
+CommandRun DeclareImport(CLI::App& command);
 CommandRun DeclareRender(CLI::App& command);
 CommandRun DeclareMakeLibrary(CLI::App& command);
+CommandRun DeclareAddFolder(CLI::App& command);
+CommandRun DeclareRename(CLI::App& command);
+CommandRun DeclareDelete(CLI::App& command);
+CommandRun DeclareCopy(CLI::App& command);
+CommandRun DeclareImportPicture(CLI::App& command);
+CommandRun DeclareGallery(CLI::App& command);
 CommandRun DeclareView(CLI::App& command);
 
 // A command line the parser accepted that still makes no sense (options that do not fit

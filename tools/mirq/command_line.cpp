@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -106,6 +107,8 @@ int RunCommandLine(int argc, char** argv) {
   }
   if (!ApplyLibraryFolder(common)) return 1;
   RemoveTemporariesOnSignals();
+  // A reader that went away is a write error the command reports, not a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
   EngineMessages messages;
   common.messages = &messages;
   int status = 0;

@@ -111,6 +111,99 @@ bool CameraMove(CEffectInf* effect) {
          Light(effect, LIGHT_SPOT, L"blue", {60, 120, 255}, {3, 4, 6}, {50, -20, 0});
 }
 
+// Where the default camera sees the whole of a 4 x 3 plane.
+constexpr float kFullView = 3.5f;
+
+// The live picture of a channel (0 is the first) on an unlit plane at distance z, scaled to
+// fill the view of the default camera.
+CObjectInf* Channel(CEffectInf* effect, const wchar_t* object, const wchar_t* name, int channel, float z) {
+  CObjectInf* picture = Object(effect, object);
+  if (!picture) return nullptr;
+  picture->SetObjectName(name);
+  picture->SetMove({0, 0, z}, 0);
+  picture->SetScale({z / kFullView, z / kFullView, 1}, 0);
+  picture->SetLightState(0);
+  if (picture->SetMaterialType(0, MATERIAL_VIDEO, {1, 1, 1, 1}, nullptr, channel) != S_OK) return nullptr;
+  return picture;
+}
+
+// A white light straight along the view: it keeps what faces the camera as the picture shows
+// it and shades what an effect bends away.
+bool FrontLit(CEffectInf* effect, CObjectInf* object) {
+  effect->SetLightState(1);
+  object->SetLightState(1);
+  return Light(effect, LIGHT_DIRECTIONAL, L"front", {255, 255, 255}, {0, 0, 0}, {0, 0, 0}) != nullptr;
+}
+
+// The first channel's picture peels away like a page, corner first, showing the second.
+bool PagePeel(CEffectInf* effect) {
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFullView + 0.1f);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  if (!second || !first || first->AddShapeFx(FX_PEEL) != S_OK) return false;
+  first->GetMaterial(0)->SetRenderFace(RENDER_BOTH);  // the back of the page shows as it turns
+  auto* peel = static_cast<CPeelShapeFxInf*>(first->GetShapeFxInf(0));
+  // The line starts beyond the top corner of the turned sheet and ends beyond the bottom one.
+  peel->SetStarHeight(2.4f);
+  peel->SetPeelSpeed(-5.2f, 0);
+  peel->SetPeelRadiue(0.35f, 0);
+  peel->SetPeelAngle(0.35f, 0);
+  return FrontLit(effect, first);
+}
+
+// The first picture ripples ever harder while it dissolves into the second, which lies far
+// enough behind for the waves.
+bool RippleDissolve(CEffectInf* effect) {
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFullView + 2.5f);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  if (!second || !first || first->AddShapeFx(FX_RIPPLE) != S_OK) return false;
+  auto* ripple = static_cast<CRippleShapeFxInf*>(first->GetShapeFxInf(0));
+  ripple->SetRippleFrequency({3, 3}, 0);
+  ripple->CreateRippleHeightPath();
+  ripple->SetRippleHeight(0, 0);
+  ripple->SetRippleHeight(0.9f, 100);
+  // Two periods of travel over the run.
+  ripple->SetProgressControl(1);
+  ripple->CreateRippleProgressPath();
+  ripple->SetRippleProgress(2, 100);
+  first->CreateAlphaFrame(20);
+  first->SetAlphaFrame(1, 20);
+  first->SetAlphaFrame(0, 100);
+  return FrontLit(effect, first);
+}
+
+// The first picture rolls up into a ball that spins away into the distance, in front of the
+// second.
+bool SphereRoll(CEffectInf* effect) {
+  constexpr float kFar = 30;
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFar);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  if (!second || !first || first->AddShapeFx(FX_SPHERE) != S_OK) return false;
+  first->GetMaterial(0)->SetRenderFace(RENDER_BOTH);
+  // The morph is the object's progress track: a ball by half way.
+  first->CreateAnimProgressFrame(50);
+  first->SetAnimProgressFrame(0, 0);
+  first->SetAnimProgressFrame(100, 50);
+  first->SetAnimProgressFrame(100, 100);
+  Keyed(first, {{0, {0, 0, kFullView}, {0, 0, 0}}, {40, {0, 0, 8}, {0, 60, 0}}, {100, {7, 4, kFar - 6}, {0, 420, 0}}});
+  return FrontLit(effect, first);
+}
+
+// The second picture comes from the distance, turning, and flattens onto the whole screen.
+bool FlattenIn(CEffectInf* effect) {
+  constexpr float kScreen = 29;  // where the change's 32 x 24 screen fills the view
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kScreen + 1);
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Card.ZRO", L"second", 1, kScreen);
+  if (!first || !second || second->AddShapeFx(FX_CHANGE) != S_OK) return false;
+  second->SetScale({1, 1, 1}, 0);  // the change's screen is in the card's own units
+  // Strength 1 - track: the card's own shape at the start, the screen at the end.
+  second->CreateAnimProgressFrame(0);
+  second->SetAnimProgressFrame(100, 0);
+  second->SetAnimProgressFrame(0, 100);
+  second->GetMaterial(0)->SetRenderFace(RENDER_BOTH);
+  Keyed(second, {{0, {0, 0, kScreen}, {0, -70, 0}}, {100, {0, 0, kScreen}, {0, 0, 0}}});
+  return FrontLit(effect, second);
+}
+
 struct Demo {
   const wchar_t* name;
   const wchar_t* description;
@@ -121,6 +214,10 @@ constexpr Demo kDemos[] = {
     {L"FlyIn", L"A picture flies in on a keyed path", FlyIn},
     {L"SpinningBox", L"A lit box with a picture on each face turns", SpinningBox},
     {L"CameraMove", L"The camera moves round a lit scene", CameraMove},
+    {L"PagePeel", L"Channel 1 peels away like a page to show channel 2", PagePeel},
+    {L"RippleDissolve", L"Channel 1 ripples and dissolves into channel 2", RippleDissolve},
+    {L"SphereRoll", L"Channel 1 rolls into a ball that spins away from channel 2", SphereRoll},
+    {L"FlattenIn", L"Channel 2 comes in and flattens onto the screen over channel 1", FlattenIn},
 };
 
 }  // namespace

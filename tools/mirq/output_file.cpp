@@ -51,7 +51,14 @@ bool WritesInPlace(const std::string& target) {
 }
 
 std::unique_ptr<OutputFile> OutputFile::Open(const std::string& target, std::string& error) {
-  if (target == "-") return std::unique_ptr<OutputFile>(new OutputFile("standard output", "", stdout));
+  if (target == "-") {
+    // Picture bytes would garble the terminal.
+    if (isatty(STDOUT_FILENO)) {
+      error = "standard output is a terminal; redirect it or name a file";
+      return nullptr;
+    }
+    return std::unique_ptr<OutputFile>(new OutputFile("standard output", "", stdout));
+  }
   if (WritesInPlace(target)) {
     FILE* file = std::fopen(target.c_str(), "wb");
     if (file) return std::unique_ptr<OutputFile>(new OutputFile(target, "", file));

@@ -8,6 +8,7 @@
 #include "files/byte_reader.h"
 #include "files/file_bodies.h"
 #include "files/records.h"
+#include "files/scalar_format.h"
 
 namespace mirq_tool {
 namespace {
@@ -59,7 +60,8 @@ const FileType& ReadFileKind(ByteReader& in, Node& header) {
   const std::string magic = Utf16ToUtf8(in.bytes(static_cast<size_t>(magicLength) * 2, "magic"));
   header.addText("magic", magic);
   if (magic != type->magic)
-    throw FormatError(std::string("not a library file: magic \"") + magic + "\" does not belong to " + type->enumerator);
+    // Quoted with its control characters escaped: the magic is the file's, not the terminal's.
+    throw FormatError("not a library file: magic " + Quote(magic) + " does not belong to " + type->enumerator);
   return *type;
 }
 
