@@ -52,6 +52,8 @@ long CMirqInf::ReadFrame(void* rgba, unsigned rowBytes) try {
   return core_->ReadFrame(rgba, rowBytes);
 } MIRQ_API_CATCH(E_FAIL)
 
+long CMirqInf::SetOutputAlpha(int on) try { return core_->SetOutputAlpha(on != 0); } MIRQ_API_CATCH(E_FAIL)
+
 long CMirqInf::SetChannelFrame(int channel, const void* rgba, unsigned width, unsigned height, unsigned rowBytes) try {
   return core_->SetChannelFrame(channel, rgba, width, height, rowBytes);
 } MIRQ_API_CATCH(E_FAIL)

@@ -33,6 +33,8 @@ class CMirqCore final : public mirq::RenderContext {
   long Init(MirqWindow window);
   // Whether Init asks for a 4x multisampled back buffer (where offered); on by default.
   void setMultisample(bool on) { multisample_ = on; }
+  // Whether frames keep alpha (see CMirqInf::SetOutputAlpha); kept across Init.
+  long SetOutputAlpha(bool on);
   // New back-buffer size: device-dependent objects are released and restored around it.
   long SetPixel(unsigned width, unsigned height);
   // Releases every effect and every GL object; Init may run again afterwards.
@@ -118,6 +120,7 @@ class CMirqCore final : public mirq::RenderContext {
   D3DXMATRIX projection_;
   bool wireframe_ = false;
   bool multisample_ = true;
+  bool outputAlpha_ = false;
   float currentProgress_ = 0;
   int gridHalfCount_ = 10;
   mirq::AnimationCache animations_;  // outlives the effects, whose materials release entries
