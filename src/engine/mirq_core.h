@@ -35,6 +35,9 @@ class CMirqCore final : public mirq::RenderContext {
   void setMultisample(bool on) { multisample_ = on; }
   // Whether frames keep alpha (see CMirqInf::SetOutputAlpha); kept across Init.
   long SetOutputAlpha(bool on);
+  // A host may draw with a GL context of its own between calls: every member that draws or
+  // holds GL objects makes the engine's context current again first.
+  void UseDevice();
   // New back-buffer size: device-dependent objects are released and restored around it.
   long SetPixel(unsigned width, unsigned height);
   // Releases every effect and every GL object; Init may run again afterwards.
