@@ -9,8 +9,9 @@
 // Every frame is drawn into the back buffer, the device's own width x height framebuffer with
 // depth-stencil and no alpha (RGBA8 with alpha kept at 1), 4x multisampled when the
 // implementation offers it. With keepAlpha the back buffer keeps the alpha that clears and
-// blends write: premultiplied colour, for a host that keys the frame over its own picture. Present shows it in a window (resolve, flipped blit, swap) or, for
-// window 0, just resolves it for ReadFrame.
+// blends write: premultiplied colour, for a host that keys the frame over its own picture.
+// Present shows it in a window (resolve, flipped blit, swap) or, for window 0, just resolves it
+// for ReadFrame.
 //
 // Lifetime: Create makes the context current on the calling thread; every resource (buffers,
 // textures, programs, effects...) must be destroyed before the device. Single-threaded.
