@@ -37,9 +37,9 @@ void CollectObjectFile(CObjectCore& object, EmbedList& list) {
   EmbedRecord record;
   record.kind = EMBED_OBJECT;
   record.name = mesh->storedName;
-  if (!object.embeddedBytes.empty()) {
-    record.bytes = object.embeddedBytes.data();
-    record.size = object.embeddedBytes.size();
+  if (object.embeddedBytes && !object.embeddedBytes->empty()) {
+    record.bytes = object.embeddedBytes->data();
+    record.size = object.embeddedBytes->size();
   } else {
     record.path = object.sourcePath();
   }

@@ -95,7 +95,7 @@ long LoadEffectFile(CEffectCore& effect, const wchar_t* path) {
     ShowMessage(L"couldn't open", kCaption);
     return E_FAIL;
   }
-  BinaryReader in(file.get());
+  BinaryReader in(file.get(), BinaryReader::kWholeFileWindowBytes);
   int32_t type = 0;
   std::u16string magic;
   if (!ReadSignature(in, type, magic) || !IsValidSignature(type, magic) || type != FILE_EFFECT) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +28,7 @@ FileHandle OpenFile(std::wstring_view path, const char* mode) {
   return file;
 }
 
-BinaryReader::BinaryReader(FILE* file) : file_(file) {
+BinaryReader::BinaryReader(FILE* file, int64_t windowBytes) : file_(file), windowLimit_(windowBytes) {
   if (!file_) {
     ok_ = false;
     return;
@@ -43,7 +44,8 @@ BinaryReader::BinaryReader(FILE* file) : file_(file) {
 }
 
 bool BinaryReader::seek(int64_t position) {
-  if (!ok_ || position < 0 || position > end_ || fseeko(file_, position, SEEK_SET) != 0) {
+  // The stream is positioned only when the window is refilled.
+  if (!ok_ || position < 0 || position > end_) {
     ok_ = false;
     return false;
   }
@@ -66,17 +68,29 @@ int64_t BinaryReader::narrow(uint64_t bytes) {
   return previous;
 }
 
-bool BinaryReader::readBytes(void* out, size_t bytes) {
-  if (bytes > remaining()) {
+bool BinaryReader::readOutsideWindow(void* out, size_t bytes) {
+  // Called with bytes checked against what remains, so the file holds them unless it shrank.
+  if (fseeko(file_, position_, SEEK_SET) != 0) {
     ok_ = false;
     return false;
   }
-  if (bytes == 0) return true;
-  // The reader is the stream's only user, and files are read a field at a time: no lock each.
-  if (fread_unlocked(out, 1, bytes, file_) != bytes) {
+  if (bytes >= static_cast<size_t>(windowLimit_)) {
+    if (fread_unlocked(out, 1, bytes, file_) != bytes) {
+      ok_ = false;
+      return false;
+    }
+    position_ += static_cast<int64_t>(bytes);
+    return true;
+  }
+  const auto wanted = static_cast<size_t>(std::min<int64_t>(windowLimit_, fileEnd_ - position_));
+  if (window_.size() < wanted) window_.resize(wanted);
+  windowStart_ = position_;
+  windowBytes_ = fread_unlocked(window_.data(), 1, wanted, file_);
+  if (windowBytes_ < bytes) {
     ok_ = false;
     return false;
   }
+  std::memcpy(out, window_.data(), bytes);
   position_ += static_cast<int64_t>(bytes);
   return true;
 }
@@ -100,13 +114,16 @@ bool BinaryReader::readUtf16(std::u16string& out, uint32_t maxUnits) {
   return readBytes(out.data(), out.size() * 2);
 }
 
-bool BinaryReader::readStringField(wchar_t* field, size_t capacity) {
-  std::u16string units;
+bool BinaryReader::readTextField(wchar_t* field, size_t capacity, uint32_t maxUnits) {
   // A longer stored string is still read whole so that the stream stays in step; it is cut
   // only when copied into the field.
-  if (!readUtf16(units, static_cast<uint32_t>(remaining() / 2))) return false;
-  CopyToField(field, Utf16ToWide(units).c_str(), capacity);
+  if (!readUtf16(units_, maxUnits)) return false;
+  Utf16ToField(units_, field, capacity);
   return true;
+}
+
+bool BinaryReader::readStringField(wchar_t* field, size_t capacity) {
+  return readTextField(field, capacity, static_cast<uint32_t>(remaining() / 2));
 }
 
 int64_t BinaryWriter::tell() const { return file_ ? ftello(file_) : -1; }

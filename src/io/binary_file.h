@@ -3,11 +3,15 @@
 // Files come from users and other machines: every read checks the bytes that remain before it
 // copies or allocates anything, and a failed read makes the reader fail for good, so a parser
 // can read a whole record and check ok() once.
+//
+// Records are read a field at a time: the reader reads the file a window at a time into memory
+// and serves fields from there, so a field costs a copy, not a call into the stream.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,8 +35,14 @@ FileHandle OpenFile(std::wstring_view path, const char* mode);
 
 class BinaryReader {
  public:
-  // Reads from the current position up to the end of the file. Does not own the stream.
-  explicit BinaryReader(FILE* file);
+  static constexpr int64_t kWindowBytes = int64_t{64} << 10;
+  // For files read out of order, records and then files embedded after them: most of them whole.
+  static constexpr int64_t kWholeFileWindowBytes = int64_t{16} << 20;
+
+  // Reads from the current position up to the end of the file, windowBytes into memory at a
+  // time. Does not own the stream and leaves its position undefined: the stream's users read
+  // through the reader only.
+  explicit BinaryReader(FILE* file, int64_t windowBytes = kWindowBytes);
 
   bool ok() const { return ok_; }
   void fail() { ok_ = false; }
@@ -49,7 +59,20 @@ class BinaryReader {
   int64_t narrow(uint64_t bytes);
   void restoreEnd(int64_t end) { end_ = end; }
 
-  bool readBytes(void* out, size_t bytes);
+  bool readBytes(void* out, size_t bytes) {
+    if (bytes > remaining()) {
+      ok_ = false;
+      return false;
+    }
+    if (bytes == 0) return true;
+    const int64_t offset = position_ - windowStart_;
+    if (offset >= 0 && static_cast<uint64_t>(offset) + bytes <= windowBytes_) {
+      std::memcpy(out, window_.data() + offset, bytes);
+      position_ += static_cast<int64_t>(bytes);
+      return true;
+    }
+    return readOutsideWindow(out, bytes);
+  }
 
   template <typename T>
   bool read(T& out) {
@@ -64,13 +87,24 @@ class BinaryReader {
   bool readUtf16(std::u16string& out, uint32_t maxUnits);
   // The same, converted and cut to a field of capacity wide characters (terminator included).
   bool readStringField(wchar_t* field, size_t capacity);
+  // readUtf16 into a field of capacity wide characters, cut as readStringField cuts.
+  bool readTextField(wchar_t* field, size_t capacity, uint32_t maxUnits);
 
  private:
+  // Reads that leave the window: large ones go straight from the file, others refill it.
+  bool readOutsideWindow(void* out, size_t bytes);
+
   FILE* file_;
   int64_t position_ = 0;
   int64_t end_ = 0;
   int64_t fileEnd_ = 0;
   bool ok_ = true;
+  // Bytes of the file from windowStart_; no more than the file or windowLimit_.
+  int64_t windowLimit_;
+  std::vector<uint8_t> window_;
+  int64_t windowStart_ = 0;
+  size_t windowBytes_ = 0;
+  std::u16string units_;  // reused by string fields
 };
 
 class BinaryWriter {

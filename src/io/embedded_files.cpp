@@ -19,4 +19,16 @@ bool ReadEmbeddedBytes(BinaryReader& in, const EmbeddedFileTable& table, int32_t
   return false;
 }
 
+std::shared_ptr<const std::vector<uint8_t>> SharedEmbeddedBytes(BinaryReader& in, const EmbeddedFileTable& table,
+                                                                int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= table.size() || !in.ok()) return nullptr;
+  const EmbeddedFile& entry = table[static_cast<size_t>(index)];
+  if (!entry.shared) {
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (!ReadEmbeddedBytes(in, table, index, *bytes)) return nullptr;
+    entry.shared = std::move(bytes);
+  }
+  return entry.shared;
+}
+
 }  // namespace mirq

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,15 @@ enum EmbeddedKind : int32_t {
 };
 
 struct EmbeddedFile {
+  EmbeddedFile() = default;
+  EmbeddedFile(int32_t fileKind, uint32_t fileOffset, uint32_t fileSize)
+      : kind(fileKind), offset(fileOffset), size(fileSize) {}
+
   int32_t kind = EMBED_PICTURE;
   uint32_t offset = 0;  // absolute position in the effect file
   uint32_t size = 0;
+  // The bytes once SharedEmbeddedBytes has read them: objects showing one file share them.
+  mutable std::shared_ptr<const std::vector<uint8_t>> shared;
 };
 
 // The table of an effect file being read; entries are checked against the file when read.
@@ -28,6 +35,9 @@ using EmbeddedFileTable = std::vector<EmbeddedFile>;
 // The bytes of entry index of the table, read at its offset; the reader's position is kept.
 // False (and nothing read) for an index outside the table or an entry outside the file.
 bool ReadEmbeddedBytes(BinaryReader& in, const EmbeddedFileTable& table, int32_t index, std::vector<uint8_t>& bytes);
+// The same bytes read once for the table and shared by every caller; null where the above fails.
+std::shared_ptr<const std::vector<uint8_t>> SharedEmbeddedBytes(BinaryReader& in, const EmbeddedFileTable& table,
+                                                                int32_t index);
 
 // One file to embed, collected while an effect file is written. The bytes, when given, are
 // owned by the node that collected them and outlive the save; otherwise the writer reads path.

@@ -38,12 +38,7 @@ bool ReadObjectDefaults(BinaryReader& in, int32_t& renderFace, int32_t& material
   return false;
 }
 
-bool ReadNameField(BinaryReader& in, wchar_t* field) {
-  std::u16string units;
-  if (!in.readUtf16(units, MIRQ_MAX_PATH - 1)) return false;
-  CopyToField(field, Utf16ToWide(units).c_str(), MIRQ_MAX_PATH);
-  return true;
-}
+bool ReadNameField(BinaryReader& in, wchar_t* field) { return in.readTextField(field, MIRQ_MAX_PATH, MIRQ_MAX_PATH - 1); }
 
 bool NextTag(BinaryReader& in, int32_t& tag) { return in.remaining() >= sizeof(tag) && in.read(tag); }
 

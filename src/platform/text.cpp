@@ -27,6 +27,18 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+// The character at text[i], advancing i past a surrogate pair.
+char32_t NextUtf16(std::u16string_view text, size_t& i) {
+  char32_t c = text[i];
+  if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+    c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+    ++i;
+  } else if (IsSurrogate(c)) {
+    c = kReplacement;
+  }
+  return c;
+}
+
 }  // namespace
 
 std::u16string WideToUtf16(std::wstring_view text) {
@@ -48,16 +60,7 @@ std::u16string WideToUtf16(std::wstring_view text) {
 std::wstring Utf16ToWide(std::u16string_view text) {
   std::wstring out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (IsSurrogate(c)) {
-      c = kReplacement;
-    }
-    out += static_cast<wchar_t>(c);
-  }
+  for (size_t i = 0; i < text.size(); ++i) out += static_cast<wchar_t>(NextUtf16(text, i));
   return out;
 }
 
@@ -102,6 +105,18 @@ size_t CopyToField(wchar_t* dst, const wchar_t* src, size_t capacity) {
       dst[n] = src[n];
       ++n;
     }
+  }
+  dst[n] = L'\0';
+  return n;
+}
+
+size_t Utf16ToField(std::u16string_view text, wchar_t* dst, size_t capacity) {
+  if (!dst || capacity == 0) return 0;
+  size_t n = 0;
+  for (size_t i = 0; i < text.size() && n + 1 < capacity; ++i) {
+    const auto c = static_cast<wchar_t>(NextUtf16(text, i));
+    if (c == L'\0') break;
+    dst[n++] = c;
   }
   dst[n] = L'\0';
   return n;

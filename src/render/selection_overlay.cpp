@@ -13,19 +13,18 @@ constexpr std::array<PixelOffset, 9> kThickBox = {
     {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
 
 bool ShowsBox(const FrameContext& frame, const CObjectCore& object) {
-  return !object.isNull() && object.boxVertexBuffer() && object.boxIndexBuffer() &&
-         (frame.view == 2 || frame.view == 3 || object.selected);
+  return !object.isNull() && (frame.view == 2 || frame.view == 3 || object.selected);
 }
 
 void DrawBoundingBox(const FrameContext& frame, CObjectCore& object) {
-  std::array<BoxVertex, 9> vertices = object.boxVertices();
+  BoxVertices vertices = object.boxVertices();
   for (BoxVertex& v : vertices) v.diffuse = object.selected ? kSelectedBox : kUnselectedBox;
-  object.boxVertexBuffer()->Update(0, vertices.data(), sizeof vertices);
+  frame.shared.boxLines().Update(0, vertices.data(), sizeof vertices);
   frame.shared.editorLineEffect()->SetMatrix("g_mWorldViewProjection",
                                              object.WorldMatrix() * frame.viewMatrix * frame.projection);
   DrawLines(frame, "RenderScene", kThickBox,
             {.primitive = gfx::Primitive::LineList, .layout = &ColorVertexLayout(),
-             .vertices = object.boxVertexBuffer(), .indices = object.boxIndexBuffer(),
+             .vertices = &frame.shared.boxLines(), .indices = &frame.shared.boxIndices(),
              .count = static_cast<uint32_t>(CObjectCore::BoxIndices().size())});
 }
 

@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "render/editor_geometry.h"
 #include "render/path_gizmo.h"
+#include "scene/object_core.h"
 
 namespace mirq {
 namespace {
@@ -56,7 +57,10 @@ bool SharedResources::CreateGeometry(int gridHalfCount, std::string* error) {
   // Filled by the effect camera every frame.
   frustumLines_ = MakeBuffer<ColorVertex>(gfx::BufferKind::Vertex, nullptr, 8, error, true);
   icons_ = MakeBuffer(gfx::BufferKind::Vertex, icons.data(), icons.size(), error);
-  return grid_ && cameraBody_ && cameraBodyIndices_ && frustumLines_ && icons_;
+  boxLines_ = MakeBuffer<BoxVertex>(gfx::BufferKind::Vertex, nullptr, std::tuple_size_v<BoxVertices>, error, true);
+  const auto& boxIndices = CObjectCore::BoxIndices();
+  boxIndices_ = MakeBuffer(gfx::BufferKind::Index, boxIndices.data(), boxIndices.size(), error);
+  return grid_ && cameraBody_ && cameraBodyIndices_ && frustumLines_ && icons_ && boxLines_ && boxIndices_;
 }
 
 void SharedResources::LoadSignalPictures() {

@@ -51,6 +51,9 @@ class SharedResources {
   const std::array<D3DXVECTOR3, 8>& cameraOutline() const { return cameraOutline_; }
   gfx::Buffer& frustumLines() { return *frustumLines_; }
   gfx::Buffer& icons() { return *icons_; }
+  // An object's bounding box: the renderer writes each object's box into the one vertex buffer.
+  gfx::Buffer& boxLines() { return *boxLines_; }
+  gfx::Buffer& boxIndices() { return *boxIndices_; }
 
   // The picture shown for live channel 0..9: the host's frame while it gives one, else the
   // channel's signal picture; null when neither exists.
@@ -86,6 +89,8 @@ class SharedResources {
   std::array<D3DXVECTOR3, 8> cameraOutline_{};
   std::unique_ptr<gfx::Buffer> frustumLines_;
   std::unique_ptr<gfx::Buffer> icons_;
+  std::unique_ptr<gfx::Buffer> boxLines_;
+  std::unique_ptr<gfx::Buffer> boxIndices_;
   std::array<std::unique_ptr<gfx::Texture>, kSignalPictures> signalPictures_;
   std::array<std::unique_ptr<gfx::StreamingTexture>, kSignalPictures> liveFrames_;
   gfx::FragmentLibrary fragments_;

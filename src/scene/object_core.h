@@ -24,7 +24,6 @@
 #include "anim/frame_core.h"
 #include "fx/base_fx_core.h"
 #include "fx/shape_fx_owner.h"
-#include "gfx/buffer.h"
 #include "gfx/program.h"
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
@@ -47,6 +46,8 @@ struct BoxVertex {
   uint32_t diffuse;
 };
 static_assert(sizeof(BoxVertex) == 16);
+// The eight corners and the front middle below.
+using BoxVertices = std::array<BoxVertex, 9>;
 
 class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
  public:
@@ -126,13 +127,9 @@ class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
   int materialCount() const { return materialCount_; }
   const D3DXVECTOR3& boundsMinimum() const { return boundsMin_; }
   const D3DXVECTOR3& boundsMaximum() const { return boundsMax_; }
-  const std::array<BoxVertex, 9>& boxVertices() const { return boxVertices_; }
+  const BoxVertices& boxVertices() const { return boxVertices_; }
   // 14 lines: the 12 edges and a V from the upper front corners to the lower front middle.
   static const std::array<uint16_t, 28>& BoxIndices();
-  const mirq::gfx::Buffer* boxVertexBuffer() const { return boxVertexBuffer_.get(); }
-  // The renderer writes the box colours of the view into it before drawing.
-  mirq::gfx::Buffer* boxVertexBuffer() { return boxVertexBuffer_.get(); }
-  const mirq::gfx::Buffer* boxIndexBuffer() const { return boxIndexBuffer_.get(); }
 
   CFrameCore<float>& Alpha() { return alpha_; }
   const CFrameCore<float>& Alpha() const { return alpha_; }
@@ -176,7 +173,7 @@ class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
   // The object file as read from an effect file, kept for the next save that embeds media,
   // and its place in that file's table.
   int mediaIndex = -1;
-  std::vector<uint8_t> embeddedBytes;
+  std::shared_ptr<const std::vector<uint8_t>> embeddedBytes;  // shared by the file's objects
 
  private:
   // Working parts, material count and skinned flag from the mesh.
@@ -210,9 +207,7 @@ class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
   std::vector<std::unique_ptr<CMaterialCore>> materials_;
   D3DXVECTOR3 boundsMin_;
   D3DXVECTOR3 boundsMax_;
-  std::array<BoxVertex, 9> boxVertices_{};
-  std::unique_ptr<mirq::gfx::Buffer> boxVertexBuffer_;
-  std::unique_ptr<mirq::gfx::Buffer> boxIndexBuffer_;
+  BoxVertices boxVertices_{};
   mirq::gfx::Program* program_ = nullptr;  // owned by the engine's fragment library
   CFrameCore<float> alpha_{1.0f};
   float currentAlpha_ = 1.0f;

@@ -29,17 +29,6 @@ long CObjectCore::PrepareObject() {
       materials_.push_back(std::move(material));
     }
   }
-  using mirq::gfx::Buffer;
-  using mirq::gfx::BufferKind;
-  // The box vertices are rewritten with every bounds update; without them only the box is missing.
-  if (!boxVertexBuffer_)
-    boxVertexBuffer_ = Buffer::Create({.kind = BufferKind::Vertex, .size = sizeof(boxVertices_),
-                                       .data = boxVertices_.data(), .dynamic = true}, nullptr);
-  if (!boxIndexBuffer_) {
-    const auto& indices = BoxIndices();
-    boxIndexBuffer_ = Buffer::Create({.kind = BufferKind::Index, .size = sizeof(indices), .data = indices.data()}, nullptr);
-    if (!boxIndexBuffer_) return E_FAIL;
-  }
   WriteLightDefaults(*lineEffect);
   if (program_) WriteLightDefaults(*program_);
   if (skinned_) progressTrack_ = &animation_;

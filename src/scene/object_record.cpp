@@ -107,9 +107,9 @@ long CObjectCore::ReadRecordBody(BinaryReader& in, const mirq::EmbeddedFileTable
 // The mesh from the effect file's embedded object file, or else from the library.
 long CObjectCore::ReadRecordMesh(BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd) {
   if (table) {
-    if (AcquireEmbeddedMesh(in, *table, mediaIndex) != S_OK ||
-        !mirq::ReadEmbeddedBytes(in, *table, mediaIndex, embeddedBytes))
-      return E_FAIL;
+    if (AcquireEmbeddedMesh(in, *table, mediaIndex) != S_OK) return E_FAIL;
+    embeddedBytes = mirq::SharedEmbeddedBytes(in, *table, mediaIndex);
+    if (!embeddedBytes) return E_FAIL;
   } else if (AcquireMesh(sourcePath_) != S_OK) {
     return E_FAIL;
   }

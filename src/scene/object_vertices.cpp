@@ -141,7 +141,6 @@ void CObjectCore::WriteBoxVertices() {
                    {hi.x, hi.y, hi.z, kBoxColor},
                    {hi.x, lo.y, hi.z, kBoxColor},
                    {(lo.x + hi.x) / 2, lo.y, lo.z, kBoxColor}}};
-  if (boxVertexBuffer_) boxVertexBuffer_->Update(0, boxVertices_.data(), sizeof(boxVertices_));
 }
 
 const std::array<uint16_t, 28>& CObjectCore::BoxIndices() {

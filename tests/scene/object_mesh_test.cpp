@@ -101,8 +101,8 @@ TEST_F(ObjectMesh, TenObjectsOfOneFileHoldOneSetOfMeshBuffers) {
   std::wstring path = Library("Tree.ZRO", ObjectFile(u"tree", threeParts));
   int before = gfx::LiveGlObjects(gfx::GlObjectKind::Buffer);
   for (int i = 0; i < 10; ++i) ASSERT_NE(Create(path), nullptr);
-  // A vertex and an index buffer per part; each object adds only its two bounding-box buffers.
-  EXPECT_EQ(gfx::LiveGlObjects(gfx::GlObjectKind::Buffer) - before, 3 * 2 + 10 * 2);
+  // A vertex and an index buffer per part, and none per object: bounding boxes share theirs.
+  EXPECT_EQ(gfx::LiveGlObjects(gfx::GlObjectKind::Buffer) - before, 3 * 2);
   effect->ShutdownObject();
   EXPECT_EQ(gfx::LiveGlObjects(gfx::GlObjectKind::Buffer), before);
 }

@@ -100,7 +100,8 @@ TEST_F(ObjectRecord, AnEmbeddedObjectFileGivesTheMeshAndIsKept) {
   ASSERT_NE(loaded->mesh(), nullptr);
   EXPECT_EQ(loaded->mesh()->path[0], L'\0');
   EXPECT_FLOAT_EQ(loaded->workingParts()[0].plain[0].x, 7.0f);
-  EXPECT_EQ(loaded->embeddedBytes, objectFile);
+  ASSERT_NE(loaded->embeddedBytes, nullptr);
+  EXPECT_EQ(*loaded->embeddedBytes, objectFile);
   EXPECT_EQ(loaded->mediaIndex, 0);
 
   // Without the table the library file is needed, and it is gone.

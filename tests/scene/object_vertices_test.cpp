@@ -89,8 +89,6 @@ TEST_F(ObjectVertices, AMeshBoxIsItsVertexBoxWidenedBy0015) {
   EXPECT_FLOAT_EQ(box[8].x, (lo.x + hi.x) / 2);
   EXPECT_EQ(box[8].y, lo.y);
   EXPECT_EQ(box[5].diffuse, 0xFFFFFF00u);
-  EXPECT_NE(core.boxVertexBuffer(), nullptr);
-  EXPECT_NE(core.boxIndexBuffer(), nullptr);
 }
 
 TEST_F(ObjectVertices, AnObjectWithoutVerticesKeepsItsBox) {
