@@ -124,6 +124,16 @@ TEST_F(EffectFileObjects, PackedEffectLoadsWhereNoneOfItsFilesExist) {
   CEffectInf* loaded = LoadFrom(elsewhere.wide(), L"packed.MIRQ");
   ASSERT_NE(loaded, nullptr);
   ExpectScene(loaded);
+  // Both mesh objects hold the one copy of their packed file, and a packed save writes it again.
+  const CObjectCore* a = loaded->GetChild(0)->GetChild(0)->core();
+  const CObjectCore* b = loaded->GetChild(0)->GetChild(1)->core();
+  ASSERT_NE(a->embeddedBytes, nullptr);
+  EXPECT_EQ(a->embeddedBytes, b->embeddedBytes);
+  ASSERT_EQ(engine->SaveEffect(L"repacked", 1), S_OK);
+  engine->NewProject();
+  CEffectInf* reloaded = LoadFrom(source.wide(), L"repacked.MIRQ");
+  ASSERT_NE(reloaded, nullptr);
+  ExpectScene(reloaded);
 }
 
 TEST_F(EffectFileObjects, ObjectsOfOneFileShareOnePackedCopy) {

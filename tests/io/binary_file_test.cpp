@@ -71,6 +71,41 @@ TEST(BinaryReader, NarrowedWindowStopsReadsAtItsEnd) {
   EXPECT_FALSE(in.skip(8));
 }
 
+// Reads inside a window, across its edge, back before it, larger than it, and past a file that
+// shrank under the reader: each value is where the file has it, and the end still fails.
+TEST(BinaryReader, ReadsAcrossItsWindowAsTheFileHasIt) {
+  TempDir dir;
+  constexpr int32_t kValues = 3 * (BinaryReader::kWindowBytes / 4) + 5;
+  Bytes content;
+  for (int32_t i = 0; i < kValues; ++i) content.i32(i);
+  auto path = dir.write("a.bin", content.data());
+  FileHandle file = OpenFile(path.wstring(), "rb");
+  BinaryReader in(file.get());
+  auto valueAt = [&](int32_t index) {
+    int32_t v = -1;
+    return in.seek(int64_t{index} * 4) && in.read(v) ? v : -1;
+  };
+  const int32_t edge = BinaryReader::kWindowBytes / 4;
+  for (int32_t index : {0, edge - 1, edge, 2, 2 * edge + 1, edge - 1, kValues - 1}) EXPECT_EQ(valueAt(index), index);
+  // A value split by the window's edge.
+  ASSERT_TRUE(in.seek(BinaryReader::kWindowBytes - 2));
+  uint8_t split[8];
+  ASSERT_TRUE(in.readBytes(split, sizeof split));
+  EXPECT_EQ(split[2], static_cast<uint8_t>(edge & 0xFF));
+  // More than a window at once.
+  std::vector<int32_t> all(static_cast<size_t>(kValues));
+  ASSERT_TRUE(in.seek(0) && in.readBytes(all.data(), all.size() * 4));
+  EXPECT_EQ(all[static_cast<size_t>(2 * edge + 3)], 2 * edge + 3);
+  int32_t v = 0;
+  EXPECT_FALSE(in.read(v));
+
+  std::rewind(file.get());
+  BinaryReader shrunk(file.get());
+  std::filesystem::resize_file(path, 8);
+  EXPECT_FALSE(shrunk.seek(int64_t{edge} * 4) && shrunk.read(v));
+  EXPECT_FALSE(shrunk.ok());
+}
+
 TEST(BinaryReader, DirectoriesAreNotFiles) {
   TempDir dir;
   EXPECT_FALSE(OpenFile(dir.wide(), "rb"));
