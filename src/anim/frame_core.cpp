@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 using mirq::TrackValue;
 
@@ -150,18 +151,20 @@ long CFrameCore<T>::SaveTrack(mirq::BinaryWriter& out) const {
   return out.ok() ? 0 : E_FAIL;
 }
 
-// Reads into locals and commits only a record that is whole and consistent with its length.
+// Reads into loaded; only a record that is whole and consistent with its length is taken.
 template <TrackValue T>
-long CFrameCore<T>::LoadTrack(mirq::BinaryReader& in) {
+bool CFrameCore<T>::ReadTrack(mirq::BinaryReader& in, Loaded& loaded) const {
   uint32_t length = 0;
-  if (!in.read(length)) return E_FAIL;
+  if (!in.read(length)) return false;
   int64_t recordEnd = in.tell() + length;
   int64_t outerEnd = in.narrow(length);
 
   int32_t stateWord = -1;
   in.read(stateWord);
-  T value = static_;
-  Keys keys;
+  T& value = loaded.staticValue;
+  value = static_;
+  Keys& keys = loaded.keys;
+  keys.clear();
   if (stateWord == PATH_NONE) {
     in.read(value);
   } else if (stateWord == PATH_FRAME) {
@@ -184,12 +187,24 @@ long CFrameCore<T>::LoadTrack(mirq::BinaryReader& in) {
   in.restoreEnd(outerEnd);
   if (!whole) {
     in.fail();
-    return E_FAIL;
+    return false;
   }
+  loaded.state = static_cast<PATH_TYPE>(stateWord);
+  return true;
+}
 
-  state_ = static_cast<PATH_TYPE>(stateWord);
-  static_ = value;
-  keys_ = std::move(keys);
+template <TrackValue T>
+void CFrameCore<T>::CommitTrack(Loaded&& loaded) {
+  state_ = loaded.state;
+  static_ = loaded.staticValue;
+  keys_ = std::move(loaded.keys);
+}
+
+template <TrackValue T>
+long CFrameCore<T>::LoadTrack(mirq::BinaryReader& in) {
+  Loaded loaded;
+  if (!ReadTrack(in, loaded)) return E_FAIL;
+  CommitTrack(std::move(loaded));
   return 0;
 }
 

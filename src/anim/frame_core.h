@@ -82,6 +82,17 @@ class CFrameCore : public CBaseFrameCore {
   // leaves the track as it was.
   long LoadTrack(mirq::BinaryReader& in);
 
+  // LoadTrack in two steps, for owners that commit several tracks or none: ReadTrack checks
+  // and reads one record into loaded (failing the reader as LoadTrack does) and changes
+  // nothing; CommitTrack then takes it.
+  struct Loaded {
+    PATH_TYPE state = PATH_NONE;
+    T staticValue{};
+    Keys keys;
+  };
+  bool ReadTrack(mirq::BinaryReader& in, Loaded& loaded) const;
+  void CommitTrack(Loaded&& loaded);
+
   // Takes everything from other: state, values, keys, copy and clamp settings.
   void AssignTrack(const CFrameCore& other) { *this = other; }
 

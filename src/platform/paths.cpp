@@ -53,6 +53,24 @@ std::vector<std::wstring_view> Components(std::wstring_view path) {
   return parts;
 }
 
+bool HasClimb(std::wstring_view path) {
+  for (size_t start = 0; start <= path.size();) {
+    size_t end = path.find_first_of(L"/\\", start);
+    if (end == std::wstring_view::npos) end = path.size();
+    if (path.substr(start, end - start) == L"..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// A path that is neither rooted nor climbs out stays as it is.
+bool StaysAsItIs(std::wstring_view path) {
+  const bool rooted = !path.empty() && IsSeparator(path.front());
+  // A leading backslash is a root too once the filesystem sees it as '/', and so is "C:".
+  const bool drive = path.size() >= 2 && path[1] == L':';
+  return !rooted && !drive && !IsAbsoluteLibraryPath(path) && !HasClimb(path);
+}
+
 std::wstring& FolderStorage() {
   static std::wstring folder = DefaultApplicationFolder();
   return folder;
@@ -74,12 +92,9 @@ bool IsAbsoluteLibraryPath(std::wstring_view path) {
 }
 
 std::wstring LibraryPathFromContent(std::wstring_view path) {
+  if (StaysAsItIs(path)) return std::wstring(path);
   const std::vector<std::wstring_view> parts = Components(path);
   const auto climb = std::find(parts.rbegin(), parts.rend(), std::wstring_view(L".."));
-  // A leading backslash is a root too once the filesystem sees it as '/', and so is "C:".
-  const bool rooted = !path.empty() && IsSeparator(path.front());
-  const bool drive = path.size() >= 2 && path[1] == L':';
-  if (!rooted && !drive && !IsAbsoluteLibraryPath(path) && climb == parts.rend()) return std::wstring(path);
   // Only what follows the last "..": nothing before it can name a place inside the library.
   const size_t first = static_cast<size_t>(parts.rend() - climb);
   if (first >= parts.size()) return {};
@@ -98,6 +113,8 @@ std::wstring LibraryPathFromContent(std::wstring_view path) {
 }
 
 void KeepInLibrary(wchar_t* field, size_t capacity) {
+  // Read for every object and material: a path already inside is left without a copy.
+  if (StaysAsItIs(field)) return;
   CopyToField(field, LibraryPathFromContent(field).c_str(), capacity);
 }
 

@@ -118,7 +118,7 @@ class CTransformCore {
   struct LoadedTracks;
   _TransformDataParams PathAt(int frame) const;
   bool LoadTracks(mirq::BinaryReader& in, LoadedTracks& loaded) const;
-  void CommitTracks(const LoadedTracks& loaded);
+  void CommitTracks(LoadedTracks&& loaded);
   void WriteTracks(mirq::BinaryWriter& out) const;
 
   D3DXMATRIX local_;

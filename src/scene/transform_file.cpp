@@ -1,5 +1,7 @@
 // The transform record and path files (.ZRP): both hold the path and the central position as
 // two track records.
+#include <utility>
+
 #include "io/file_header.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -16,19 +18,17 @@ void CTransformCore::WriteTracks(BinaryWriter& out) const {
 // Both tracks or neither: a file that breaks in the second track leaves the first as it was.
 // The caller commits them once whatever encloses them has been checked too.
 struct CTransformCore::LoadedTracks {
-  CFrameCore<_TransformDataParams> path;
-  CFrameCore<D3DXVECTOR3> centre;
+  CFrameCore<_TransformDataParams>::Loaded path;
+  CFrameCore<D3DXVECTOR3>::Loaded centre;
 };
 
 bool CTransformCore::LoadTracks(BinaryReader& in, LoadedTracks& loaded) const {
-  loaded.path.AssignTrack(path_);
-  loaded.centre.AssignTrack(centre_);
-  return loaded.path.LoadTrack(in) == 0 && loaded.centre.LoadTrack(in) == 0;
+  return path_.ReadTrack(in, loaded.path) && centre_.ReadTrack(in, loaded.centre);
 }
 
-void CTransformCore::CommitTracks(const LoadedTracks& loaded) {
-  path_.AssignTrack(loaded.path);
-  centre_.AssignTrack(loaded.centre);
+void CTransformCore::CommitTracks(LoadedTracks&& loaded) {
+  path_.CommitTrack(std::move(loaded.path));
+  centre_.CommitTrack(std::move(loaded.centre));
 }
 
 long CTransformCore::SaveTransformRecord(BinaryWriter& out) const {
@@ -51,7 +51,7 @@ long CTransformCore::LoadTransformRecord(BinaryReader& in) {
     in.fail();
     return E_FAIL;
   }
-  CommitTracks(loaded);
+  CommitTracks(std::move(loaded));
   return 0;
 }
 
@@ -90,6 +90,6 @@ long CTransformCore::LoadTransformFile(const wchar_t* name) {
   // A broken body is as much not a path file as a wrong signature.
   LoadedTracks loaded;
   if (!mirq::SkipHeaderRest(in) || !LoadTracks(in, loaded)) return NotAPathFile();
-  CommitTracks(loaded);
+  CommitTracks(std::move(loaded));
   return 0;
 }
