@@ -25,6 +25,7 @@ constexpr Layer kLayers[] = {
     {"gfx", 1},       // the GL device and what lives on it
     {"io", 1},        // bounded binary reading and writing, records that know no scene
     {"anim", 2},      // keyframe tracks
+    {"text", 2},      // extruded text meshes from the installed fonts
     {"scene", 3},     // effects, nodes, materials, lights, camera, caches
     {"render", 4},    // drawing frames and previews
     {"files", 5},     // effect and object files, which carry rendered previews
@@ -102,6 +103,8 @@ TEST(Layers, TheRuleAllowsOnlyLowerLayersAndTheirOwnFolder) {
       {"files", "library/default_file_list.h", false},
       {"render", "effect_core.h", false},
       {"scene", "nowhere/thing.h", false},
+      {"scene", "text/text_mesh_builder.h", true},
+      {"text", "anim/frame_core.h", false},
       {"nowhere", "io/binary_file.h", false},
   };
   for (const Case& c : cases)
