@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "io/binary_file.h"
@@ -37,6 +38,10 @@ class CEffectCore {
   long DelObject(CObjectInf* object);
   long ShutdownObject();
   CObjectInf* CopyObject(CObjectInf* object);
+  // A text object (effect_text_objects.cpp): a font object of four coloured parts, or 3D text
+  // of one part. Null when the text cannot be built.
+  CObjectInf* CreateTextObject(bool font, const wchar_t* text, const wchar_t* face, bool oblique, FONT_QUAL quality,
+                               CObjectInf* parent);
   // Re-parents object under parent (null: a root); E_FAIL for itself, a descendant or an
   // object of another effect.
   long SetParent(CObjectCore* object, CObjectInf* parent);
@@ -96,6 +101,8 @@ class CEffectCore {
   void Renumber();
   // Matrices, alpha and vertices of a new object at the engine's current progress.
   void BringToCurrentProgress(CObjectCore& object) const;
+  // How many objects have names that begin with prefix.
+  int CountNamesBeginning(const std::wstring& prefix) const;
 
   std::vector<std::unique_ptr<CObjectCore>> objects_;
   std::vector<CObjectCore*> roots_;

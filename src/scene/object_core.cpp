@@ -32,6 +32,7 @@ CObjectCore::CObjectCore(const CObjectCore& other)
       skinned_(other.skinned_),
       materialCount_(other.materialCount_),
       mesh_(other.mesh_),
+      textSort_(other.textSort_),
       boundsMin_(other.boundsMin_),
       boundsMax_(other.boundsMax_),
       boxVertices_(other.boxVertices_),
@@ -46,6 +47,7 @@ CObjectCore::CObjectCore(const CObjectCore& other)
     for (const MeshPart& part : mesh_.get()->parts) working_.push_back(CopyVertices(part));
   } else {
     for (const MeshPart& part : other.own_) own_.push_back(CopyVertices(part));
+    for (const MeshPart& part : other.fontBuilt_) fontBuilt_.push_back(CopyVertices(part));
     for (const MeshPart& part : own_) working_.push_back(CopyVertices(part));
   }
   for (const auto& source : other.materials_) {

@@ -150,6 +150,18 @@ class CObjectCore : public CTransformCore {
 
   // Text objects only.
   ObjectText text;
+  // Which sort of text object the geometry was last built as.
+  enum class TextSort { None, Text3D, Font };
+  TextSort textSort() const { return textSort_; }
+  // Makes this a text object of sort with the given text and font (object_text_build.cpp);
+  // E_FAIL when no geometry can be built from them.
+  long MakeTextObject(TextSort sort, const wchar_t* text, const wchar_t* face, bool oblique, FONT_QUAL quality);
+  // The geometry from the text: one part (placeholders expanded) or the four of a font object.
+  // On failure the object has no parts and a material count of 0; its materials stay.
+  long Build3DText();
+  long BuildFontGeometry();
+  // The shape of a font object's letters; E_FAIL for an object that is not a text object.
+  long SetFontObject(float ext, float dev, float out);
 
   // The object file as read from an effect file, kept for the next save that embeds media,
   // and its place in that file's table.
@@ -160,6 +172,11 @@ class CObjectCore : public CTransformCore {
   // Working parts, material count and skinned flag from the mesh.
   void TakeMeshGeometry();
   void SkinWorkingParts(float progress);
+  // The materials of a text object of count parts, keeping those it has.
+  void EnsureTextMaterials(int count);
+  long TakeTextParts(std::vector<MeshPart> parts, TextSort sort);
+  // The geometry of a text object record whose text block has just been read.
+  long BuildRecordedText(mirq::BinaryReader& in, int64_t recordEnd);
   void WriteBoxVertices();
   long ReadRecordBody(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
   long ReadRecordMesh(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
@@ -175,6 +192,8 @@ class CObjectCore : public CTransformCore {
   int materialCount_ = 0;
   mirq::MeshUse mesh_;
   std::vector<MeshPart> own_;  // text objects: their geometry
+  std::vector<MeshPart> fontBuilt_;  // font objects: the geometry before the shape
+  TextSort textSort_ = TextSort::None;
   std::vector<MeshPart> working_;
   std::vector<std::unique_ptr<CMaterialCore>> materials_;
   D3DXVECTOR3 boundsMin_;

@@ -3,6 +3,7 @@
 #include "scene/animation_cache.h"
 #include "scene/category_table.h"
 #include "scene/mesh_cache.h"
+#include "text/text_mesh_builder.h"
 
 namespace mirq {
 namespace {
@@ -18,6 +19,7 @@ class NoEngineContext final : public SceneContext {
   AnimationCache& animations() override { return animations_; }
   MeshCache& meshes() override { return meshes_; }
   const CategoryTable& categories() const override { return categories_; }
+  text::TextMeshBuilder& textMeshes() override { return textMeshes_; }
   gfx::FragmentLibrary* fragments() override { return nullptr; }
   gfx::Effect* objectLineEffect() override { return nullptr; }
   std::vector<uint8_t> LightPreview(const CLightCore&) override { return {}; }
@@ -29,6 +31,7 @@ class NoEngineContext final : public SceneContext {
   AnimationCache animations_;
   MeshCache meshes_{*this};
   CategoryTable categories_;
+  text::TextMeshBuilder textMeshes_;
 };
 
 SceneContext* installed = nullptr;

@@ -1,6 +1,6 @@
 // What scene objects need from the engine they belong to: the language of default names, the
-// progress of the last frame, the device, the caches every effect shares, the programs objects
-// link and the previews of library files. The engine hands it to each effect when the effect
+// progress of the last frame, the device, the caches every effect shares (meshes, media,
+// glyphs), the programs objects link and the previews of library files. The engine hands it to each effect when the effect
 // joins; objects, lights, cameras and materials reach it through their effect.
 #pragma once
 
@@ -19,6 +19,9 @@ namespace mirq {
 class AnimationCache;
 class CategoryTable;
 class MeshCache;
+namespace text {
+class TextMeshBuilder;
+}  // namespace text
 namespace gfx {
 class Device;
 class Effect;
@@ -41,6 +44,8 @@ class SceneContext {
   virtual AnimationCache& animations() = 0;
   virtual MeshCache& meshes() = 0;
   virtual const CategoryTable& categories() const = 0;
+  // Text meshes, with the glyph shapes every text object of every effect shares.
+  virtual text::TextMeshBuilder& textMeshes() = 0;
   // Object programs are linked from these; null before the device's start-up.
   virtual gfx::FragmentLibrary* fragments() = 0;
   virtual gfx::Effect* objectLineEffect() = 0;
