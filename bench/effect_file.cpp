@@ -1,9 +1,12 @@
 // Saving and loading an effect of 100 mesh objects made from 5 object files, 7 lights and
 // keyed tracks, with and without the files packed in (argument 1 / 0), and the preview's share
-// of a save on its own.
+// of a save on its own. RawRead reads the bytes a load reads (the effect file and, unpacked, each
+// object file once) with plain freads: the floor a load is measured against.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "api/engine_instance.h"
 #include "engine/mirq_core.h"
@@ -52,6 +55,8 @@ class BenchLibrary {
     std::filesystem::remove_all(root_);
   }
 
+ const std::filesystem::path& root() const { return root_; }
+
  private:
   std::filesystem::path root_ = std::filesystem::temp_directory_path() / "mirq-bench-effect";
 };
@@ -82,6 +87,29 @@ void LoadEffect(benchmark::State& state) {
   }
 }
 
+void RawRead(benchmark::State& state) {
+  const std::filesystem::path& root = Library().root();
+  const bool packed = state.range(0) != 0;
+  getMirq()->SaveEffect(L"bench", packed ? 1 : 0);
+  std::vector<std::filesystem::path> files{root / "bench.MIRQ"};
+  for (int i = 0; i < 5 && !packed; ++i) files.push_back(root / ("shape" + std::to_string(i) + ".ZRO"));
+  std::vector<char> bytes;
+  for (auto _ : state) {
+    for (const auto& path : files) {
+      std::FILE* f = std::fopen(path.c_str(), "rb");
+      if (!f) {
+        state.SkipWithError("no file");
+        return;
+      }
+      std::fseek(f, 0, SEEK_END);
+      bytes.resize(static_cast<size_t>(std::ftell(f)));
+      std::fseek(f, 0, SEEK_SET);
+      benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), f));
+      std::fclose(f);
+    }
+  }
+}
+
 void PreviewOfASave(benchmark::State& state) {
   Library();
   CMirqCore& core = mirq::EngineCore();
@@ -92,4 +120,5 @@ void PreviewOfASave(benchmark::State& state) {
 
 BENCHMARK(SaveEffect)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadEffect)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewOfASave)->Unit(benchmark::kMillisecond);

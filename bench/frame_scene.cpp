@@ -5,7 +5,8 @@
 // medians of interleaved runs (--benchmark_repetitions=8 --benchmark_enable_random_interleaving).
 //
 // The scene: a textured plane of 64 x 48 cells, ten mesh objects in a hierarchy, one light of
-// each type and a camera moving on a keyed path.
+// each type and a camera moving on a keyed path. With the second argument 1 the plane also
+// ripples and peels.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -60,10 +61,14 @@ struct SceneFolder {
   ~SceneFolder() { std::filesystem::remove_all(root); }
 };
 
-void BuildScene(CEffectInf* effect) {
+void BuildScene(CEffectInf* effect, bool shapeEffects) {
   wchar_t plane[] = L"plane.ZRO", tile[] = L"tile.ZRO";
   CObjectInf* background = effect->CreateObject(plane, nullptr);
   background->SetMove({0, 0, 6}, 0);
+  if (shapeEffects) {
+    background->AddShapeFx(FX_RIPPLE);
+    background->AddShapeFx(FX_PEEL);
+  }
   CObjectInf* parent = nullptr;
   for (int i = 0; i < 10; ++i) {
     CObjectInf* object = effect->CreateObject(tile, parent);
@@ -93,7 +98,7 @@ void SceneFrame(benchmark::State& state) {
     state.SkipWithError("no GL device");
     return;
   }
-  BuildScene(engine->GetEffect());
+  BuildScene(engine->GetEffect(), state.range(1) != 0);
   std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
   int progress = 0;
   for (auto _ : state) {
@@ -155,5 +160,5 @@ void BareQuad(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SceneFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SceneFrame)->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BareQuad)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

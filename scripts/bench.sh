@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the release configuration and runs every benchmark. Extra arguments go to each
-# benchmark program (e.g. --benchmark_filter=...). LP_NUM_THREADS limits llvmpipe's threads.
+# Builds the release configuration and runs every benchmark, then the demo sweep again on two
+# rasteriser threads (a two-core machine). Extra arguments go to each benchmark program (e.g.
+# --benchmark_filter=...). LP_NUM_THREADS limits llvmpipe's threads for the first pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,3 +12,5 @@ for bench in build/default/bench/bench_*; do
   echo "== $(basename "$bench")"
   "$bench" "$@"
 done
+echo "== bench_demo_sweep, LP_NUM_THREADS=2"
+LP_NUM_THREADS=2 build/default/bench/bench_demo_sweep "$@"

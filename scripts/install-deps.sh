@@ -12,6 +12,9 @@ packages=(
   libstb-dev libgif-dev
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev fonts-liberation2 fonts-arphic-uming
   libassimp-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+  libcli11-dev bsdutils
+  clang-16 libclang-rt-16-dev llvm-16
 )
 
 missing=()

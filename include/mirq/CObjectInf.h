@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mirq/MirqFrameFamily.h"
+#include "mirq/MirqFxTypes.h"
 #include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqMath.h"
 #include "mirq/MirqTransformMembers.h"
@@ -12,6 +13,7 @@
 
 class CObjectCore;
 class CMaterialInf;
+class CBaseFxInf;
 
 class MIRQ_API CObjectInf {
  public:
@@ -79,6 +81,14 @@ class MIRQ_API CObjectInf {
   long SetLeftCutOutFramePath(float value, int i, int frame);
   long SetRightCutOutFramePath(float value, int i, int frame);
   long GetCutOutFramePath(D3DXVECTOR4& cut, int i, int frame);  // x top, y bottom, z left, w right
+
+  // Shape effects, at most one of each type, in order of attachment; the one attached last
+  // deforms first. A null object takes none and reports success.
+  long AddShapeFx(FX_TYPE type);
+  long DeleteShapeFx(FX_TYPE type);
+  int GetShapeFxNum();
+  // The handle of effect i; null outside the list or for an effect without one (the change).
+  CBaseFxInf* GetShapeFxInf(unsigned int i);
 
   // Selects this object alone in its effect (the camera is deselected too).
   long SetPickOn(bool on);

@@ -94,7 +94,11 @@ namespace {
 std::wstring DefaultFileListPath() { return mirq::ApplicationFolder() + L"DefaultFileList.xml"; }
 }  // namespace
 
-void CMirqCore::ReadDefaultFileList() { defaults_.Read(DefaultFileListPath()); }
+// Afresh at each start-up: records appended to the last session's would hide an edited list.
+void CMirqCore::ReadDefaultFileList() {
+  defaults_ = {};
+  defaults_.Read(DefaultFileListPath());
+}
 
 long CMirqCore::GetViewNum(unsigned long& number) const {
   return mirq::DefaultFileList::GetViewNum(DefaultFileListPath(), number);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "files/effect_file.h"
+#include "gfx/image_codec.h"
 #include "platform/paths.h"
 #include "scene/effect_core.h"
 #include "scene/material_core.h"
@@ -46,19 +47,24 @@ void CollectObjectFile(CObjectCore& object, EmbedList& list) {
   list.push_back(std::move(record));
 }
 
+void Append32(std::vector<uint8_t>& bytes, uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// Only a picture is copied into an effect, never whatever file a path happens to name.
+bool ReadPicture(const std::wstring& path, std::vector<uint8_t>& bytes) {
+  return ReadWholeFile(ResolveLibraryPath(path), bytes) && gfx::DecodesAsPicture(bytes.data(), bytes.size());
+}
+
 // A picture sequence: its picture count, then each picture's length and bytes.
 bool ReadSequence(const std::wstring& folder, std::vector<uint8_t>& bytes) {
   std::vector<std::wstring> pictures;
   FindTextureFiles(folder.c_str(), pictures);
-  auto append32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  append32(static_cast<uint32_t>(pictures.size()));
+  Append32(bytes, static_cast<uint32_t>(pictures.size()));
   for (const std::wstring& picture : pictures) {
     std::vector<uint8_t> one;
-    if (!ReadWholeFile(ResolveLibraryPath(picture), one) || bytes.size() + one.size() + 4 > kMaxEmbeddedBytes)
-      return false;
-    append32(static_cast<uint32_t>(one.size()));
+    if (!ReadPicture(picture, one) || bytes.size() + one.size() + 4 > kMaxEmbeddedBytes) return false;
+    Append32(bytes, static_cast<uint32_t>(one.size()));
     bytes.insert(bytes.end(), one.begin(), one.end());
   }
   return true;
@@ -66,7 +72,7 @@ bool ReadSequence(const std::wstring& folder, std::vector<uint8_t>& bytes) {
 
 bool ReadRecordBytes(const EmbedRecord& record, std::vector<uint8_t>& bytes) {
   switch (record.kind) {
-    case EMBED_PICTURE: return ReadWholeFile(ResolveLibraryPath(record.path), bytes);
+    case EMBED_PICTURE: return ReadPicture(record.path, bytes);
     case EMBED_SEQUENCE: return ReadSequence(record.path, bytes);
     case EMBED_OBJECT: return ReadWholeFile(ResolveLibraryPath(record.path), bytes);
     default: return false;

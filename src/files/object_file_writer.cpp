@@ -1,5 +1,6 @@
 #include "files/object_file_writer.h"
 
+#include "fx/fx_record.h"
 #include "io/binary_file.h"
 #include "io/file_header.h"
 #include "io/object_file.h"
@@ -9,7 +10,7 @@ namespace mirq {
 
 long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content) {
   SafeFileWriter file(ResolveLibraryPath(path));
-  if (!file.opened()) return E_FAIL;
+  if (!file.opened()) return file.finish(false);
   BinaryWriter out(file.file());
   WriteHeader(out, FILE_OBJECT, content.preview);
   out.writeUtf16(NewIdentifier());
@@ -27,8 +28,9 @@ long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content)
     out.write(static_cast<int32_t>(part.vertices.size()));
     out.writeBytes(part.vertices.data(), part.vertices.size() * sizeof(MeshVertex));
   }
-  if (!out.patchLength(body) || !out.ok()) return E_FAIL;
-  return file.commit() ? S_OK : E_FAIL;
+  bool written = out.patchLength(body) && out.ok();
+  for (const CBaseFxCore* fx : content.shapeEffects) written = written && SaveFxRecord(*fx, out, 0) == S_OK;
+  return file.finish(written);
 }
 
 std::vector<MeshVertex> PlaneVertices(int columns, int rows, float width, float height) {

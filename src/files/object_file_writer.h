@@ -1,10 +1,12 @@
 // Writing object files (.ZRO): the header with its preview, a fresh identifier, the default
-// render face and one mesh body of plain parts. Model import and built-in shapes write them.
+// render face, one mesh body of plain parts and the shape effects of the objects made from
+// it. Model import and built-in shapes write them.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "fx/base_fx_core.h"
 #include "mirq/MirqMath.h"
 #include "scene/mesh_data.h"
 
@@ -22,6 +24,8 @@ struct ObjectFileContent {
   int32_t renderFace = 2;
   std::vector<ObjectFilePart> parts;
   std::vector<uint8_t> preview;  // PNG, or empty
+  // Shape effects that a new object made from the file takes over, in order (not owned).
+  std::vector<const CBaseFxCore*> shapeEffects;
 };
 
 // Atomic: a failed write leaves an existing file as it was. path is a library path.

@@ -92,6 +92,7 @@ std::vector<MeshVertex> SphereVertices(int columns, int rows, float sizeX, float
 
 std::vector<MeshVertex> ShapeVertices(const std::wstring& shape, int columns, int rows, float sizeX, float sizeY,
                                       float sizeZ) {
+  if (columns > kMaxShapeCells || rows > kMaxShapeCells) return {};
   if (shape == L"plane") return PlaneVertices(columns, rows, sizeX, sizeY);
   if (shape == L"box") return BoxVertices(columns, rows, sizeX, sizeY, sizeZ);
   if (shape == L"sphere") return SphereVertices(columns, rows, sizeX, sizeY, sizeZ);

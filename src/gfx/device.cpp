@@ -15,6 +15,7 @@ namespace {
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 constexpr int kBackBufferSamples = 4;
+constexpr int kHardwareAnisotropy = 16;  // samplers ask for less: they keep what they ask
 
 std::string GlString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -22,6 +23,10 @@ std::string GlString(GLenum name) {
 }
 
 }  // namespace
+
+bool IsSoftwareRasteriser(std::string_view renderer) {
+  return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}
 
 std::unique_ptr<Device> Device::Create(const DeviceDesc& desc, std::string* error) {
   std::unique_ptr<Device> device(new Device);
@@ -47,7 +52,11 @@ bool Device::Initialise(const DeviceDesc& desc, std::string* error) {
     *error = "device: needs OpenGL 4.5, or 3.3 with ARB_clip_control; have " + GlString(GL_VERSION);
     return false;
   }
-  description_ = GlString(GL_RENDERER) + ", OpenGL " + GlString(GL_VERSION);
+  const std::string renderer = GlString(GL_RENDERER);
+  description_ = renderer + ", OpenGL " + GlString(GL_VERSION);
+  samplers_.LimitAnisotropy(desc.anisotropyLimit     ? desc.anisotropyLimit
+                            : IsSoftwareRasteriser(renderer) ? 1
+                                                             : kHardwareAnisotropy);
   // Direct3D's conventions, once for every target: z 0..1, row 0 at the top.
   glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
   // The clip-control origin also flips GL's winding test, so it still sees the picture as
@@ -107,15 +116,21 @@ void Device::SetRenderTarget(RenderTarget* target) {
 
 void Device::BindTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, target_->drawFramebuffer());
+  // Draws never touch an opaque target's alpha: it stays 1.
+  const GLboolean alpha = target_->opaque() ? GL_FALSE : GL_TRUE;
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, alpha);
   glViewport(0, 0, target_->width(), target_->height());
 }
 
 void Device::Clear(const ClearDesc& desc) {
   GLbitfield mask = 0;
+  // An opaque target's alpha is cleared to 1 with the colour: clearing some channels only is
+  // slow on a software rasteriser.
+  const bool opaqueColour = target_->opaque() && !desc.keepColor;
   if (!desc.keepColor) {
     mask |= GL_COLOR_BUFFER_BIT;
     glClearColor(((desc.argb >> 16) & 0xFF) / 255.0f, ((desc.argb >> 8) & 0xFF) / 255.0f,
-                 (desc.argb & 0xFF) / 255.0f, ((desc.argb >> 24) & 0xFF) / 255.0f);
+                 (desc.argb & 0xFF) / 255.0f, opaqueColour ? 1.0f : ((desc.argb >> 24) & 0xFF) / 255.0f);
   }
   if (!desc.keepDepth) {
     mask |= GL_DEPTH_BUFFER_BIT;
@@ -127,7 +142,9 @@ void Device::Clear(const ClearDesc& desc) {
   }
   // A clear obeys the write masks; Direct3D's ignores the depth-write state.
   if (state_.noDepthWrite) glDepthMask(GL_TRUE);
+  if (opaqueColour) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(mask);
+  if (opaqueColour) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   if (state_.noDepthWrite) glDepthMask(GL_FALSE);
   target_->MarkDrawn();
 }
@@ -180,8 +197,13 @@ void Device::SetMultisample(bool on) {
 }
 
 void Device::SetProgram(Program* program) {
+  // Each program change makes a software rasteriser store its fragment state again. The GL
+  // name is compared too: another program may be made where a destroyed one lived.
+  const unsigned name = program ? program->glName() : 0;
+  if (program == program_ && name == programName_) return;
   program_ = program;
-  glUseProgram(program ? program->glName() : 0);
+  programName_ = name;
+  glUseProgram(name);
 }
 
 bool Device::SetTexture(int unit, const Texture* texture, const SamplerDesc& sampler) {

@@ -7,8 +7,9 @@
 //    culls the others;
 //  - texture coordinate (0, 0) is the top-left texel.
 // Every frame is drawn into the back buffer, the device's own width x height framebuffer with
-// depth-stencil and no alpha, 4x multisampled when the implementation offers it. Present shows it in a
-// window (resolve, flipped blit, swap) or, for window 0, just resolves it for ReadFrame.
+// depth-stencil and no alpha (RGBA8 with alpha kept at 1), 4x multisampled when the
+// implementation offers it. Present shows it in a window (resolve, flipped blit, swap) or, for
+// window 0, just resolves it for ReadFrame.
 //
 // Lifetime: Create makes the context current on the calling thread; every resource (buffers,
 // textures, programs, effects...) must be destroyed before the device. Single-threaded.
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gfx/gfx_types.h"
 #include "gfx/gl_object.h"
@@ -36,7 +38,14 @@ struct DeviceDesc {
   int width = 0;               // 0: 640
   int height = 0;              // 0: 480
   bool noMultisample = false;  // a single-sampled back buffer even where 4x is offered
+  // The most anisotropic filtering samplers get. 0: what they ask for on a GPU, none on a
+  // software rasteriser, where a pixel seen at a grazing angle costs a rasteriser thread its
+  // whole frame.
+  int anisotropyLimit = 0;
 };
+
+// Whether a GL_RENDERER string names a rasteriser that runs on the CPU.
+bool IsSoftwareRasteriser(std::string_view renderer);
 
 struct DrawDesc {
   Primitive primitive = Primitive::TriangleList;
@@ -68,6 +77,7 @@ class Device {
   int height() const;
   int samples() const;  // of the back buffer: 4 or 1
   const std::string& description() const { return description_; }  // GL renderer and version
+  float anisotropyLimit() const { return samplers_.anisotropyLimit(); }  // 1: none
 
   // Remakes the back buffer at the new size; its content is lost.
   bool Resize(int width, int height, std::string* error);
@@ -122,6 +132,7 @@ class Device {
   RenderTarget* target_ = nullptr;
   RenderState state_;
   Program* program_ = nullptr;
+  unsigned programName_ = 0;
   unsigned enabledAttributes_ = 0;  // bit per VertexSemantic
 };
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,32 @@
 #include "gfx/image.h"
 
 namespace mirq::gfx {
+
+// Far beyond any real picture file; a bigger file is refused before it is read.
+inline constexpr uint64_t kMaxPictureFileBytes = uint64_t{256} << 20;
+// Sizes a picture may claim: its side when there is no device to ask, and its pixel count
+// (256 MB of RGBA8), checked from the header before anything is decoded.
+inline constexpr int kMaxPictureSide = 16384;
+inline constexpr uint64_t kMaxPicturePixels = uint64_t{8192} * 8192;
+
+struct DecoderFree {
+  void operator()(uint8_t* pixels) const;
+};
+
+// RGBA8 pixels, top row first, in the buffer the decoder wrote: no copy on the way to a texture.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::unique_ptr<uint8_t, DecoderFree> rgba;
+};
+
+// Refuses a picture whose header claims a side over maxSide or more than kMaxPicturePixels.
+std::optional<Picture> DecodePicture(const void* data, size_t size, int maxSide, std::string* error);
+// Reads regular files only: a folder, device or FIFO fails at once, as does a file over the cap.
+std::optional<Picture> DecodePictureFile(const std::filesystem::path& path, int maxSide, std::string* error);
+
+// Whether the bytes decode as a picture within the limits above.
+bool DecodesAsPicture(const void* data, size_t size);
 
 // Decodes to RGBA8; nullopt and the decoder's reason in *error when the bytes are no picture.
 std::optional<Image> DecodeImage(const void* data, size_t size, std::string* error);

@@ -29,6 +29,12 @@ struct ProgramDesc {
   std::string_view label;  // names the program in failure messages
 };
 
+// A uniform of one program looked up once (Program::Slot); writes through it skip the name.
+// The default slot names no uniform: writes through it are ignored.
+struct UniformSlot {
+  int index = -1;
+};
+
 class Program {
  public:
   static std::unique_ptr<Program> Create(const ProgramDesc& desc);
@@ -41,6 +47,15 @@ class Program {
   bool SetVector(std::string_view name, const D3DXVECTOR4& v) { return SetValue(name, &v, sizeof v); }
   bool SetVector(std::string_view name, const D3DXVECTOR3& v) { return SetValue(name, &v, sizeof(float) * 3); }
   bool SetMatrix(std::string_view name, const D3DXMATRIX& m) { return SetValue(name, &m, sizeof m); }
+
+  UniformSlot Slot(std::string_view name) const { return {uniforms_.IndexOf(name)}; }
+  bool SetValue(UniformSlot slot, const void* data, size_t bytes) { return uniforms_.Write(slot.index, data, bytes); }
+  bool SetFloat(UniformSlot slot, float value) { return SetValue(slot, &value, sizeof value); }
+  bool SetInt(UniformSlot slot, int value) { return SetValue(slot, &value, sizeof value); }
+  bool SetBool(UniformSlot slot, bool value) { return SetInt(slot, value ? 1 : 0); }
+  bool SetVector(UniformSlot slot, const D3DXVECTOR4& v) { return SetValue(slot, &v, sizeof v); }
+  bool SetVector(UniformSlot slot, const D3DXVECTOR3& v) { return SetValue(slot, &v, sizeof(float) * 3); }
+  bool SetMatrix(UniformSlot slot, const D3DXMATRIX& m) { return SetValue(slot, &m, sizeof m); }
 
   bool HasUniform(std::string_view name) const { return uniforms_.Has(name); }
   // The texture unit a sampler uniform reads, -1 when the program has none of that name.

@@ -38,6 +38,19 @@ GlObject MakeRenderbuffer(GLenum format, int samples, int width, int height) {
   return buffer;
 }
 
+// Alpha 1 in the framebuffer bound, the colour as it was.
+void FillAlpha() {
+  GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+  glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+  GLfloat clear[4] = {0, 0, 0, 0};
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(mask[0], mask[1], mask[2], mask[3]);
+  glClearColor(clear[0], clear[1], clear[2], clear[3]);
+}
+
 bool Complete(std::string* error) {
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   if (status == GL_FRAMEBUFFER_COMPLETE) return true;
@@ -65,29 +78,31 @@ std::unique_ptr<RenderTarget> RenderTarget::Create(const RenderTargetDesc& desc,
 }
 
 bool RenderTarget::Build(const RenderTargetDesc& desc, int samples, std::string* error) {
-  texture_ = Texture::Create({.width = desc.width, .height = desc.height, .noMipmaps = true, .noAlpha = desc.noAlpha},
-                             error);
+  texture_ = Texture::Create({.width = desc.width, .height = desc.height, .noMipmaps = true}, error);
   if (!texture_) return false;
   framebuffer_ = GlObject::Create(GlObjectKind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->glName(), 0);
   multisampled_ = samples > 1;
   samples_ = multisampled_ ? samples : 1;
+  opaque_ = desc.noAlpha;
   if (!desc.noDepth && !multisampled_) {
     depth_ = MakeRenderbuffer(GL_DEPTH24_STENCIL8, 1, desc.width, desc.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_.name());
   }
   if (!Complete(error)) return false;
+  if (opaque_) FillAlpha();
   if (multisampled_) {
     msaaFramebuffer_ = GlObject::Create(GlObjectKind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_.name());
-    msaaColor_ = MakeRenderbuffer(desc.noAlpha ? GL_RGB8 : GL_RGBA8, samples, desc.width, desc.height);
+    msaaColor_ = MakeRenderbuffer(GL_RGBA8, samples, desc.width, desc.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_.name());
     if (!desc.noDepth) {
       msaaDepth_ = MakeRenderbuffer(GL_DEPTH24_STENCIL8, samples, desc.width, desc.height);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_.name());
     }
     if (!Complete(error)) return false;
+    if (opaque_) FillAlpha();
   }
   return true;
 }

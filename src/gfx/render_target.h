@@ -18,7 +18,10 @@ struct RenderTargetDesc {
   int height = 0;
   int samples = 0;       // 0 or 1: single-sampled; more is tried, with single as the fallback
   bool noDepth = false;  // no depth-stencil buffer
-  bool noAlpha = false;  // colour without alpha, like an X8R8G8B8 back buffer: reads back opaque
+  // Colour without alpha, like an X8R8G8B8 back buffer: alpha stays 1 (the device does not
+  // write it), so the target reads back opaque. Stored as RGBA8 all the same: read-back is then
+  // a plain copy.
+  bool noAlpha = false;
 };
 
 class RenderTarget {
@@ -28,6 +31,7 @@ class RenderTarget {
   int width() const { return texture_->width(); }
   int height() const { return texture_->height(); }
   int samples() const { return samples_; }  // what was granted: 1 when single-sampled
+  bool opaque() const { return opaque_; }     // made with noAlpha
 
   // The resolved colour; valid after Resolve() (the device resolves when it leaves the target).
   const Texture& texture() const { return *texture_; }
@@ -52,6 +56,7 @@ class RenderTarget {
   bool multisampled_ = false;
   int samples_ = 1;
   bool drawn_ = false;
+  bool opaque_ = false;
 };
 
 }  // namespace mirq::gfx

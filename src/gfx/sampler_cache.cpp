@@ -7,6 +7,14 @@
 
 namespace mirq::gfx {
 
+void SamplerCache::LimitAnisotropy(int most) {
+  anisotropyLimit_ = 1.0f;
+  if (most <= 1 || !epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) return;
+  GLfloat offered = 1.0f;
+  glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &offered);
+  anisotropyLimit_ = std::min(static_cast<GLfloat>(most), offered);
+}
+
 unsigned SamplerCache::Get(const SamplerDesc& desc) {
   for (const auto& [known, sampler] : samplers_)
     if (known == desc) return sampler.name();
@@ -22,11 +30,9 @@ unsigned SamplerCache::Get(const SamplerDesc& desc) {
   const float border[4] = {((desc.borderArgb >> 16) & 0xFF) / 255.0f, ((desc.borderArgb >> 8) & 0xFF) / 255.0f,
                            (desc.borderArgb & 0xFF) / 255.0f, ((desc.borderArgb >> 24) & 0xFF) / 255.0f};
   glSamplerParameterfv(s, GL_TEXTURE_BORDER_COLOR, border);
-  if (desc.maxAnisotropy > 1 && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
-    GLfloat most = 1.0f;
-    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
-    glSamplerParameterf(s, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(static_cast<GLfloat>(desc.maxAnisotropy), most));
-  }
+  if (desc.maxAnisotropy > 1 && anisotropyLimit_ > 1)
+    glSamplerParameterf(s, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                        std::min(static_cast<GLfloat>(desc.maxAnisotropy), anisotropyLimit_));
   samplers_.emplace_back(desc, std::move(sampler));
   return s;
 }

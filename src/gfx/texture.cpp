@@ -5,10 +5,15 @@
 
 namespace mirq::gfx {
 
-std::unique_ptr<Texture> Texture::Create(const TextureDesc& desc, std::string* error) {
-  std::string failure;
+int Texture::MaxSide() {
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  return maxSize;
+}
+
+std::unique_ptr<Texture> Texture::Create(const TextureDesc& desc, std::string* error) {
+  std::string failure;
+  const int maxSize = MaxSide();
   if (desc.width <= 0 || desc.height <= 0)
     failure = "texture: width and height must be positive";
   else if (desc.width > maxSize || desc.height > maxSize)
@@ -27,7 +32,7 @@ std::unique_ptr<Texture> Texture::Create(const TextureDesc& desc, std::string* e
   glBindTexture(GL_TEXTURE_2D, object.name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(desc.rowBytes / 4));
-  glTexImage2D(GL_TEXTURE_2D, 0, desc.noAlpha ? GL_RGB8 : GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, desc.rgba);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, desc.rgba);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   const bool mipmaps = !desc.noMipmaps;
   if (mipmaps)

@@ -17,12 +17,13 @@ struct TextureDesc {
   const void* rgba = nullptr;  // top row first; null leaves the content undefined
   uint32_t rowBytes = 0;       // 0: width * 4
   bool noMipmaps = false;
-  bool noAlpha = false;  // stored without alpha: sampled and read back as opaque
 };
 
 class Texture {
  public:
   static std::unique_ptr<Texture> Create(const TextureDesc& desc, std::string* error);
+  // The device's largest side (GL_MAX_TEXTURE_SIZE).
+  static int MaxSide();
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -1,6 +1,7 @@
 #include "gfx/texture_loader.h"
 
-#include <string>
+#include <algorithm>
+#include <optional>
 
 #include "gfx/image_codec.h"
 #include "platform/messages.h"
@@ -9,14 +10,16 @@
 namespace mirq::gfx {
 namespace {
 
-std::unique_ptr<Texture> FromDecoded(const std::optional<Image>& image, const std::string& failure,
-                                     const std::wstring& label) {
-  std::string reason = failure;
-  if (image) {
-    std::unique_ptr<Texture> texture = Texture::Create({.width = image->width, .height = image->height,
-                                                        .rgba = image->rgba.data()}, &reason);
-    if (texture) return texture;
-  }
+int DeviceSideLimit() { return std::min(Texture::MaxSide(), kMaxPictureSide); }
+
+std::unique_ptr<Texture> Upload(const std::optional<Picture>& picture, std::string* error) {
+  if (!picture) return nullptr;
+  return Texture::Create({.width = picture->width, .height = picture->height, .rgba = picture->rgba.get()}, error);
+}
+
+std::unique_ptr<Texture> Reported(std::unique_ptr<Texture> texture, const std::string& reason,
+                                  const std::wstring& label) {
+  if (texture) return texture;
   const std::wstring text = L"The picture cannot be used: " + Utf8ToWide(reason);
   ShowMessage(text.c_str(), label.c_str());
   return nullptr;
@@ -24,16 +27,24 @@ std::unique_ptr<Texture> FromDecoded(const std::optional<Image>& image, const st
 
 }  // namespace
 
+std::unique_ptr<Texture> DecodeTexture(const void* data, size_t size, std::string* error) {
+  return Upload(DecodePicture(data, size, DeviceSideLimit(), error), error);
+}
+
+std::unique_ptr<Texture> DecodeTextureFile(const std::filesystem::path& path, std::string* error) {
+  return Upload(DecodePictureFile(path, DeviceSideLimit(), error), error);
+}
+
 std::unique_ptr<Texture> LoadTextureFile(const std::filesystem::path& path) {
-  std::string failure;
-  std::optional<Image> image = DecodeImageFile(path, &failure);
-  return FromDecoded(image, failure, Utf8ToWide(path.string()));
+  std::string reason;
+  std::unique_ptr<Texture> texture = DecodeTextureFile(path, &reason);
+  return Reported(std::move(texture), reason, Utf8ToWide(path.string()));
 }
 
 std::unique_ptr<Texture> LoadTextureMemory(const void* data, size_t size, std::wstring_view label) {
-  std::string failure;
-  std::optional<Image> image = DecodeImage(data, size, &failure);
-  return FromDecoded(image, failure, std::wstring(label));
+  std::string reason;
+  std::unique_ptr<Texture> texture = DecodeTexture(data, size, &reason);
+  return Reported(std::move(texture), reason, std::wstring(label));
 }
 
 }  // namespace mirq::gfx

@@ -72,12 +72,23 @@ const UniformTable::Uniform* UniformTable::Find(std::string_view name) const {
   return it == byName_.end() ? nullptr : &uniforms_[it->second];
 }
 
-bool UniformTable::Write(std::string_view name, const void* data, size_t bytes) {
+int UniformTable::IndexOf(std::string_view name) const {
   auto it = byName_.find(name);
-  if (it == byName_.end() || !data) return false;
-  Uniform& u = uniforms_[it->second];
+  return it == byName_.end() ? -1 : static_cast<int>(it->second);
+}
+
+bool UniformTable::Write(std::string_view name, const void* data, size_t bytes) {
+  return Write(IndexOf(name), data, bytes);
+}
+
+bool UniformTable::Write(int index, const void* data, size_t bytes) {
+  if (index < 0 || static_cast<size_t>(index) >= uniforms_.size() || !data) return false;
+  Uniform& u = uniforms_[static_cast<size_t>(index)];
   if (u.bytes == 0) return false;  // samplers and types GLSL writes only through other means
-  std::memcpy(values_.data() + u.offset, data, std::min(bytes, u.bytes));
+  // Objects sharing a program mostly write what is there already: that goes up no more.
+  const size_t n = std::min(bytes, u.bytes);
+  if (std::memcmp(values_.data() + u.offset, data, n) == 0) return true;
+  std::memcpy(values_.data() + u.offset, data, n);
   u.dirty = true;
   dirty_ = true;
   return true;

@@ -19,6 +19,10 @@ class UniformTable {
 
   // Copies up to the uniform's size from data; false when the program has no such uniform.
   bool Write(std::string_view name, const void* data, size_t bytes);
+  // The uniform's place in the table, -1 when the program has none; writes through it skip
+  // the name lookup.
+  int IndexOf(std::string_view name) const;
+  bool Write(int index, const void* data, size_t bytes);
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
   int SamplerUnit(std::string_view name) const;
   // Sends the values written since the last upload; the program must be current.

@@ -3,21 +3,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "mirq/MirqTypes.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/text.h"
 
 namespace mirq {
 
 FileHandle OpenFile(std::wstring_view path, const char* mode) {
-  std::error_code error;
   std::filesystem::path fsPath = ToFsPath(path);
-  // Reading a directory "succeeds" with fopen on Linux; it is not a file.
-  if (mode[0] == 'r' && std::filesystem::is_directory(fsPath, error)) return nullptr;
-  return FileHandle(std::fopen(fsPath.c_str(), mode));
+  if (mode[0] != 'r') return FileHandle(std::fopen(fsPath.c_str(), mode));
+  // Files to read are named by users and by file content: regular files of a sane size only.
+  const int fd = OpenRegularFile(fsPath, kMaxUserFileBytes);
+  if (fd < 0) return nullptr;
+  FileHandle file(fdopen(fd, mode));
+  if (!file) ::close(fd);
+  return file;
 }
 
 BinaryReader::BinaryReader(FILE* file) : file_(file) {
@@ -65,7 +72,8 @@ bool BinaryReader::readBytes(void* out, size_t bytes) {
     return false;
   }
   if (bytes == 0) return true;
-  if (std::fread(out, 1, bytes, file_) != bytes) {
+  // The reader is the stream's only user, and files are read a field at a time: no lock each.
+  if (fread_unlocked(out, 1, bytes, file_) != bytes) {
     ok_ = false;
     return false;
   }
@@ -139,10 +147,14 @@ SafeFileWriter::SafeFileWriter(std::wstring_view target) : target_(ToFsPath(targ
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = mkstemp(name.data());
-  if (fd < 0) return;
+  if (fd < 0) {
+    fail();
+    return;
+  }
   temporary_ = name.data();
   file_.reset(fdopen(fd, "w+b"));
   if (!file_) {
+    fail();
     ::close(fd);
     std::remove(temporary_.c_str());
     temporary_.clear();
@@ -156,17 +168,39 @@ SafeFileWriter::~SafeFileWriter() {
   }
 }
 
+bool SafeFileWriter::fail() {
+  if (error_ == 0) error_ = errno != 0 ? errno : EIO;
+  return false;
+}
+
 bool SafeFileWriter::commit() {
-  if (!file_) return false;
+  if (!file_) return fail();
   bool written = std::fflush(file_.get()) == 0 && fsync(fileno(file_.get())) == 0 && !std::ferror(file_.get());
-  // mkstemp creates 0600; a saved library file should carry the usual permissions.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fileno(file_.get()), 0666 & ~mask);
-  written = std::fclose(file_.release()) == 0 && written;
-  if (!written || std::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+  if (!written) fail();
+  // mkstemp creates 0600: the file takes the mode of the one it replaces, or the usual one.
+  struct stat old {};
+  mode_t mode = 0;
+  if (::stat(target_.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  fchmod(fileno(file_.get()), mode);
+  if (std::fclose(file_.release()) != 0 && written) written = fail();
+  if (!written) return false;
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return fail();
   temporary_.clear();
   return true;
+}
+
+long SafeFileWriter::finish(bool written) {
+  if (!written) fail();
+  if (written && commit()) return S_OK;
+  const std::wstring text = Utf8ToWide(target_) + L": " + Utf8ToWide(std::strerror(error_));
+  ShowMessage(text.c_str(), L"Save failed");
+  return E_FAIL;
 }
 
 }  // namespace mirq

@@ -25,7 +25,8 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<FILE, FileCloser>;
 
-// Opens a file named by a wide path (either separator); null on failure.
+// Opens a file named by a wide path (either separator); null on failure. Reading takes regular
+// files of at most kMaxUserFileBytes only, so a folder, device or FIFO never blocks or grows.
 FileHandle OpenFile(std::wstring_view path, const char* mode);
 
 class BinaryReader {
@@ -113,14 +114,20 @@ class SafeFileWriter {
 
   FILE* file() const { return file_.get(); }
   bool opened() const { return file_ != nullptr; }
-  // Flushes, closes and renames over the target. False when anything failed; the target is
-  // then untouched.
+  // Flushes, closes and renames over the target, which keeps the permissions of the file it
+  // replaces. False when anything failed; the target is then untouched.
   bool commit();
+  // When written, commits; on any failure shows the user a message naming the target and the
+  // system's reason. S_OK or E_FAIL.
+  long finish(bool written);
 
  private:
+  bool fail();
+
   std::string target_;
   std::string temporary_;
   FileHandle file_;
+  int error_ = 0;  // errno of the first failure
 };
 
 }  // namespace mirq

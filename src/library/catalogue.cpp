@@ -117,7 +117,7 @@ long RefreshFolderRecord(_EffectFile& record) {
   if (record.IsFolder) return S_OK;
   const std::wstring path(record.Path, wcsnlen(record.Path, MIRQ_MAX_PATH));
   if (!PathInLibrary(path)) {
-    ShowMessage(path.c_str(), L"not in the library");
+    ShowMessage((path + L" is not in the library").c_str(), L"library");
     return E_FAIL;
   }
   record.Items.clear();

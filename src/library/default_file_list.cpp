@@ -8,6 +8,7 @@
 
 #include "io/binary_file.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/text.h"
 
 namespace mirq {
@@ -28,16 +29,18 @@ int32_t TypeFromText(std::string_view text) {
 uint32_t NumberFromText(const char* text) { return static_cast<uint32_t>(std::strtoll(text, nullptr, 10)); }
 
 bool Load(pugi::xml_document& doc, const std::wstring& file) {
-  return doc.load_file(ToFsPath(file).c_str());
+  std::vector<uint8_t> bytes;
+  if (!ReadRegularFile(ToFsPath(file), kMaxUserFileBytes, bytes, nullptr)) return false;
+  return doc.load_buffer(bytes.data(), bytes.size());
 }
 
 // Written beside the old file and renamed over it, so a failed save keeps the old list.
 bool Save(const pugi::xml_document& doc, const std::wstring& file) {
   SafeFileWriter writer(file);
-  if (!writer.opened()) return false;
+  if (!writer.opened()) return writer.finish(false) == S_OK;
   pugi::xml_writer_file out(writer.file());
   doc.save(out);
-  return writer.commit();
+  return writer.finish(true) == S_OK;
 }
 
 void AppendRecords(pugi::xml_node list, std::vector<DefaultFileList::Record>& records) {

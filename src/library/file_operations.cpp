@@ -24,21 +24,23 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
+constexpr const wchar_t* kCaption = L"library";
+
 std::optional<fs::path> Checked(const wchar_t* path) {
   if (!path) return std::nullopt;
   std::optional<fs::path> full = PathInLibrary(path);
-  if (!full) ShowMessage(path, L"not in the library");
+  if (!full) ShowMessage((std::wstring(path) + L" is not in the library").c_str(), kCaption);
   return full;
 }
 
 bool CheckedName(const wchar_t* name) {
   if (name && IsPlainName(name)) return true;
-  ShowMessage(name ? name : L"", L"not a plain name");
+  ShowMessage((L"'" + std::wstring(name ? name : L"") + L"' is not a plain name").c_str(), kCaption);
   return false;
 }
 
 long Failed(const std::wstring& what, const std::string& reason) {
-  ShowMessage(Utf8ToWide(reason).c_str(), what.c_str());
+  ShowMessage((what + L": " + Utf8ToWide(reason)).c_str(), kCaption);
   return E_FAIL;
 }
 

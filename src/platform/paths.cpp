@@ -1,7 +1,10 @@
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cwctype>
 #include <system_error>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -23,6 +26,33 @@ std::wstring DefaultApplicationFolder() {
   return WithTrailingSeparator(FromFsPath(exe.parent_path()));
 }
 
+// The folders of a library, as a path inside it begins.
+constexpr std::wstring_view kLibraryFolders[] = {L"effect", L"object", L"material", L"path",
+                                                 L"light",  L"media",  L"images"};
+
+std::wstring_view LibraryFolderNamed(std::wstring_view name) {
+  for (std::wstring_view folder : kLibraryFolders) {
+    if (folder.size() != name.size()) continue;
+    if (std::equal(folder.begin(), folder.end(), name.begin(),
+                   [](wchar_t a, wchar_t b) { return a == static_cast<wchar_t>(std::towlower(b)); }))
+      return folder;
+  }
+  return {};
+}
+
+std::vector<std::wstring_view> Components(std::wstring_view path) {
+  std::vector<std::wstring_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find_first_of(L"/\\", start);
+    if (end == std::wstring_view::npos) end = path.size();
+    std::wstring_view part = path.substr(start, end - start);
+    if (!part.empty() && part != L".") parts.push_back(part);
+    start = end + 1;
+  }
+  return parts;
+}
+
 std::wstring& FolderStorage() {
   static std::wstring folder = DefaultApplicationFolder();
   return folder;
@@ -41,6 +71,34 @@ bool SetApplicationFolder(std::wstring_view folder) {
 
 bool IsAbsoluteLibraryPath(std::wstring_view path) {
   return (!path.empty() && path.front() == L'/') || path.find(L":\\") != std::wstring_view::npos;
+}
+
+std::wstring LibraryPathFromContent(std::wstring_view path) {
+  const std::vector<std::wstring_view> parts = Components(path);
+  const auto climb = std::find(parts.rbegin(), parts.rend(), std::wstring_view(L".."));
+  // A leading backslash is a root too once the filesystem sees it as '/', and so is "C:".
+  const bool rooted = !path.empty() && IsSeparator(path.front());
+  const bool drive = path.size() >= 2 && path[1] == L':';
+  if (!rooted && !drive && !IsAbsoluteLibraryPath(path) && climb == parts.rend()) return std::wstring(path);
+  // Only what follows the last "..": nothing before it can name a place inside the library.
+  const size_t first = static_cast<size_t>(parts.rend() - climb);
+  if (first >= parts.size()) return {};
+  size_t from = parts.size() - 1;
+  std::wstring_view folder;
+  for (size_t i = parts.size() - 1; i-- > first;) {
+    folder = LibraryFolderNamed(parts[i]);
+    if (!folder.empty()) {
+      from = i;
+      break;
+    }
+  }
+  std::wstring inside(folder.empty() ? parts[from] : folder);
+  for (size_t i = from + 1; i < parts.size(); ++i) inside.append(L"\\").append(parts[i]);
+  return inside;
+}
+
+void KeepInLibrary(wchar_t* field, size_t capacity) {
+  CopyToField(field, LibraryPathFromContent(field).c_str(), capacity);
 }
 
 std::wstring ResolveLibraryPath(std::wstring_view path) {

@@ -15,6 +15,13 @@ bool SetApplicationFolder(std::wstring_view folder);
 // A path is absolute when it starts with '/' or names a drive (contains ":\").
 bool IsAbsoluteLibraryPath(std::wstring_view path);
 
+// A path that file content names, kept inside the library: an absolute path, or one that climbs
+// out with "..", is cut to its part from the last library folder on (images\a.bmp) or else to
+// its file name. Other relative paths come back as they are. Host paths never come here.
+std::wstring LibraryPathFromContent(std::wstring_view path);
+// The same, in place, for a zero-terminated field a reader has filled.
+void KeepInLibrary(wchar_t* field, size_t capacity);
+
 // Absolute paths unchanged; relative ones prefixed with the application folder.
 std::wstring ResolveLibraryPath(std::wstring_view path);
 

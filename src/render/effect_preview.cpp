@@ -2,7 +2,7 @@
 
 #include "gfx/device.h"
 #include "gfx/gif_encoder.h"
-#include "gfx/image_resample.h"
+#include "gfx/image_shrink.h"
 #include "gfx/render_target.h"
 #include "render/frame_renderer.h"
 #include "render/render_context.h"
@@ -20,8 +20,10 @@ std::vector<uint8_t> RenderEffectPreview(RenderContext& context, CEffectCore& ef
   gfx::Device* device = context.device();
   if (!device) return {};
   std::string error;
-  auto target = gfx::RenderTarget::Create(
-      {.width = kPreviewRenderSize, .height = kPreviewRenderSize, .samples = device->samples(), .noAlpha = true}, &error);
+  // Single-sampled: shrinking each frame to a sixth of its size averages more samples per
+  // preview pixel than multisampling would add.
+  auto target = gfx::RenderTarget::Create({.width = kPreviewRenderSize, .height = kPreviewRenderSize, .noAlpha = true},
+                                          &error);
   if (!target) return {};
 
   std::vector<gfx::Image> frames;
@@ -34,7 +36,8 @@ std::vector<uint8_t> RenderEffectPreview(RenderContext& context, CEffectCore& ef
                  target->Read(frame.rgba.data(), kPreviewRenderSize * 4, &error);
     effect.previewRendering = false;
     if (!drawn) break;
-    frames.push_back(gfx::Resample(frame, kPreviewSize, kPreviewSize));
+    // The frames are opaque: plain area averaging suits them, at a fraction of a filter's cost.
+    frames.push_back(gfx::ShrinkByArea(frame, kPreviewSize, kPreviewSize));
   }
   device->SetRenderTarget(nullptr);
   if (frames.size() != kPreviewFrames) return {};

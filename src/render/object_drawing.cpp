@@ -18,23 +18,23 @@ constexpr int kModeSeveralLights = 3;
 constexpr int kModeLightingOff = 4;
 
 // The shaders take the directions at unit length, so that no pixel works that out again.
-void WriteLightDirections(gfx::Program& program, const LightShaderValues& lights) {
+void WriteLightDirections(gfx::Program& program, const ObjectUniforms& u, const LightShaderValues& lights) {
   std::array<D3DXVECTOR3, kShaderLights> directions;
   for (size_t i = 0; i < directions.size(); ++i) D3DXVec3Normalize(&directions[i], &lights.direction[i]);
-  program.SetValue("g_LightsDir", directions.data(), sizeof directions);
+  program.SetValue(u.lightsDirection, directions.data(), sizeof directions);
 }
 
-void WriteLights(gfx::Program& program, const LightShaderValues& lights) {
+void WriteLights(gfx::Program& program, const ObjectUniforms& u, const LightShaderValues& lights) {
   if (lights.count == 0) {
     // No lights with lighting on: one white light from above and in front.
     LightShaderValues white = lights;
     white.color[0] = D3DXVECTOR4(1, 1, 1, 1);
     white.direction[0] = D3DXVECTOR3(0, 1, -1);
-    program.SetValue("g_LightsColor", white.color.data(), sizeof white.color);
-    WriteLightDirections(program, white);
+    program.SetValue(u.lightsColor, white.color.data(), sizeof white.color);
+    WriteLightDirections(program, u, white);
     return;
   }
-  WriteLightArrays(program, lights);
+  WriteLightArrays(program, u, lights);
 }
 
 ObjectPixelOptions PixelOptionsFor(int mode, const LightShaderValues& lights, bool specular) {
@@ -52,10 +52,10 @@ void DrawPart(const FrameContext& frame, const CObjectCore& object, int part) {
   const CMeshData* mesh = object.mesh();
   gfx::DrawDesc draw{.layout = object.isSkinned() ? &SkinVertexLayout() : &MeshVertexLayout()};
   if (object.kind() == CObjectCore::kTextKind) {
-    const MeshPart& working = object.workingParts()[static_cast<size_t>(part)];
-    draw.vertexData = working.plain.data();
-    draw.vertexDataBytes = working.plain.size() * sizeof(MeshVertex);
-    draw.count = static_cast<uint32_t>(working.plain.size());
+    const MeshPart& stored = object.StoredParts()[static_cast<size_t>(part)];
+    draw.vertexData = stored.plain.data();
+    draw.vertexDataBytes = stored.plain.size() * sizeof(MeshVertex);
+    draw.count = static_cast<uint32_t>(stored.plain.size());
   } else {
     if (!mesh || part >= mesh->partCount() || !SetPartBuffers(mesh->parts[static_cast<size_t>(part)], draw)) return;
   }
@@ -63,7 +63,8 @@ void DrawPart(const FrameContext& frame, const CObjectCore& object, int part) {
 }
 
 // Front faces, back faces, or both, the back ones with their normals turned round.
-void DrawFaces(const FrameContext& frame, const CObjectCore& object, RENDER_FACE face, int part, gfx::Program& program) {
+void DrawFaces(const FrameContext& frame, const CObjectCore& object, RENDER_FACE face, int part, gfx::Program& program,
+               const ObjectUniforms& u) {
   struct Pass {
     gfx::CullMode cull;
     int sign;
@@ -75,22 +76,22 @@ void DrawFaces(const FrameContext& frame, const CObjectCore& object, RENDER_FACE
   else if (face == RENDER_BACK) first = 1;
   for (size_t i = first; i < first + count; ++i) {
     frame.device.SetCull(passes[i].cull);
-    program.SetInt("render_face", passes[i].sign);
+    program.SetInt(u.renderFace, passes[i].sign);
     DrawPart(frame, object, part);
   }
 }
 
 }  // namespace
 
-void WriteLightArrays(gfx::Program& program, const LightShaderValues& lights) {
-  program.SetValue("g_LightsType", lights.type.data(), sizeof lights.type);
-  WriteLightDirections(program, lights);
-  program.SetValue("g_LightsPos", lights.position.data(), sizeof lights.position);
-  program.SetValue("g_LightsColor", lights.color.data(), sizeof lights.color);
-  program.SetValue("g_LightsBrightness", lights.brightness.data(), sizeof lights.brightness);
-  program.SetValue("g_LightsAttenuation", lights.attenuation.data(), sizeof lights.attenuation);
-  program.SetValue("g_LightsConeAngle", lights.coneAngle.data(), sizeof lights.coneAngle);
-  program.SetValue("g_LightsConeSoft", lights.coneSoft.data(), sizeof lights.coneSoft);
+void WriteLightArrays(gfx::Program& program, const ObjectUniforms& u, const LightShaderValues& lights) {
+  program.SetValue(u.lightsType, lights.type.data(), sizeof lights.type);
+  WriteLightDirections(program, u, lights);
+  program.SetValue(u.lightsPosition, lights.position.data(), sizeof lights.position);
+  program.SetValue(u.lightsColor, lights.color.data(), sizeof lights.color);
+  program.SetValue(u.lightsBrightness, lights.brightness.data(), sizeof lights.brightness);
+  program.SetValue(u.lightsAttenuation, lights.attenuation.data(), sizeof lights.attenuation);
+  program.SetValue(u.lightsConeAngle, lights.coneAngle.data(), sizeof lights.coneAngle);
+  program.SetValue(u.lightsConeSoft, lights.coneSoft.data(), sizeof lights.coneSoft);
 }
 
 int LightingModeFor(const LightShaderValues& lights) {
@@ -106,7 +107,7 @@ float FadeValue(float p) {
   return 1.0f;
 }
 
-long SetBoneMatrices(const CObjectCore& object, gfx::Program& program, float t) {
+long SetBoneMatrices(const CObjectCore& object, gfx::Program& program, gfx::UniformSlot bones, float t) {
   const CMeshData* mesh = object.mesh();
   if (!object.isSkinned() || !mesh) return E_FAIL;
   std::array<D3DXVECTOR4, 3 * kPaletteBones> palette{};
@@ -135,7 +136,7 @@ long SetBoneMatrices(const CObjectCore& object, gfx::Program& program, float t) 
       for (int c = 0; c < 3; ++c) palette[3 * j + static_cast<size_t>(c)] = D3DXVECTOR4(m.m[0][c], m.m[1][c], m.m[2][c], m.m[3][c]);
     }
   }
-  program.SetValue("Bones", palette.data(), sizeof palette);
+  program.SetValue(bones, palette.data(), sizeof palette);
   return S_OK;
 }
 
@@ -153,29 +154,32 @@ long DrawObject(const FrameContext& frame, CObjectCore& object, const LightShade
     object.pixelOptions = options;
     if (object.RelinkShaders() != S_OK) return E_FAIL;
   }
+  // Shape effects may relink (the peel on a new plane): the program is taken after them.
+  object.SetShapeFxParams(frame.progress);
+  if (!object.program()) return E_FAIL;
   gfx::Program& program = *object.program();
+  const ObjectUniforms& u = frame.shared.objectUniforms().For(program);
   frame.device.SetProgram(&program);
 
-  program.SetMatrix("g_mWorld", object.WorldMatrix());
-  program.SetMatrix("g_mWorldViewProjection", object.WorldMatrix() * object.viewProjection);
-  if (lights.count != -1) WriteLights(program, lights);
+  program.SetMatrix(u.world, object.WorldMatrix());
+  program.SetMatrix(u.worldViewProjection, object.WorldMatrix() * object.viewProjection);
+  if (lights.count != -1) WriteLights(program, u, lights);
   if (mode != kModeLightingOff) {
-    program.SetFloat("PSProgress", FadeValue(frame.progress));
-    program.SetVector("g_CameraPos", object.cameraPosition);
-    program.SetInt("g_NumLights", lights.count);
+    program.SetFloat(u.progress, FadeValue(frame.progress));
+    program.SetVector(u.cameraPosition, object.cameraPosition);
+    program.SetInt(u.lightCount, lights.count);
   }
   if (object.isSkinned()) {
     float t = frame.progress;
     if (object.animControl == 1) object.Animation().GetValue(frame.progress, t);
-    SetBoneMatrices(object, program, t);
+    SetBoneMatrices(object, program, u.bones, t);
   }
   for (int part = 0; part < object.materialCount(); ++part) {
     CMaterialCore* material = object.Material(part);
     if (!material) continue;
-    WritePartMaterial(frame, object, *material, part, program);
-    DrawFaces(frame, object, material->renderFace, part, program);
+    WritePartMaterial(frame, object, *material, part, program, u);
+    DrawFaces(frame, object, material->renderFace, part, program, u);
   }
-  frame.device.SetProgram(nullptr);
   frame.device.SetCull(gfx::CullMode::CounterClockwise);
   return S_OK;
 }

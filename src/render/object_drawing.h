@@ -5,6 +5,7 @@
 
 #include "gfx/program.h"
 #include "render/frame_context.h"
+#include "render/object_uniforms.h"
 #include "scene/light_shading.h"
 
 class CObjectCore;
@@ -16,7 +17,7 @@ namespace mirq {
 int LightingModeFor(const LightShaderValues& lights);
 
 // The seven-element light arrays of the object shading, the directions made unit length.
-void WriteLightArrays(gfx::Program& program, const LightShaderValues& lights);
+void WriteLightArrays(gfx::Program& program, const ObjectUniforms& uniforms, const LightShaderValues& lights);
 
 // How strongly lighting shows at a progress: it fades in over the first tenth of the effect
 // and out over the last, so the effect starts and ends on the plain pictures.
@@ -24,7 +25,7 @@ float FadeValue(float progress);
 
 // The bone palette of a skinned object at skeletal time t (0..1), blended between the two
 // bone frames around it. E_FAIL for an object that is not skinned.
-long SetBoneMatrices(const CObjectCore& object, gfx::Program& program, float t);
+long SetBoneMatrices(const CObjectCore& object, gfx::Program& program, gfx::UniformSlot bones, float t);
 
 // E_FAIL when the object has no program; an empty or fully transparent object draws nothing.
 long DrawObject(const FrameContext& frame, CObjectCore& object, const LightShaderValues& lights);

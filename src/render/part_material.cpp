@@ -4,7 +4,7 @@
 
 #include "gfx/render_target.h"
 #include "render/shared_resources.h"
-#include "render/texture_footprint.h"
+#include "render/magnification_cache.h"
 #include "scene/material_core.h"
 #include "scene/mesh_data.h"
 #include "scene/object_core.h"
@@ -86,7 +86,7 @@ gfx::SamplerDesc SamplerFor(const FrameContext& frame, const CObjectCore& object
                              static_cast<float>(target.height()),
                              static_cast<float>(texture->width()),
                              static_cast<float>(texture->height())};
-  if (ShowsTextureMagnified(vertices, view)) {
+  if (frame.shared.magnification().ShowsMagnified(&material, vertices, view)) {
     sampler.maxAnisotropy = 1;
     sampler.levelZeroOnly = true;
   }
@@ -108,31 +108,31 @@ bool UpdatePartColours(const FrameContext& frame, CObjectCore& object) {
 }
 
 void WritePartMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part,
-                       gfx::Program& program) {
+                       gfx::Program& program, const ObjectUniforms& u) {
   const float p = frame.progress;
   material.UpdateMatrices(p);
   material.UpdateCutOut(p);
-  program.SetMatrix("g_materialWorld", material.WorldMatrix());
+  program.SetMatrix(u.materialWorld, material.WorldMatrix());
 
   // Editor views show unselected objects half transparent.
   float alpha = object.currentAlpha();
   if (frame.view != 0 && !object.selected) alpha *= 0.5f;
-  program.SetFloat("mAlpha", alpha);
+  program.SetFloat(u.alpha, alpha);
 
   const PartColours colours = ColoursOf(object, material, part);
-  program.SetVector("g_MaterialAmbientColor", Vector(colours.ambient));
-  program.SetVector("g_MaterialDiffuseColor", Vector(colours.material.Diffuse));
-  program.SetVector("g_MaterialSpecularColor", Vector(colours.material.Specular));
-  program.SetFloat("SpecularPower", colours.material.Power);
+  program.SetVector(u.ambient, Vector(colours.ambient));
+  program.SetVector(u.diffuse, Vector(colours.material.Diffuse));
+  program.SetVector(u.specular, Vector(colours.material.Specular));
+  program.SetFloat(u.specularPower, colours.material.Power);
 
   bool useTexture = false;
   const gfx::Texture* texture = TextureOf(frame, object, material, part, useTexture);
-  program.SetBool("useTex", useTexture);
-  int unit = program.SamplerUnit("MeshTextureSampler");
-  if (unit >= 0) frame.device.SetTexture(unit, texture, SamplerFor(frame, object, material, part, texture));
+  program.SetBool(u.useTexture, useTexture);
+  if (u.textureUnit >= 0)
+    frame.device.SetTexture(u.textureUnit, texture, SamplerFor(frame, object, material, part, texture));
 
   const CutOutBounds& bounds = material.cutOutBounds();
-  program.SetVector("g_CutOut", D3DXVECTOR4(bounds.top, bounds.bottom, bounds.left, bounds.right));
+  program.SetVector(u.cutOut, D3DXVECTOR4(bounds.top, bounds.bottom, bounds.left, bounds.right));
 }
 
 }  // namespace mirq

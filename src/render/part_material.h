@@ -4,6 +4,7 @@
 
 #include "gfx/program.h"
 #include "render/frame_context.h"
+#include "render/object_uniforms.h"
 
 class CMaterialCore;
 class CObjectCore;
@@ -16,6 +17,6 @@ bool UpdatePartColours(const FrameContext& frame, CObjectCore& object);
 
 // The part's material constants and picture. The colours must be brought up to date first.
 void WritePartMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part,
-                       gfx::Program& program);
+                       gfx::Program& program, const ObjectUniforms& uniforms);
 
 }  // namespace mirq

@@ -59,7 +59,7 @@ void SetPreviewShading(gfx::Device& device, gfx::Program& program, const D3DXMAT
   program.SetVector("g_CameraPos", camera.eye);
   program.SetFloat("PSProgress", 1.0f);
   program.SetInt("g_NumLights", lights.count);
-  WriteLightArrays(program, lights);
+  WriteLightArrays(program, ObjectUniforms(program), lights);
   device.SetTexture(program.SamplerUnit("MeshTextureSampler"), surface.texture, kObjectSampler);
 }
 

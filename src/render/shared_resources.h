@@ -17,6 +17,8 @@
 #include "gfx/streaming_texture.h"
 #include "gfx/texture.h"
 #include "mirq/MirqMath.h"
+#include "render/magnification_cache.h"
+#include "render/object_uniforms.h"
 
 namespace mirq {
 
@@ -59,6 +61,8 @@ class SharedResources {
   void ClearLiveFrame(int channel);
 
   gfx::FragmentLibrary& fragments() { return fragments_; }
+  ObjectUniformCache& objectUniforms() { return objectUniforms_; }
+  MagnificationCache& magnification() { return magnification_; }
   gfx::Effect* greyShadeEffect() { return greyShade_.get(); }
   gfx::Effect* greyTransitEffect() { return greyTransit_.get(); }
   gfx::Effect* objectLineEffect() { return objectLine_.get(); }
@@ -85,6 +89,8 @@ class SharedResources {
   std::array<std::unique_ptr<gfx::Texture>, kSignalPictures> signalPictures_;
   std::array<std::unique_ptr<gfx::StreamingTexture>, kSignalPictures> liveFrames_;
   gfx::FragmentLibrary fragments_;
+  ObjectUniformCache objectUniforms_;  // after the library: destroyed before its programs
+  MagnificationCache magnification_;
   std::unique_ptr<gfx::Effect> greyShade_;
   std::unique_ptr<gfx::Effect> greyTransit_;
   std::unique_ptr<gfx::Effect> objectLine_;

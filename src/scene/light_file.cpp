@@ -10,13 +10,13 @@ using mirq::BinaryWriter;
 long CLightCore::SaveLightDataFile(const wchar_t* fileName) const {
   if (!fileName) return E_FAIL;
   mirq::SafeFileWriter file(mirq::ResolveLibraryPath(fileName));
-  if (!file.opened()) return E_FAIL;
+  if (!file.opened()) return file.finish(false);
   BinaryWriter out(file.file());
   mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_LIGHT, Context().LightPreview(*this));
   out.writeUtf16(mirq::NewIdentifier());
   WriteBody(out);
   out.patchLength(header.dataLength);
-  return out.ok() && file.commit() ? 0 : E_FAIL;
+  return file.finish(out.ok());
 }
 
 namespace {

@@ -97,6 +97,7 @@ void CMaterialCore::CopyFrom(const CMaterialCore& source) {
   CopyToField(textureName_, source.textureName_, MIRQ_MAX_PATH);
   CopyToField(texturePath_, source.texturePath_, MIRQ_MAX_PATH);
   animationReserved = source.animationReserved;
+  keptRecords_ = source.keptRecords_;
   animationProgress.AssignTrack(source.animationProgress);
   cutOut.AssignTrack(source.cutOut);
   baseColor.AssignTrack(source.baseColor);

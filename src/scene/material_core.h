@@ -24,6 +24,7 @@
 #include "anim/frame_core.h"
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
+#include "io/kept_records.h"
 #include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqMath.h"
 #include "mirq/MirqRecords.h"
@@ -177,6 +178,7 @@ class CMaterialCore : public CTransformCore {
   CutOutBounds cutOutBounds_;
   int mediaIndex_ = -1;
   std::vector<uint8_t> embeddedMedia_;
+  mirq::KeptRecords keptRecords_;  // of the material record, for the next save
   CObjectCore* owner_;
   std::unique_ptr<CMaterialInf> inf_;
   std::unique_ptr<CMediaInf> media_;

@@ -23,7 +23,7 @@ struct MaterialFileBody {
   int32_t videoNumber = 0;
 };
 
-bool ReadBody(BinaryReader& in, MaterialFileBody& body) {
+bool ReadContent(BinaryReader& in, MaterialFileBody& body) {
   if (!in.read(body.type) || !in.readStringField(body.name, MIRQ_MAX_PATH) || !in.read(body.current)) return false;
   int32_t frameCount = 0;
   switch (body.type) {
@@ -41,19 +41,25 @@ bool ReadBody(BinaryReader& in, MaterialFileBody& body) {
   }
 }
 
+bool ReadBody(BinaryReader& in, MaterialFileBody& body) {
+  if (!ReadContent(in, body)) return false;
+  mirq::KeepInLibrary(body.path, MIRQ_MAX_PATH);
+  return true;
+}
+
 }  // namespace
 
 long CMaterialCore::SaveMaterialFile(const wchar_t* name) {
   if (!name) return E_FAIL;
   UpdateMaterial(0);
   mirq::SafeFileWriter file(mirq::ResolveLibraryPath(name));
-  if (!file.opened()) return E_FAIL;
+  if (!file.opened()) return file.finish(false);
   BinaryWriter out(file.file());
   mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_MATERIAL, Context().MaterialPreview(*this));
   out.writeUtf16(mirq::NewIdentifier());
   WriteMaterialFileBody(out);
   out.patchLength(header.dataLength);
-  return out.ok() && file.commit() ? 0 : E_FAIL;
+  return file.finish(out.ok());
 }
 
 void CMaterialCore::WriteMaterialFileBody(BinaryWriter& out) const {

@@ -1,5 +1,6 @@
 // The material record (tag 0) of object and effect files, and the media a material adds to an
 // effect file that embeds its media.
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "scene/animation_cache.h"
 #include "scene/material_core.h"
@@ -81,17 +82,23 @@ long CMaterialCore::SaveMaterialRecord(BinaryWriter& out, int embed) const {
   out.write(materialFlag_);
   if (materialFlag_) out.write(current_);
   WriteSource(out);
+  // Records the reader skipped go back between the known ones where they were.
+  keptRecords_.WriteAt(out, 0);
   SaveTransformRecord(out);
+  keptRecords_.WriteAt(out, 1);
   out.write(kCutOutTag);
   cutOut.SaveTrack(out);
+  keptRecords_.WriteAt(out, 2);
   out.write(kRenderFaceTag);
   out.write(static_cast<int32_t>(renderFace));
+  keptRecords_.WriteAt(out, 3);
   out.write(kColoursTag);
   baseColor.SaveTrack(out);
   emissiveColor.SaveTrack(out);
   specularColor.SaveTrack(out);
   alpha.SaveTrack(out);
   power.SaveTrack(out);
+  keptRecords_.WriteFrom(out, 4);
   out.patchLength(length);
   return out.ok() ? 0 : E_FAIL;
 }
@@ -123,6 +130,7 @@ long CMaterialCore::ReadSource(BinaryReader& in, const mirq::EmbeddedFileTable* 
     if (!in.readStringField(textureName_, MIRQ_MAX_PATH) || !in.read(texturePathFlag_)) return E_FAIL;
     if (texturePathFlag_ != 0) {
       if (!in.readStringField(texturePath_, MIRQ_MAX_PATH)) return E_FAIL;
+      mirq::KeepInLibrary(texturePath_, MIRQ_MAX_PATH);
     } else {
       mirq::CopyToField(texturePath_, owner_ ? owner_->MeshTexturePath(slot) : nullptr, MIRQ_MAX_PATH);
     }
@@ -141,6 +149,7 @@ long CMaterialCore::ReadSource(BinaryReader& in, const mirq::EmbeddedFileTable* 
     if (!in.readStringField(folder, MIRQ_MAX_PATH) || !in.read(frameCount) || !in.read(reserved) ||
         animationProgress.LoadTrack(in) != 0)
       return E_FAIL;
+    mirq::KeepInLibrary(folder, MIRQ_MAX_PATH);
     animationReserved = reserved;
     LeaveAnimation();
     mirq::AnimationCache& cache = Context().animations();
@@ -158,6 +167,8 @@ long CMaterialCore::ReadSource(BinaryReader& in, const mirq::EmbeddedFileTable* 
 
 long CMaterialCore::ReadTaggedRecords(BinaryReader& in, int64_t recordEnd) {
   renderFace = owner_ ? owner_->renderFace : RENDER_FRONT;
+  keptRecords_.clear();
+  int known = 0;  // records read of the tags above
   while (in.ok() && in.tell() < recordEnd) {
     int32_t tag = 0;
     if (!in.read(tag)) return E_FAIL;
@@ -179,12 +190,11 @@ long CMaterialCore::ReadTaggedRecords(BinaryReader& in, int64_t recordEnd) {
         renderFace = static_cast<RENDER_FACE>(face);
         break;
       }
-      default: {
-        uint32_t length = 0;
-        if (!in.read(length) || !in.skip(length)) return E_FAIL;
-        break;
-      }
+      default:
+        if (!keptRecords_.Keep(in, tag, known)) return E_FAIL;
+        continue;
     }
+    ++known;
   }
   return in.ok() ? 0 : E_FAIL;
 }

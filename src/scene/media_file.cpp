@@ -23,20 +23,20 @@ bool ReadMediaFile(const wchar_t* name, std::wstring& picturePath) {
   if (!in.read(dataLength) || !ReadPreview(in, preview) || !in.readUtf16(identifier, fieldUnits) ||
       !in.readUtf16(path, fieldUnits))
     return false;
-  picturePath = Utf16ToWide(path);
+  picturePath = LibraryPathFromContent(Utf16ToWide(path));
   return true;
 }
 
 long WriteMediaFile(const wchar_t* name, const std::wstring& picturePath, const std::vector<uint8_t>& preview) {
   if (!name) return E_FAIL;
   SafeFileWriter file(ResolveLibraryPath(name));
-  if (!file.opened()) return E_FAIL;
+  if (!file.opened()) return file.finish(false);
   BinaryWriter out(file.file());
   HeaderPositions header = WriteHeader(out, FILE_MEDIA, preview);
   out.writeUtf16(NewIdentifier());
   out.writeUtf16(picturePath);
   out.patchLength(header.dataLength);
-  return out.ok() && file.commit() ? 0 : E_FAIL;
+  return file.finish(out.ok());
 }
 
 }  // namespace mirq

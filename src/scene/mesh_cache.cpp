@@ -32,6 +32,14 @@ CMeshData* MeshCache::Add(std::unique_ptr<CMeshData> mesh) {
 }
 
 CMeshData* MeshCache::Acquire(std::wstring_view path) {
+  // A path read before leads to its mesh while that is cached: objects sharing a file do not
+  // open it again.
+  for (const auto& mesh : meshes_) {
+    if (!path.empty() && path == mesh->path) {
+      ++mesh->useCount;
+      return mesh.get();
+    }
+  }
   FileHandle file = OpenFile(ResolveLibraryPath(path), "rb");
   if (!file) return nullptr;
   BinaryReader in(file.get());

@@ -22,7 +22,8 @@ class MeshCache {
   ~MeshCache();
 
   // The mesh of the object file at path (relative to the application folder) with one more
-  // use. A file whose stored name is cached shares that mesh without being read further.
+  // use. A path a cached mesh was read from gives that mesh without opening the file; a file
+  // whose stored name is cached shares that mesh without being read further.
   // Null for a missing file or a file that is not an object file ("not zro file" for a
   // wrong magic) or whose mesh cannot be read.
   CMeshData* Acquire(std::wstring_view path);

@@ -77,6 +77,9 @@ struct CMeshData {
   int skinned = 0;
   std::vector<std::vector<BoneKey>> boneFrames;  // [frame][bone]
   RENDER_FACE renderFace = RENDER_FRONT;  // the default the file header gives
+  // The box around the stored vertices, worked out by the first object that needs it.
+  bool boundsKnown = false;
+  D3DXVECTOR3 boundsMin, boundsMax;
 
   int partCount() const { return static_cast<int>(parts.size()); }
 };

@@ -1,5 +1,9 @@
 #include "scene/mesh_reader.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +19,29 @@ namespace {
 // The least a part can take in a file: two empty strings, the material and the vertex count.
 constexpr uint64_t kSmallestPart = 4 + sizeof(D3DMATERIAL9) + 4 + 4;
 
+// Frames without bones take no bytes in the file, only in memory: a mesh with more of them
+// than any animation has is corrupt data.
+constexpr size_t kMaxFramesWithoutBones = size_t{1} << 16;
+
+// NaN or infinity in a position, a weight or a matrix is corrupt data: the rasteriser would
+// crawl over such a triangle rather than drop it.
+template <typename AllFloats>
+bool AllFinite(const AllFloats& item) {
+  const auto values = std::bit_cast<std::array<float, sizeof(AllFloats) / sizeof(float)>>(item);
+  return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+bool IsFinite(const MeshVertex& v) { return AllFinite(v); }
+bool IsFinite(const SkinVertex& v) { return AllFinite(v); }
+bool IsFinite(const BoneKey& key) { return AllFinite(key.matrix); }
+
+template <typename Item>
+bool ReadFinite(BinaryReader& in, std::vector<Item>& items) {
+  if (!in.readBytes(items.data(), items.size() * sizeof(Item))) return false;
+  if (std::all_of(items.begin(), items.end(), [](const Item& item) { return IsFinite(item); })) return true;
+  in.fail();
+  return false;
+}
+
 template <typename Vertex>
 bool ReadVertices(BinaryReader& in, std::vector<Vertex>& vertices, int32_t count) {
   if (count < 0 || !in.fits(static_cast<uint64_t>(count), sizeof(Vertex))) {
@@ -22,21 +49,23 @@ bool ReadVertices(BinaryReader& in, std::vector<Vertex>& vertices, int32_t count
     return false;
   }
   vertices.resize(static_cast<size_t>(count));
-  return in.readBytes(vertices.data(), vertices.size() * sizeof(Vertex));
+  return ReadFinite(in, vertices);
 }
 
 // F frames of B keys, appended to the mesh's one frame list.
 bool ReadBoneFrames(BinaryReader& in, CMeshData& mesh) {
   int32_t frames = 0, bones = 0;
   if (!in.read(frames) || !in.read(bones)) return false;
-  if (frames < 0 || bones < 0 || !in.fits(static_cast<uint64_t>(frames), static_cast<uint64_t>(bones) * sizeof(BoneKey))) {
+  if (frames < 0 || bones < 0 ||
+      (bones == 0 && mesh.boneFrames.size() + static_cast<size_t>(frames) > kMaxFramesWithoutBones) ||
+      !in.fits(static_cast<uint64_t>(frames), static_cast<uint64_t>(bones) * sizeof(BoneKey))) {
     in.fail();
     return false;
   }
   mesh.boneFrames.reserve(mesh.boneFrames.size() + static_cast<size_t>(frames));
   for (int32_t f = 0; f < frames; ++f) {
     std::vector<BoneKey>& keys = mesh.boneFrames.emplace_back(static_cast<size_t>(bones));
-    if (!in.readBytes(keys.data(), keys.size() * sizeof(BoneKey))) return false;
+    if (!ReadFinite(in, keys)) return false;
   }
   return true;
 }
@@ -59,6 +88,7 @@ bool ReadPart(BinaryReader& in, CMeshData& mesh, bool withDevice) {
   if (!ReadNameField(in, material.name) || !in.read(material.material) || !ReadNameField(in, material.textureName))
     return false;
   CopyToField(material.texturePath, material.textureName, MIRQ_MAX_PATH);
+  KeepInLibrary(material.texturePath, MIRQ_MAX_PATH);
 
   MeshPart part;
   int32_t vertexCount = 0;

@@ -42,18 +42,20 @@ CObjectCore::CObjectCore(const CObjectCore& other)
   CopyToField(sourcePath_, other.sourcePath_, MIRQ_MAX_PATH);
   alpha_.AssignTrack(other.alpha_);
   animation_.AssignTrack(other.animation_);
-  // A mesh object copies the mesh's vertices, a text object its own parts.
-  if (mesh_) {
-    for (const MeshPart& part : mesh_.get()->parts) working_.push_back(CopyVertices(part));
-  } else {
+  // A mesh object shares the mesh's vertices (a skinned one copies them), a text object copies
+  // its own parts.
+  if (!mesh_) {
     for (const MeshPart& part : other.own_) own_.push_back(CopyVertices(part));
     for (const MeshPart& part : other.fontBuilt_) fontBuilt_.push_back(CopyVertices(part));
-    for (const MeshPart& part : own_) working_.push_back(CopyVertices(part));
   }
+  if (skinned_)
+    for (const MeshPart& part : StoredParts()) working_.push_back(CopyVertices(part));
   for (const auto& source : other.materials_) {
     materials_.push_back(std::make_unique<CMaterialCore>(this));
     materials_.back()->CopyFrom(*source);
   }
+  // Each effect as AddShapeFx attaches it, but a copy of the source's.
+  for (const auto& fx : other.shapeFx_) AttachShapeFx(fx->Clone());
   RelinkShaders();
   if (skinned_) progressTrack_ = &animation_;
 }
@@ -82,7 +84,10 @@ long CObjectCore::AcquireEmbeddedMesh(mirq::BinaryReader& in, const mirq::Embedd
   return S_OK;
 }
 
-void CObjectCore::ReleaseMesh() { mesh_.reset(); }
+void CObjectCore::ReleaseMesh() {
+  mesh_.reset();
+  workingFrame_ = kWorkingStale;
+}
 
 void CObjectCore::TakeMeshGeometry() {
   const CMeshData& mesh = *mesh_.get();
@@ -90,7 +95,9 @@ void CObjectCore::TakeMeshGeometry() {
   materialCount_ = mesh.partCount();
   renderFace = mesh.renderFace;
   working_.clear();
-  for (const MeshPart& part : mesh.parts) working_.push_back(CopyVertices(part));
+  workingFrame_ = kWorkingStale;
+  if (skinned_)
+    for (const MeshPart& part : mesh.parts) working_.push_back(CopyVertices(part));
 }
 
 long CObjectCore::MakeMeshObject(const wchar_t* path) {

@@ -10,8 +10,10 @@
 // LoadObjectRecord instead of all of those); then every frame the effect's Evaluate, and
 // RefreshVertices before drawing or picking. Destruction gives the mesh use back.
 //
-// The working parts are the object's own copy of its vertices, brought to a progress by
-// RefreshVertices (skinned on the CPU); bounds and picking read them, drawing does not.
+// The working parts are the object's vertices at a progress: a skinned object's own copy,
+// skinned on the CPU by RefreshVertices, or a copy that its shape effects deformed there,
+// else the stored vertices themselves. Bounds and picking read them; drawing takes the stored
+// parts, which the vertex stage moves itself.
 #pragma once
 
 #include <array>
@@ -20,10 +22,13 @@
 #include <vector>
 
 #include "anim/frame_core.h"
+#include "fx/base_fx_core.h"
+#include "fx/shape_fx_owner.h"
 #include "gfx/buffer.h"
 #include "gfx/program.h"
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
+#include "io/kept_records.h"
 #include "mirq/CObjectInf.h"
 #include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqTypes.h"
@@ -43,7 +48,7 @@ struct BoxVertex {
 };
 static_assert(sizeof(BoxVertex) == 16);
 
-class CObjectCore : public CTransformCore {
+class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
  public:
   static constexpr int32_t kRecordTag = 3;
   static constexpr int kTextKind = 0;
@@ -89,10 +94,25 @@ class CObjectCore : public CTransformCore {
   // pixel options from the engine's shared fragments; objects asking for the same get the
   // same program. A null
   // object needs none; E_FAIL leaves the object without one, and it draws nothing.
-  long RelinkShaders();
+  long RelinkShaders() override;
   mirq::gfx::Program* program() const { return program_; }
-  // Brings the working parts and the bounding box to progress p (0..1). Copies the vertices
-  // once and, after the first call, allocates nothing.
+  mirq::gfx::Program* VertexProgram() override { return program_; }
+
+  // Shape effects, in order of attachment, at most one per type. Attaching a sphere or a
+  // change makes its progress track the object's (a skinned object keeps its animation
+  // track); every change of the list relinks. A null object takes none and refuses nothing.
+  long AddShapeFx(uint32_t type);
+  long DeleteShapeFx(uint32_t type);
+  size_t ShapeFxCount() const { return shapeFx_.size(); }
+  CBaseFxCore* ShapeFx(size_t i) const { return i < shapeFx_.size() ? shapeFx_[i].get() : nullptr; }
+  // Before each draw: every effect writes its uniforms at progress, in list order.
+  void SetShapeFxParams(float progress);
+  // A shape-effect record (tag 8) after its tag: attached when the object can take it,
+  // skipped by its length when not. A corrupt record fails and attaches nothing.
+  bool ReadShapeFxRecord(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table);
+  // Brings the working parts and the bounding box to progress p (0..1). Works only when what
+  // they show changed (a skinned object's bone frame, new geometry, or any progress for an
+  // object that shape effects deform); allocates nothing after the first call.
   long RefreshVertices(float progress);
   void UpdateBounds();
   // World matrices down the hierarchy under root: each child's local matrix times its
@@ -100,7 +120,9 @@ class CObjectCore : public CTransformCore {
   // pending is scratch space the caller keeps, so that evaluating frames allocates nothing.
   static void ComposeWorld(CObjectCore& root, std::vector<CObjectCore*>& pending);
 
-  const std::vector<MeshPart>& workingParts() const { return working_; }
+  const std::vector<MeshPart>& workingParts() const { return skinned_ || Deformed() ? working_ : StoredParts(); }
+  // The parts as stored: the mesh's, or a text object's own.
+  const std::vector<MeshPart>& StoredParts() const;
   int materialCount() const { return materialCount_; }
   const D3DXVECTOR3& boundsMinimum() const { return boundsMin_; }
   const D3DXVECTOR3& boundsMaximum() const { return boundsMax_; }
@@ -171,7 +193,15 @@ class CObjectCore : public CTransformCore {
  private:
   // Working parts, material count and skinned flag from the mesh.
   void TakeMeshGeometry();
-  void SkinWorkingParts(float progress);
+  // The bone frame the working parts show at progress; kUnskinned when they are not skinned.
+  size_t WorkingFrameAt(float progress) const;
+  void SkinWorkingParts(size_t frame);
+  void ApplyShapeFx(float progress);
+  void AttachShapeFx(std::unique_ptr<CBaseFxCore> fx);
+  // Shape effects deform a copy of a plain object's vertices (for bounds and picking).
+  bool Deformed() const { return !skinned_ && !shapeFx_.empty(); }
+  // The working copy of a deformed object made afresh from the stored parts.
+  void CopyWorkingParts();
   // The materials of a text object of count parts, keeping those it has.
   void EnsureTextMaterials(int count);
   long TakeTextParts(std::vector<MeshPart> parts, TextSort sort);
@@ -192,9 +222,13 @@ class CObjectCore : public CTransformCore {
   int materialCount_ = 0;
   mirq::MeshUse mesh_;
   std::vector<MeshPart> own_;  // text objects: their geometry
-  std::vector<MeshPart> fontBuilt_;  // font objects: the geometry before the shape
+  std::vector<MeshPart> fontBuilt_;     // font objects: the geometry before the shape
+  std::vector<MeshPart> fontAnimated_;  // font objects: the shape the font effect animates
   TextSort textSort_ = TextSort::None;
-  std::vector<MeshPart> working_;
+  std::vector<MeshPart> working_;  // skinned or deformed objects only
+  static constexpr size_t kWorkingStale = SIZE_MAX;
+  static constexpr size_t kUnskinned = SIZE_MAX - 1;
+  size_t workingFrame_ = kWorkingStale;  // what the working parts and bounds were made for
   std::vector<std::unique_ptr<CMaterialCore>> materials_;
   D3DXVECTOR3 boundsMin_;
   D3DXVECTOR3 boundsMax_;
@@ -206,5 +240,8 @@ class CObjectCore : public CTransformCore {
   float currentAlpha_ = 1.0f;
   CFrameCore<float> animation_{0.0f};
   CFrameCore<float>* progressTrack_ = nullptr;
+  std::vector<std::unique_ptr<CBaseFxCore>> shapeFx_;
+  std::vector<mirq::ShapeFxPart> fxParts_;  // scratch for ApplyShapeFx
+  mirq::KeptRecords keptRecords_;  // of the object record, for the next save
   std::unique_ptr<CObjectInf> inf_;
 };

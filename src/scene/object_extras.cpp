@@ -1,4 +1,5 @@
 // The extras reader of object files: what a new mesh object takes over besides its mesh.
+#include "fx/fx_record.h"
 #include "io/object_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -26,6 +27,9 @@ long CObjectCore::ReadObjectExtras(const wchar_t* path) {
         break;
       case mirq::kObjectPathTag:
         read = LoadTransformRecord(in) == S_OK;
+        break;
+      case mirq::kShapeFxRecordTag:
+        read = ReadShapeFxRecord(in, nullptr);
         break;
       default:  // the mesh body is the mesh reader's
         read = mirq::SkipRecord(in);

@@ -1,5 +1,7 @@
 // The object record (tag 3) of effect files.
+#include "fx/fx_record.h"
 #include "io/object_file.h"
+#include "platform/paths.h"
 #include "scene/material_core.h"
 #include "scene/object_core.h"
 
@@ -31,16 +33,28 @@ long CObjectCore::SaveObjectRecord(BinaryWriter& out, int embed) const {
   out.write(static_cast<int32_t>(renderFace));
   out.write(static_cast<int32_t>(lightState));
   if (kind_ == kTextKind) text.Write(out);
-  for (const auto& material : materials_)
+  // Records the reader skipped go back between the known ones where they were.
+  int known = 0;
+  keptRecords_.WriteAt(out, known);
+  for (const auto& material : materials_) {
     if (material->SaveMaterialRecord(out, embed) != S_OK) return E_FAIL;
+    keptRecords_.WriteAt(out, ++known);
+  }
   if (SaveTransformRecord(out) != S_OK) return E_FAIL;
+  keptRecords_.WriteAt(out, ++known);
   out.write(kAlphaTag);
   alpha_.SaveTrack(out);
   if (skinned_) {
+    keptRecords_.WriteAt(out, ++known);
     out.write(kAnimationTag);
     out.write(static_cast<int32_t>(animControl));
     animation_.SaveTrack(out);
   }
+  for (const auto& fx : shapeFx_) {
+    keptRecords_.WriteAt(out, ++known);
+    if (mirq::SaveFxRecord(*fx, out, embed) != S_OK) return E_FAIL;
+  }
+  keptRecords_.WriteFrom(out, ++known);
   return out.patchLength(length) && out.ok() ? S_OK : E_FAIL;
 }
 
@@ -68,6 +82,7 @@ long CObjectCore::ReadRecordBody(BinaryReader& in, const mirq::EmbeddedFileTable
   if (embed && !in.read(mediaIndex)) return E_FAIL;
   if (!nullFlag_) {
     if (!mirq::ReadNameField(in, sourcePath_)) return E_FAIL;
+    mirq::KeepInLibrary(sourcePath_, MIRQ_MAX_PATH);
     if (kind_ == kMeshKind && ReadRecordMesh(in, table, recordEnd) != S_OK) return E_FAIL;
   }
 
@@ -105,6 +120,8 @@ long CObjectCore::ReadRecordMesh(BinaryReader& in, const mirq::EmbeddedFileTable
 long CObjectCore::ReadRecordTail(BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd) {
   int32_t tag = 0;
   int material = 0;
+  int known = 0;
+  keptRecords_.clear();
   while (in.tell() < recordEnd && NextTag(in, tag)) {
     bool read = false;
     switch (tag) {
@@ -120,11 +137,19 @@ long CObjectCore::ReadRecordTail(BinaryReader& in, const mirq::EmbeddedFileTable
       case kAnimationTag:
         read = in.read(animControl) && animation_.LoadTrack(in) == S_OK;
         break;
-      default:  // shape effects among them: objects carry none yet
-        read = mirq::SkipRecord(in);
+      case mirq::kShapeFxRecordTag: {
+        const size_t before = shapeFx_.size();
+        if (!ReadShapeFxRecord(in, table) || in.tell() > recordEnd) return E_FAIL;
+        if (shapeFx_.size() == before) continue;  // not taken: a save does not write it
+        read = true;
         break;
+      }
+      default:
+        if (!keptRecords_.Keep(in, tag, known) || in.tell() > recordEnd) return E_FAIL;
+        continue;
     }
     if (!read || in.tell() > recordEnd) return E_FAIL;
+    ++known;
   }
   return in.ok() ? S_OK : E_FAIL;
 }

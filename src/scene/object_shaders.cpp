@@ -2,7 +2,9 @@
 // and what that entry may leave out.
 #include <array>
 #include <string_view>
+#include <vector>
 
+#include "fx/fx_type_table.h"
 #include "gfx/fragment_library.h"
 #include "scene/object_core.h"
 
@@ -21,8 +23,12 @@ long CObjectCore::RelinkShaders() {
   program_ = nullptr;
   mirq::gfx::FragmentLibrary* library = Context().fragments();
   if (!library || lightingMode < 0 || lightingMode >= static_cast<int>(kPixelEntries.size())) return E_FAIL;
-  const std::array<std::string_view, 2> fragments = {
-      skinned_ ? "BasicAnimDataVSFragment" : "BasicDataVSFragment", "BasicRenderVSFragment"};
+  // The data fragment, the shape effects from the last attached to the first, the render one.
+  std::vector<std::string_view> fragments = {skinned_ ? "BasicAnimDataVSFragment" : "BasicDataVSFragment"};
+  for (auto fx = shapeFx_.rbegin(); fx != shapeFx_.rend(); ++fx)
+    if (mirq::IsFxKind((*fx)->type(), FX_KIND_SHAPE) && (*fx)->GetFragmentName())
+      fragments.push_back((*fx)->GetFragmentName());
+  fragments.push_back("BasicRenderVSFragment");
   const mirq::PixelDefines defines(pixelOptions);
   program_ = library->Link(fragments, kPixelEntries[static_cast<size_t>(lightingMode)], defines.text());
   return program_ ? S_OK : E_FAIL;

@@ -53,12 +53,14 @@ long CObjectCore::TakeTextParts(std::vector<MeshPart> parts, TextSort sort) {
   kind_ = kTextKind;
   textSort_ = sort;
   own_.clear();
-  working_.clear();
   fontBuilt_.clear();
+  fontAnimated_.clear();
+  workingFrame_ = kWorkingStale;
   bool empty = true;
   for (const MeshPart& part : parts) empty = empty && part.plain.empty();
   if (empty) {
     materialCount_ = 0;
+    CopyWorkingParts();
     return E_FAIL;
   }
   materialCount_ = static_cast<int>(parts.size());
@@ -68,7 +70,7 @@ long CObjectCore::TakeTextParts(std::vector<MeshPart> parts, TextSort sort) {
   } else {
     own_ = std::move(parts);
   }
-  for (const MeshPart& part : own_) working_.push_back(CopyVertices(part));
+  CopyWorkingParts();
   UpdateBounds();
   return S_OK;
 }
@@ -97,14 +99,17 @@ long CObjectCore::SetFontObject(float ext, float dev, float out) {
   if (!(dev > kLowestDev && dev < kHighestDev)) dev = text.fontFlag ? 0.0f : std::fmin(std::fmax(dev, kLowestDev), kHighestDev);
   const mirq::FontShape shape{ext, dev, out};
   if (text.fontFlag) {
-    // The font effect animates: the working parts follow, the stored shape stays.
-    if (!fontBuilt_.empty()) mirq::ShapeFontParts(fontBuilt_, working_, shape);
-    return S_OK;
+    // The font effect animates: the drawn parts follow, the stored shape stays.
+    if (!fontBuilt_.empty()) mirq::ShapeFontParts(fontBuilt_, fontAnimated_, shape);
+  } else {
+    if (!fontBuilt_.empty()) mirq::ShapeFontParts(fontBuilt_, own_, shape);
+    text.fontExt = ext;
+    text.fontDev = dev;
+    text.fontOut = out;
   }
-  if (!fontBuilt_.empty()) mirq::ShapeFontParts(fontBuilt_, own_, shape);
-  text.fontExt = ext;
-  text.fontDev = dev;
-  text.fontOut = out;
+  // The copy that bounds and picking read follows at once.
+  CopyWorkingParts();
+  UpdateBounds();
   return S_OK;
 }
 

@@ -52,43 +52,77 @@ void Widen(const std::vector<Vertex>& vertices, D3DXVECTOR3& lo, D3DXVECTOR3& hi
 
 }  // namespace
 
+const std::vector<MeshPart>& CObjectCore::StoredParts() const {
+  if (kind_ == kTextKind) return text.fontFlag && fontAnimated_.size() == own_.size() ? fontAnimated_ : own_;
+  return mesh_ ? mesh_.get()->parts : working_;
+}
+
+size_t CObjectCore::WorkingFrameAt(float progress) const {
+  const CMeshData* mesh = mesh_.get();
+  if (!skinned_ || !mesh || mesh->boneFrames.empty()) return kUnskinned;
+  float t = progress;
+  if (animControl == 1) animation_.GetValue(progress, t);
+  return BoneFrameAt(t, mesh->boneFrames.size());
+}
+
+void CObjectCore::CopyWorkingParts() {
+  const std::vector<MeshPart>& source = StoredParts();
+  if (&source == &working_) return;  // a mesh object without its mesh has nothing to copy
+  if (!skinned_ && !Deformed()) {
+    working_.clear();
+  } else if (working_.size() != source.size()) {
+    working_.clear();
+    for (const MeshPart& part : source) working_.push_back(CopyVertices(part));
+  } else {
+    // assign() reuses the working arrays: after the first call nothing is allocated.
+    for (size_t i = 0; i < source.size(); ++i) {
+      if (skinned_) working_[i].skinned.assign(source[i].skinned.begin(), source[i].skinned.end());
+      else working_[i].plain.assign(source[i].plain.begin(), source[i].plain.end());
+      working_[i].vertexCount = source[i].vertexCount;
+    }
+  }
+}
+
 long CObjectCore::RefreshVertices(float progress) {
   if (isNull()) return S_OK;
-  const std::vector<MeshPart>* source = kind_ == kTextKind ? &own_ : (mesh_ ? &mesh_.get()->parts : nullptr);
-  if (source) {
-    // assign() reuses the working arrays: after the first call nothing is allocated.
-    size_t parts = std::min(source->size(), working_.size());
-    for (size_t i = 0; i < parts; ++i) {
-      const MeshPart& from = (*source)[i];
-      MeshPart& to = working_[i];
-      if (skinned_) to.skinned.assign(from.skinned.begin(), from.skinned.end());
-      else to.plain.assign(from.plain.begin(), from.plain.end());
-      to.vertexCount = from.vertexCount;
-    }
-    // Skinned objects move by their bones alone.
-    if (skinned_) SkinWorkingParts(progress);
-  }
+  const size_t frame = WorkingFrameAt(progress);
+  // Shape effects move the vertices at every progress; bones only from one frame to the next.
+  if (frame == workingFrame_ && !Deformed()) return S_OK;
+  CopyWorkingParts();
+  if (frame != kUnskinned) SkinWorkingParts(frame);
+  ApplyShapeFx(progress);
+  workingFrame_ = frame;
   UpdateBounds();
   return S_OK;
 }
 
-void CObjectCore::SkinWorkingParts(float progress) {
-  const CMeshData* mesh = mesh_.get();
-  if (!mesh || mesh->boneFrames.empty()) return;
-  float t = progress;
-  if (animControl == 1) animation_.GetValue(progress, t);
-  const std::vector<BoneKey>& bones = mesh->boneFrames[BoneFrameAt(t, mesh->boneFrames.size())];
+// Skinned objects move by their bones alone.
+void CObjectCore::SkinWorkingParts(size_t frame) {
+  const std::vector<BoneKey>& bones = mesh_.get()->boneFrames[frame];
   for (MeshPart& part : working_)
     for (SkinVertex& v : part.skinned) SkinVertexPosition(v, bones);
 }
 
 void CObjectCore::UpdateBounds() {
-  const std::vector<MeshPart>& parts = working_.empty() ? own_ : working_;
   D3DXVECTOR3 lo, hi;
   bool any = false;
-  for (const MeshPart& part : parts) {
-    if (skinned_) Widen(part.skinned, lo, hi, any);
-    else Widen(part.plain, lo, hi, any);
+  CMeshData* mesh = mesh_.get();
+  if (mesh && !skinned_ && !Deformed() && kind_ == kMeshKind) {
+    // Every undeformed object of a mesh has the mesh's own box: it is worked out once.
+    if (!mesh->boundsKnown) {
+      bool found = false;
+      for (const MeshPart& part : mesh->parts) Widen(part.plain, mesh->boundsMin, mesh->boundsMax, found);
+      if (!found) return;
+      mesh->boundsKnown = true;
+    }
+    lo = mesh->boundsMin;
+    hi = mesh->boundsMax;
+    any = true;
+  } else {
+    for (const MeshPart& part : workingParts()) {
+      if (skinned_) Widen(part.skinned, lo, hi, any);
+      else Widen(part.plain, lo, hi, any);
+    }
   }
   if (!any) return;
   if (kind_ == kMeshKind) {

@@ -2,21 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
-#include "gfx/image_codec.h"
+#include "gfx/texture_loader.h"
 #include "mirq/MirqTypes.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 
 namespace mirq {
 namespace {
-
-std::unique_ptr<gfx::Texture> FromImage(const std::optional<gfx::Image>& image) {
-  if (!image) return nullptr;
-  return gfx::Texture::Create({.width = image->width, .height = image->height, .rgba = image->rgba.data()}, nullptr);
-}
 
 long Reported(std::unique_ptr<gfx::Texture> texture, std::unique_ptr<gfx::Texture>& out) {
   out = std::move(texture);
@@ -35,11 +29,11 @@ bool IsFrameExtension(std::wstring_view name) {
 }  // namespace
 
 std::unique_ptr<gfx::Texture> MakeTexture(std::wstring_view path) {
-  return FromImage(gfx::DecodeImageFile(ToFsPath(ResolveLibraryPath(path)), nullptr));
+  return gfx::DecodeTextureFile(ToFsPath(ResolveLibraryPath(path)), nullptr);
 }
 
 std::unique_ptr<gfx::Texture> MakeTexture(const void* data, size_t size) {
-  return FromImage(gfx::DecodeImage(data, size, nullptr));
+  return gfx::DecodeTexture(data, size, nullptr);
 }
 
 long LoadTextureImage(std::wstring_view path, std::unique_ptr<gfx::Texture>& out) {

@@ -58,13 +58,13 @@ long CTransformCore::LoadTransformRecord(BinaryReader& in) {
 long CTransformCore::SaveTransformFile(const wchar_t* name) const {
   if (path_.State() == PATH_NONE || !name) return E_FAIL;
   mirq::SafeFileWriter file(mirq::ResolveLibraryPath(name));
-  if (!file.opened()) return E_FAIL;
+  if (!file.opened()) return file.finish(false);
   BinaryWriter out(file.file());
   mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_PATH, Context().PathPreview(*this));
   out.writeUtf16(mirq::NewIdentifier());
   WriteTracks(out);
   out.patchLength(header.dataLength);
-  return out.ok() && file.commit() ? 0 : E_FAIL;
+  return file.finish(out.ok());
 }
 
 namespace {

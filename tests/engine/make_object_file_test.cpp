@@ -86,6 +86,7 @@ TEST_F(MakeObjectFile, RefusesWhatItCannotBuild) {
       {L"cone", 4, 4, 1, L"a.ZRO"},  {L"box", 0, 4, 1, L"a.ZRO"},    {L"sphere", 2, 4, 1, L"a.ZRO"},
       {L"box", 4, 4, 0, L"a.ZRO"},   {L"box", 4, 4, -1, L"a.ZRO"},   {nullptr, 4, 4, 1, L"a.ZRO"},
       {L"box", 4, 4, 1, nullptr},    {L"box", 4, 4, 1, L"missing\\folder\\a.ZRO"},
+      {L"box", 30000, 30000, 1, L"a.ZRO"}, {L"plane", 257, 1, 1, L"a.ZRO"}, {L"sphere", 3, 257, 1, L"a.ZRO"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(engine->MakeObjectFile(c.shape, c.columns, c.rows, c.size, c.size, c.size, nullptr, c.path), E_FAIL)

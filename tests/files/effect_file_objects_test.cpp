@@ -171,6 +171,44 @@ TEST_F(EffectFileObjects, FailedPackLeavesThePreviousFile) {
   EXPECT_EQ(ReadAll(source.path() / "keep.MIRQ"), before);
 }
 
+TEST_F(EffectFileObjects, ObjectPathsInTheFileAreLookedUpInTheLibrary) {
+  TempDir outside;
+  outside.write("Evil.ZRO", mirq::test::ObjectFile(u"{OUTSIDE}", mirq::test::Triangle()));
+  source.write("Evil.ZRO", mirq::test::ObjectFile(u"{INSIDE}", mirq::test::Triangle()));
+  const std::wstring climbing = L"..\\" + outside.path().filename().wstring() + L"\\Evil.ZRO";
+  for (const std::wstring& stored : {climbing, (outside.path() / "Evil.ZRO").wstring()}) {
+    wchar_t path[] = L"object\\Basic\\tri.ZRO";
+    CObjectInf* object = effect->CreateObject(path, nullptr);
+    ASSERT_NE(object, nullptr);
+    object->core()->setSourcePath(stored.c_str());
+    ASSERT_EQ(engine->SaveEffect(L"climb", 0), S_OK);
+    engine->NewProject();
+    CEffectInf* loaded = LoadFrom(source.wide(), L"climb.MIRQ");
+    ASSERT_NE(loaded, nullptr) << stored;
+    ASSERT_EQ(loaded->GetChileNum(), 1) << stored;
+    EXPECT_STREQ(loaded->GetChild(0)->core()->sourcePath(), L"Evil.ZRO");
+    EXPECT_STREQ(loaded->GetChild(0)->core()->mesh()->storedName, L"{INSIDE}");
+    engine->NewProject();
+    effect = engine->GetEffect();
+  }
+}
+
+TEST_F(EffectFileObjects, PackingCopiesOnlyFilesThatArePictures) {
+  const std::string secret = "not a picture but a secret";
+  const std::filesystem::path file = elsewhere.write("secret.png", std::vector<uint8_t>(secret.begin(), secret.end()));
+  wchar_t path[] = L"object\\Basic\\tri.ZRO";
+  CObjectInf* object = effect->CreateObject(path, nullptr);
+  ASSERT_NE(object, nullptr);
+  ASSERT_EQ(object->SetMaterialType(0, MATERIAL_TEXTURE, {1, 1, 1, 1}, L"", 0), S_OK);
+  CMaterialCore* material = object->core()->Material(0);
+  ASSERT_EQ(material->inf()->SetTexPathName(file.wstring().c_str()), S_OK);
+  EXPECT_EQ(material->texture(), nullptr);  // loads quietly, without a picture
+  MessageRecorder messages;
+  EXPECT_EQ(engine->SaveEffect(L"packed", 1), E_FAIL);
+  EXPECT_FALSE(std::filesystem::exists(source.path() / "packed.MIRQ"));
+  EXPECT_EQ(engine->SaveEffect(L"plain", 0), S_OK);
+}
+
 TEST_F(EffectFileObjects, EveryTruncationLoadsCleanly) {
   BuildScene();
   ASSERT_EQ(engine->SaveEffect(L"whole", 1), S_OK);

@@ -44,6 +44,26 @@ TEST(DeviceCreationTest, DefaultSizeAndMultisampling) {
   EXPECT_EQ(single->samples(), 1);
 }
 
+TEST(DeviceCreationTest, SoftwareRasterisersFilterWithoutAnisotropyUnlessTold) {
+  struct Case {
+    const char* renderer;
+    bool software;
+  };
+  for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+                        Case{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+                        Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false}, Case{"", false}})
+    EXPECT_EQ(IsSoftwareRasteriser(c.renderer), c.software) << c.renderer;
+
+  auto automatic = Device::Create({.width = 8, .height = 8}, nullptr);
+  ASSERT_TRUE(automatic);
+  if (IsSoftwareRasteriser(automatic->description())) EXPECT_EQ(automatic->anisotropyLimit(), 1.0f);
+  else EXPECT_GT(automatic->anisotropyLimit(), 1.0f);
+  automatic.reset();
+  auto told = Device::Create({.width = 8, .height = 8, .anisotropyLimit = 4}, nullptr);
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->anisotropyLimit(), 4.0f);
+}
+
 TEST(X11WindowTest, FramePresentedIntoAWindowAppearsRightSideUp) {
   constexpr int kSize = 32;
   std::unique_ptr<mirq::test::X11Window> window = mirq::test::X11Window::Open(kSize, kSize);

@@ -1,4 +1,4 @@
-// Image helpers: decode, PNG and BMP encode, resample, animated GIF with one palette.
+// Image helpers: decode, PNG and BMP encode, resample, shrink, animated GIF with one palette.
 #include <gif_lib.h>
 #include <gmock/gmock.h>
 
@@ -9,6 +9,8 @@
 #include "gfx/gif_encoder.h"
 #include "gfx/image_codec.h"
 #include "gfx/image_resample.h"
+#include "gfx/image_shrink.h"
+#include "support/test_support.h"
 
 namespace mirq::gfx {
 namespace {
@@ -66,6 +68,55 @@ TEST(ImageCodecTest, BytesThatAreNoPictureGiveTheReason) {
   EXPECT_TRUE(EncodePng(Image{}).empty());
 }
 
+// A 54-byte BMP header claiming 16000 x 16000 pixels and carrying none.
+constexpr char kHugeBmpHeader[] =
+    "424d36000000000000003600000028000000803e0000803e0000010018000000000000000000130b0000130b00000000000000000000";
+
+std::vector<uint8_t> BmpHeaderClaiming(int32_t width, int32_t height) {
+  std::vector<uint8_t> bytes = test::Bytes().hex(kHugeBmpHeader).data();
+  std::memcpy(bytes.data() + 18, &width, 4);
+  std::memcpy(bytes.data() + 22, &height, 4);
+  return bytes;
+}
+
+TEST(ImageCodecTest, SizesClaimedBeyondTheLimitsAreRefusedBeforeDecoding) {
+  const struct {
+    std::vector<uint8_t> bytes;
+    int maxSide;
+    const char* reason;
+  } cases[] = {
+      {test::Bytes().hex(kHugeBmpHeader).data(), kMaxPictureSide, "more pixels"},
+      {BmpHeaderClaiming(20000, 1), kMaxPictureSide, "larger than a texture"},
+      {BmpHeaderClaiming(1, 20000), kMaxPictureSide, "larger than a texture"},
+      {BmpHeaderClaiming(300, 2), 256, "larger than a texture"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(DecodePicture(c.bytes.data(), c.bytes.size(), c.maxSide, &error));
+    EXPECT_THAT(error, HasSubstr(c.reason));
+  }
+  std::string error;
+  EXPECT_FALSE(DecodeImage(cases[0].bytes.data(), cases[0].bytes.size(), &error));
+  EXPECT_THAT(error, HasSubstr("more pixels"));
+}
+
+TEST(ImageCodecTest, APictureWithinTheLimitsDecodesToItsSize) {
+  const std::vector<uint8_t> bmp = EncodeBmp(Pattern(7, 3));
+  const std::optional<Picture> picture = DecodePicture(bmp.data(), bmp.size(), 7, nullptr);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 7);
+  EXPECT_EQ(picture->height, 3);
+  EXPECT_EQ(std::memcmp(picture->rgba.get(), Pattern(7, 3).rgba.data(), 7 * 3 * 4), 0);
+  EXPECT_TRUE(DecodesAsPicture(bmp.data(), bmp.size()));
+  EXPECT_FALSE(DecodesAsPicture("BM not really", 13));
+}
+
+TEST(ImageCodecTest, AFolderIsNoPictureFile) {
+  std::string error;
+  EXPECT_FALSE(DecodeImageFile(testing::TempDir(), &error));
+  EXPECT_THAT(error, HasSubstr("Is a directory"));
+}
+
 TEST(ImageResampleTest, GivesTheRequestedSizeAndKeepsAFlatColour) {
   const Image out = Resample(Solid(8, 4, 200, 100, 50), 3, 5);
   ASSERT_EQ(out.width, 3);
@@ -80,6 +131,43 @@ TEST(ImageResampleTest, GivesTheRequestedSizeAndKeepsAFlatColour) {
       EXPECT_EQ(p[3], 255);
     }
   EXPECT_TRUE(Resample(Solid(2, 2, 0, 0, 0), 0, 4).empty());
+}
+
+TEST(ImageShrinkTest, EachPixelIsTheMeanOfTheAreaItCovers) {
+  // Three pixels into two: each output pixel covers one and a half source pixels.
+  Image row{3, 1, {0, 30, 60, 255, 90, 120, 150, 255, 180, 210, 240, 255}};
+  const Image two = ShrinkByArea(row, 2, 1);
+  ASSERT_EQ(two.width, 2);
+  ASSERT_EQ(two.height, 1);
+  EXPECT_EQ(std::vector<uint8_t>(two.rgba.begin(), two.rgba.end()),
+            (std::vector<uint8_t>{30, 60, 90, 255, 150, 180, 210, 255}));
+
+  // Whole blocks: a 4 x 4 checker of 2 x 2 squares in 2 x 2 keeps the squares, in 1 x 1 is grey.
+  Image checker{4, 4, std::vector<uint8_t>(64)};
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      uint8_t* p = &checker.rgba[static_cast<size_t>(y * 4 + x) * 4];
+      const uint8_t v = (x / 2 + y / 2) % 2 ? 200 : 0;
+      p[0] = p[1] = p[2] = v;
+      p[3] = 255;
+    }
+  const Image squares = ShrinkByArea(checker, 2, 2);
+  ASSERT_EQ(squares.rgba.size(), 16u);
+  EXPECT_EQ(squares.pixel(0, 0)[0], 0);
+  EXPECT_EQ(squares.pixel(1, 0)[0], 200);
+  EXPECT_EQ(squares.pixel(0, 1)[0], 200);
+  EXPECT_EQ(squares.pixel(1, 1)[0], 0);
+  EXPECT_EQ(ShrinkByArea(checker, 1, 1).pixel(0, 0)[0], 100);
+
+  const Image flat = ShrinkByArea(Solid(320, 320, 200, 100, 50), 60, 60);
+  ASSERT_EQ(flat.rgba.size(), 60u * 60 * 4);
+  for (size_t i = 0; i < flat.rgba.size(); i += 4)
+    ASSERT_EQ(std::vector<uint8_t>(flat.rgba.begin() + static_cast<long>(i), flat.rgba.begin() + static_cast<long>(i) + 4),
+              (std::vector<uint8_t>{200, 100, 50, 255}));
+
+  for (auto [width, height] : {std::pair{0, 4}, std::pair{2, -1}, std::pair{5, 2}, std::pair{2, 5}})
+    EXPECT_TRUE(ShrinkByArea(Solid(4, 4, 0, 0, 0), width, height).empty()) << width << " x " << height;
+  EXPECT_TRUE(ShrinkByArea(Image{}, 1, 1).empty());
 }
 
 struct MemoryReader {

@@ -1,18 +1,42 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix, then builds and runs a small host program against
-# it, once through find_package(Mirq) and once through pkg-config.
+# Installs the build into a scratch prefix, then builds the README's host example against it,
+# once through find_package(Mirq) and once through pkg-config as the README says, and runs it
+# and the installed mirq without LD_LIBRARY_PATH.
 set -euo pipefail
-build=$1 host=$2 work=$3
+build=$1 host=$2 readme=$3 work=$4
 rm -rf "$work"
+mkdir -p "$work"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
+unset LD_LIBRARY_PATH
+library=$(find "$prefix" -type d -path '*/mirq/library' | head -n1)
 
-cmake -S "$host" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+"$prefix/bin/mirq" --version | grep -q '^mirq '
+"$prefix/bin/mirq" render 'effect\Demo\FlyIn.MIRQ' --size 16x12 -o "$work/installed.png"
+
+# The example, exactly as the README shows it.
+source=$work/host.cpp
+awk '/^## A host in a few lines/ {section = 1} section && /^```cpp$/ {inside = 1; next}
+     inside && /^```$/ {exit} inside {print}' "$readme" >"$source"
+[ -s "$source" ] || { echo "README has no host example" >&2; exit 1; }
+
+# Each host renders, and fails without rendering when the effect does not load.
+check() {
+  "$1" "$library" | grep -q '^middle pixel: '
+  if "$1" "$library" 'effect\Demo\None.MIRQ' >"$work/out" 2>"$work/err"; then
+    echo "$1 succeeded with a missing effect" >&2
+    exit 1
+  fi
+  grep -q 'cannot load' "$work/err"
+  [ ! -s "$work/out" ]
+}
+
+cmake -S "$host" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" -DHOST_SOURCE="$source" >/dev/null
 cmake --build "$work/cmake" >/dev/null
-LD_LIBRARY_PATH=$prefix/lib "$work/cmake/host"
+check "$work/cmake/host"
 
 libdir=$(find "$prefix" -name mirq.pc -printf '%h\n' | head -n1)
-flags=$(PKG_CONFIG_PATH=$libdir pkg-config --cflags --libs mirq)
-# shellcheck disable=SC2086
-c++ "$host/host.cpp" -o "$work/host-pc" $flags
-LD_LIBRARY_PATH=$prefix/lib "$work/host-pc"
+export PKG_CONFIG_PATH=$libdir
+# shellcheck disable=SC2046
+c++ "$source" -o "$work/host-pc" $(pkg-config --cflags --libs mirq) -Wl,-rpath,"$(pkg-config --variable=libdir mirq)"
+check "$work/host-pc"

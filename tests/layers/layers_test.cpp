@@ -26,12 +26,13 @@ constexpr Layer kLayers[] = {
     {"io", 1},        // bounded binary reading and writing, records that know no scene
     {"anim", 2},      // keyframe tracks
     {"text", 2},      // extruded text meshes from the installed fonts
-    {"scene", 3},     // effects, nodes, materials, lights, camera, caches
-    {"render", 4},    // drawing frames and previews
-    {"files", 5},     // effect and object files, which carry rendered previews
-    {"library", 5},   // the application folder's default file list
-    {"engine", 6},    // CMirqCore: start-up, the effect list
-    {"api", 7},       // the exported classes, forwarding to everything below
+    {"fx", 3},        // shape and filter effects: records, tracks, shader values, CPU copies
+    {"scene", 4},     // effects, nodes, materials, lights, camera, caches
+    {"render", 5},    // drawing frames and previews
+    {"files", 6},     // effect and object files, which carry rendered previews
+    {"library", 6},   // the application folder's default file list
+    {"engine", 7},    // CMirqCore: start-up, the effect list
+    {"api", 8},       // the exported classes, forwarding to everything below
 };
 // The installed headers: usable from every layer.
 constexpr const char* kPublicFolder = "mirq";
@@ -105,6 +106,8 @@ TEST(Layers, TheRuleAllowsOnlyLowerLayersAndTheirOwnFolder) {
       {"scene", "nowhere/thing.h", false},
       {"scene", "text/text_mesh_builder.h", true},
       {"text", "anim/frame_core.h", false},
+      {"scene", "fx/base_fx_core.h", true},
+      {"fx", "scene/object_core.h", false},
       {"nowhere", "io/binary_file.h", false},
   };
   for (const Case& c : cases)

@@ -132,6 +132,22 @@ TEST(DefaultFileList, IdentifiersAreReservedUpToNineHundredAndWhenTaken) {
   EXPECT_TRUE(core.IsUseID(1000, 0));
 }
 
+TEST(DefaultFileList, EachStartUpReadsTheListAfresh) {
+  TempDir dir;
+  ApplicationFolderScope folder(dir.wide());
+  dir.write("DefaultFileList.xml", Text(kList));
+  CMirqCore core;
+  core.ReadDefaultFileList();
+  dir.write("DefaultFileList.xml", Text(R"(<DefaultList><List><FolderList>
+      <FileData type="Effect"><Item path="effect\New"/></FileData>
+    </FolderList></List></DefaultList>)"));
+  core.ReadDefaultFileList();
+  EXPECT_TRUE(core.defaults().IsDefaultFolder(L"effect\\New", FILE_EFFECT));
+  EXPECT_FALSE(core.defaults().IsDefaultFolder(L"effect\\Wipes", FILE_EFFECT));
+  EXPECT_EQ(core.defaults().folders().size(), 1u);
+  EXPECT_TRUE(core.defaults().files().empty());
+}
+
 TEST(DefaultFileList, CandidateIdentifiersAreTheTimeInSeconds) {
   unsigned long before = static_cast<uint32_t>(std::time(nullptr));
   unsigned long id = getMirq()->GetNotUseID();

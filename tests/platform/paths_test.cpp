@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mirq/MirqPlatform.h"
+#include "mirq/MirqTypes.h"
 
 namespace mirq {
 namespace {
@@ -33,6 +34,37 @@ TEST(Paths, NamesAndStemsAcceptBothSeparators) {
   EXPECT_EQ(FileStemOf(L"effect\\Wipes\\a.b.MIRQ"), L"a.b");
   EXPECT_EQ(FileStemOf(L"plain"), L"plain");
   EXPECT_EQ(ToBackslashes(L"effect/Wipes/Curl.MIRQ"), L"effect\\Wipes\\Curl.MIRQ");
+}
+
+TEST(Paths, PathsFromFileContentStayInTheLibrary) {
+  const struct {
+    const wchar_t* stored;
+    const wchar_t* kept;
+  } cases[] = {
+      {L"images\\a.bmp", L"images\\a.bmp"},
+      {L"object\\Basic\\box.ZRO", L"object\\Basic\\box.ZRO"},
+      {L"a.png", L"a.png"},
+      {L"..\\outside\\Evil.ZRO", L"Evil.ZRO"},
+      {L"object\\..\\..\\Evil.ZRO", L"Evil.ZRO"},
+      {L"../images/sky/a.png", L"images\\sky\\a.png"},
+      {L"/etc/passwd", L"passwd"},
+      {L"\\etc\\passwd", L"passwd"},
+      {L"x:\\images\\a.bmp", L"images\\a.bmp"},
+      {L"lib:\\b.png", L"b.png"},
+      {L"\\\\server\\share\\images\\a.bmp", L"images\\a.bmp"},
+      {L"/home/u/library/images/a.bmp", L"images\\a.bmp"},
+      {L"C:\\Lib\\Images\\Fire\\f1.bmp", L"images\\Fire\\f1.bmp"},
+      {L"D:/Media/object/Basic/box.ZRO", L"object\\Basic\\box.ZRO"},
+      {L"/srv/images/../x/y.png", L"y.png"},
+      {L"/images/", L"images"},
+      {L"..", L""},
+      {L"images\\..", L""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LibraryPathFromContent(c.stored), c.kept) << c.stored;
+
+  wchar_t field[MIRQ_MAX_PATH] = L"/etc/images/a.bmp";
+  KeepInLibrary(field, MIRQ_MAX_PATH);
+  EXPECT_STREQ(field, L"images\\a.bmp");
 }
 
 }  // namespace

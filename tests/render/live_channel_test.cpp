@@ -2,6 +2,7 @@
 // nothing, clearing returns the signal picture, and bad frames change nothing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -44,8 +45,10 @@ class LiveChannel : public ::testing::Test {
     EXPECT_EQ(engine->ReadFrame(rgba.data(), kWidth * 4), S_OK);
     return rgba;
   }
-  static const uint8_t* Centre(const std::vector<uint8_t>& frame) {
-    return &frame[((kHeight / 2) * kWidth + kWidth / 2) * 4];
+  // The red, green and blue of the frame's middle pixel.
+  static std::array<uint8_t, 3> Centre(const std::vector<uint8_t>& frame) {
+    const uint8_t* p = &frame[((kHeight / 2) * kWidth + kWidth / 2) * 4];
+    return {p[0], p[1], p[2]};
   }
 
   test::TempDir dir;
@@ -57,7 +60,7 @@ TEST_F(LiveChannel, VideoMaterialsShowTheHostFrameUntilCleared) {
   const std::vector<uint8_t> signal = Frame();
   const std::vector<uint8_t> green = Solid(16, 8, 0, 255, 0), red = Solid(16, 8, 255, 0, 0);
   ASSERT_EQ(engine->SetChannelFrame(2, green.data(), 16, 8, 16 * 4), S_OK);
-  const uint8_t* p = Centre(Frame());
+  std::array<uint8_t, 3> p = Centre(Frame());
   EXPECT_GT(p[1], 150);
   EXPECT_LT(p[0], 60);
 

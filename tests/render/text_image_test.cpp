@@ -65,11 +65,12 @@ TEST_F(TextImage, TestShowsFourSeparateLettersInsideItsProjectedBox) {
   std::vector<uint8_t> frame(kWidth * kHeight * 4);
   ASSERT_EQ(engine->ReadFrame(frame.data(), kWidth * 4), S_OK);
 
-  // Lit: unlike the background in the corner.
+  // Lit: more than half-way from the background in the corner to white. Multisampled edges
+  // blend with the background, and the one pixel between two letters may be partly covered.
   auto lit = [&](unsigned x, unsigned y) {
     const uint8_t* p = &frame[(y * kWidth + x) * 4];
     for (int c = 0; c < 3; ++c)
-      if (std::abs(p[c] - frame[static_cast<size_t>(c)]) > 40) return true;
+      if (std::abs(p[c] - frame[static_cast<size_t>(c)]) > 128) return true;
     return false;
   };
   Rect seen;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "render/magnification_cache.h"
 #include "render/texture_footprint.h"
 
 namespace {
@@ -51,6 +52,48 @@ TEST(TextureFootprint, NamedCases) {
   EXPECT_FALSE(mirq::ShowsTextureMagnified(kSquare, flat));
 
   EXPECT_TRUE(mirq::ShowsTextureMagnified({}, View(4096)));
+}
+
+// The cache answers again only while every input is the same: each step changes one.
+TEST(TextureFootprint, CachedAnswersFollowWhatTheyDependOn) {
+  mirq::MagnificationCache cache;
+  const int part = 0, otherPart = 0;
+  D3DXMATRIX grazing, away;
+  D3DXMatrixRotationY(&grazing, D3DXToRadian(88));
+  D3DXMatrixTranslation(&away, 0, 0, 4);
+  TextureOnScreen tiled = View(128);
+  D3DXMatrixScaling(&tiled.textureMatrix, 8, 8, 1);
+  const std::array<MeshVertex, 6> farSquare = [] {
+    std::array<MeshVertex, 6> square = kSquare;
+    for (MeshVertex& v : square) v.z = 40;
+    return square;
+  }();
+  TextureOnScreen small = View(8);
+  small.targetWidth = small.targetHeight = 64;
+  struct Step {
+    const void* owner;
+    std::span<const MeshVertex> triangles;
+    TextureOnScreen view;
+    bool magnified;
+  };
+  const Step steps[] = {{&part, kSquare, View(128), true},
+                        {&part, kSquare, View(128), true},
+                        {&part, kSquare, View(1024), false},  // texture size
+                        {&part, kSquare, View(128), true},
+                        {&part, kSquare, View(128, grazing * away), false},  // world-view
+                        {&part, kSquare, tiled, false},                      // texture matrix
+                        {&part, kSquare, View(128), true},
+                        {&otherPart, kSquare, View(2048), false},  // another part: its own entry
+                        {&part, std::span<const MeshVertex>(kSquare).first(3), View(128), true},
+                        {&part, farSquare, View(2048), false},
+                        {&part, farSquare, View(8), true},
+                        {&part, farSquare, small, false}};  // target size
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& s = steps[i];
+    EXPECT_EQ(cache.ShowsMagnified(s.owner, s.triangles, s.view), mirq::ShowsTextureMagnified(s.triangles, s.view))
+        << "step " << i;
+    EXPECT_EQ(cache.ShowsMagnified(s.owner, s.triangles, s.view), s.magnified) << "step " << i;
+  }
 }
 
 struct Point {

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,14 +10,17 @@
 #include "scene/effect_core.h"
 #include "scene/light_core.h"
 #include "scene/sample_light.h"
+#include "support/file_size_limit.h"
 #include "support/saved_header.h"
 
 namespace mirq {
 namespace {
 
 using test::Bytes;
+using test::FileSizeLimit;
 using test::RecordOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class LightFile : public ::testing::Test {
@@ -78,27 +79,6 @@ TEST_F(LightFile, LoadSkipsAPreviewPictureBySize) {
   EXPECT_EQ(RecordOf(other), RecordOf(light));
 }
 
-// Lets no file grow beyond a few bytes while alive, so that a save fails part way.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{bytes, saved_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
-
 TEST_F(LightFile, FailedSaveKeepsTheOldFile) {
   CLightCore old;
   ASSERT_EQ(old.SaveLightDataFile(L"light\\warm.ZRL"), 0);
@@ -110,7 +90,9 @@ TEST_F(LightFile, FailedSaveKeepsTheOldFile) {
   EXPECT_EQ(Read("light/warm.ZRL"), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "light"), {}), 1);
   EXPECT_EQ(light.SaveLightDataFile(L"missing\\warm.ZRL"), E_FAIL);
-  EXPECT_THAT(messages.messages(), IsEmpty());
+  // Each failure names the file and the system's reason.
+  EXPECT_THAT(messages.messages(), ElementsAre(HasSubstr(L"light/warm.ZRL: File too large"),
+                                               HasSubstr(L"missing/warm.ZRL: No such file or directory")));
 }
 
 TEST_F(LightFile, MissingFileSaysCouldNotOpenWithTheNameAsCaption) {

@@ -1,5 +1,7 @@
 // Object files that lie about their contents: every reader stops within the file and makes
 // no object.
+#include <limits>
+
 #include "object_fixture.h"
 
 namespace mirq::test {
@@ -50,9 +52,79 @@ TEST_F(ObjectCorrupt, CountsAndLengthsBeyondTheFileMakeNoObject) {
   EXPECT_EQ(effect->GetNumObject(), 0);
 }
 
+TEST_F(ObjectCorrupt, BonelessFramesWithoutEndMakeNoObject) {
+  // One skinned part of one vertex (68 zero bytes) and 0x7fffffff frames of no bones.
+  const std::vector<uint8_t> bytes =
+      Bytes()
+          .hex("020000000b0000005a0052004f005f00460049004c0045005f003000310000000000060000007b0042004f004e0045007d00"
+               "0200000001000000040000006800000001000000010000006d00010000000100000070000000")
+          .raw(std::vector<uint8_t>(68, 0))
+          .hex("0000000000000000ffffff7f00000000")
+          .data();
+  EXPECT_EQ(Create(Library("Boneless.ZRO", bytes)), nullptr);
+  EXPECT_EQ(Cache().size(), 0u);
+
+  // The bound holds for the mesh, not per part: many parts cannot add up to what one may not.
+  PartSpec part;
+  part.skinned = {Skinned(0, 0, 0), Skinned(1, 0, 0), Skinned(0, 1, 0)};
+  part.frames.resize(40000);
+  MeshSpec mesh;
+  mesh.skinned = true;
+  mesh.parts = {part};
+  EXPECT_NE(Create(Library("OnePart.ZRO", ObjectFile(u"one", mesh))), nullptr);
+  mesh.parts = {part, part};
+  EXPECT_EQ(Create(Library("TwoParts.ZRO", ObjectFile(u"two", mesh))), nullptr);
+}
+
+TEST_F(ObjectCorrupt, NonFiniteVertexDataMakesNoObject) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  auto plain = [](MeshVertex v) {
+    MeshSpec mesh;
+    PartSpec part;
+    part.plain = {Plain(0, 0, 0), Plain(1, 0, 0), v};
+    mesh.parts = {part};
+    return ObjectFile(u"p", mesh);
+  };
+  auto skinned = [](SkinVertex v, BoneKey key) {
+    MeshSpec mesh;
+    mesh.skinned = true;
+    PartSpec part;
+    part.skinned = {Skinned(0, 0, 0), Skinned(1, 0, 0), v};
+    part.frames = {{key}};
+    mesh.parts = {part};
+    return ObjectFile(u"s", mesh);
+  };
+  SkinVertex nanWeight = Skinned(0, 1, 0, {{0.0f, nan}});
+  SkinVertex nanIndex = Skinned(0, 1, 0, {{nan, 1.0f}});
+  BoneKey infMatrix = Translation(0, 0, 0, 0);
+  infMatrix.matrix._42 = -inf;
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"NaN position", plain(Plain(0, nan, 0))},
+      {"infinite position", plain(Plain(inf, 0, 0))},
+      {"NaN normal", plain({0, 1, 0, nan, 0, 1, 0, 0})},
+      {"infinite texture coordinate", plain({0, 1, 0, 0, 0, 1, 0, -inf})},
+      {"NaN skinned position", skinned(Skinned(nan, 1, 0), Translation(0, 0, 0, 0))},
+      {"NaN bone weight", skinned(nanWeight, Translation(0, 0, 0, 0))},
+      {"NaN bone index", skinned(nanIndex, Translation(0, 0, 0, 0))},
+      {"infinite bone matrix", skinned(Skinned(0, 1, 0), infMatrix)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Create(Library("NonFinite.ZRO", c.bytes)), nullptr) << c.what;
+    EXPECT_EQ(Cache().size(), 0u) << c.what;
+  }
+  // The same files with finite values load.
+  EXPECT_NE(Create(Library("Finite.ZRO", plain(Plain(0, 1, 0)))), nullptr);
+  EXPECT_NE(Create(Library("FiniteSkin.ZRO", skinned(Skinned(0, 1, 0, {{0.0f, 1.0f}}), Translation(0, 0, 0, 0)))), nullptr);
+}
+
 TEST_F(ObjectCorrupt, UnknownRecordsAreSkippedByBothReaders) {
   Bytes unknown = TaggedRecord(42, Bytes().i32(1).i32(2).i32(3));
-  Bytes shapeEffect = TaggedRecord(8, Bytes().i32(1).i32(0));
+  // A shape-effect record of a filter type: no object takes it.
+  Bytes shapeEffect = TaggedRecord(8, Bytes().i32(9).i32(0));
   std::vector<uint8_t> bytes = ObjectFile(u"u", Triangle(), {unknown, shapeEffect});
   bytes.insert(bytes.end(), unknown.data().begin(), unknown.data().end());
   CObjectInf* object = Create(Library("U.ZRO", bytes));

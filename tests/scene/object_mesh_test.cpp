@@ -16,8 +16,9 @@ TEST_F(ObjectMesh, ObjectsOfOneFileShareOneMeshUntilTheLastGoes) {
   EXPECT_EQ(Core(b).mesh(), mesh);
   EXPECT_EQ(mesh->useCount, 2);
   EXPECT_EQ(Cache().size(), 1u);
-  // Each object has its own working copy of the shared vertices.
-  EXPECT_NE(Core(a).workingParts()[0].plain.data(), Core(b).workingParts()[0].plain.data());
+  // Unskinned objects read the shared vertices: nothing is copied per object.
+  EXPECT_EQ(Core(a).workingParts()[0].plain.data(), mesh->parts[0].plain.data());
+  EXPECT_EQ(Core(b).workingParts()[0].plain.data(), mesh->parts[0].plain.data());
 
   CObjectInf* copy = effect->CopyObject(a);
   ASSERT_NE(copy, nullptr);
@@ -44,6 +45,18 @@ TEST_F(ObjectMesh, TheCacheIsKeyedByTheStoredNameNotThePath) {
   EXPECT_NE(Core(other).mesh(), Core(first).mesh());
   EXPECT_EQ(other->GetNumMaterial(), 2);
   EXPECT_EQ(Cache().size(), 2u);
+}
+
+TEST_F(ObjectMesh, APathReadBeforeIsNotOpenedAgainWhileItsMeshIsCached) {
+  const std::wstring path = Library("Tree.ZRO", ObjectFile(u"tree", Triangle()));
+  CMeshData* mesh = Cache().Acquire(path);
+  ASSERT_NE(mesh, nullptr);
+  Library("Tree.ZRO", {'n', 'o'});  // no object file any more
+  EXPECT_EQ(Cache().Acquire(path), mesh);
+  EXPECT_EQ(mesh->useCount, 2);
+  Cache().Release(mesh);
+  Cache().Release(mesh);
+  EXPECT_EQ(Cache().Acquire(path), nullptr);  // no longer cached: the file is read, and fails
 }
 
 TEST_F(ObjectMesh, ANewObjectIsNamedAfterItsFileWithoutTheExtension) {

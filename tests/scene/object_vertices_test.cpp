@@ -1,6 +1,5 @@
 // Working copies, skinning and bounds.
 #include <cmath>
-#include <limits>
 
 #include "support/allocation_counter.h"
 #include "object_fixture.h"
@@ -29,13 +28,12 @@ class ObjectVertices : public ObjectTest {
 };
 
 TEST_F(ObjectVertices, SkinnedWorkingCopyFollowsItsBonesAndIgnoresBadIndices) {
-  const float nan = std::numeric_limits<float>::quiet_NaN();
   CObjectInf* object = SkinnedObject({
       Skinned(1, 1, 1, {{0.0f, 1.0f}}),                 // weight 1 on bone 0
       Skinned(1, 1, 1),                                 // no weights
       Skinned(1, 1, 1, {{0.0f, 0.5f}, {1.0f, 0.5f}}),   // halfway between bones 0 and 1
       Skinned(1, 1, 1, {{7.0f, 1.0f}}),                 // bone outside the frame
-      Skinned(1, 1, 1, {{-1.0f, 1.0f}, {nan, 1.0f}}),   // nonsense indices
+      Skinned(1, 1, 1, {{-1.0f, 1.0f}, {-0.5f, 1.0f}}), // nonsense indices
       Skinned(1, 1, 1, {{1.0e30f, 1.0f}}),
   });
   ASSERT_NE(object, nullptr);

@@ -98,6 +98,8 @@ class PathFile : public PathNode {
 
 TEST_F(PathFile, SavedFileHasTheHeaderAnEmptyPreviewAndBothTracks) {
   ASSERT_EQ(node.SaveTransformFile(L"path\\walk.ZRP"), E_FAIL);  // no such folder
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_NE(messages.messages()[0].find(L"path/walk.ZRP: No such file or directory"), std::wstring::npos);
   std::filesystem::create_directory(dir.path() / "path");
   ASSERT_EQ(node.SaveTransformFile(L"path\\walk.ZRP"), 0);
   std::vector<uint8_t> bytes = Read("path/walk.ZRP");
@@ -106,7 +108,7 @@ TEST_F(PathFile, SavedFileHasTheHeaderAnEmptyPreviewAndBothTracks) {
   ASSERT_GT(bodyStart, 0u);
   std::vector<uint8_t> tracks(bytes.begin() + static_cast<std::ptrdiff_t>(bodyStart), bytes.end());
   EXPECT_EQ(tracks, Bytes().raw(pathRecord.data()).raw(centreRecord.data()).data());
-  EXPECT_TRUE(messages.messages().empty());
+  EXPECT_EQ(messages.messages().size(), 1u);  // the save that worked says nothing
 }
 
 TEST_F(PathFile, LoadsWhatWasSavedIntoAnotherNode) {

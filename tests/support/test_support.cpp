@@ -47,6 +47,12 @@ Bytes& Bytes::raw(const std::vector<uint8_t>& b) {
   return *this;
 }
 
+Bytes& Bytes::hex(std::string_view digits) {
+  for (size_t i = 0; i + 1 < digits.size(); i += 2)
+    data_.push_back(static_cast<uint8_t>(std::stoi(std::string(digits.substr(i, 2)), nullptr, 16)));
+  return *this;
+}
+
 Bytes& Bytes::u32(uint32_t v) {
   for (int i = 0; i < 4; ++i) data_.push_back(static_cast<uint8_t>(v >> (8 * i)));
   return *this;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mirq::test {
@@ -57,6 +58,7 @@ class Bytes {
   Bytes& f32(float v);
   Bytes& u16string(const std::u16string& s);  // 32-bit count, then the code units
   Bytes& raw(const std::vector<uint8_t>& b);
+  Bytes& hex(std::string_view digits);  // pairs of hex digits, as a reproducer is written down
   const std::vector<uint8_t>& data() const { return data_; }
   size_t size() const { return data_.size(); }
 

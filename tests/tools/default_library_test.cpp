@@ -34,6 +34,19 @@ TEST(DefaultLibrary, SignalPicturesShowTheirChannelNumber) {
   }
 }
 
+// The sphere's picture wraps round it: its left and right columns meet without a seam.
+TEST(DefaultLibrary, TheGradientMeetsItselfAcrossTheEdges) {
+  std::string error;
+  auto picture = gfx::DecodeImageFile(DefaultLibrary() / "images" / "Basic" / "Gradient.png", &error);
+  ASSERT_TRUE(picture) << error;
+  for (int y = 0; y < picture->height; y += 15) {
+    const uint8_t *left = picture->pixel(0, y), *right = picture->pixel(picture->width - 1, y);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(left[c], right[c], 2) << "row " << y;
+  }
+  const uint8_t *top = picture->pixel(0, 0), *bottom = picture->pixel(0, picture->height - 1);
+  EXPECT_GT(std::abs(top[0] - bottom[0]), 100);  // still a gradient
+}
+
 TEST(DefaultLibrary, IsTheToolsLibraryWithoutAnOption) {
   TempDir dir;
   const ToolRun listing = RunTool(dir, "library");

@@ -2,6 +2,7 @@
 // its files.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -39,22 +40,24 @@ TEST(MirqLibrary, DumpReadsEveryFileOfTheDefaultLibrary) {
     EXPECT_EQ(run.status, 0) << file << ": " << run.err;
     EXPECT_TRUE(JsonCheck::Valid(run.out)) << file;
   }
-  EXPECT_EQ(types, (std::set<std::string>{".MIRQ", ".ZRL", ".ZRM", ".ZRO", ".ZRP"}));
+  EXPECT_EQ(types, (std::set<std::string>{".MIRQ", ".ZRI", ".ZRL", ".ZRM", ".ZRO", ".ZRP"}));
 }
 
 TEST(MirqLibrary, PreviewWritesTheStoredPicture) {
   TempDir dir;
   ApplicationFolderScope scope(DefaultLibrary().wstring() + L"/");
   for (const char* name : {"object/Basic/Box.ZRO", "material/Basic/Checker.ZRM", "effect/Demo/FlyIn.MIRQ"}) {
-    // A library path: found in the default library, wherever the tool runs from.
-    const ToolRun run = RunTool(dir, std::string("preview ") + name + " -o " + Quoted(dir.path() / "p.png"));
-    ASSERT_EQ(run.status, 0) << name << ": " << run.err;
     void* stored = nullptr;
     int length = 0;
     ASSERT_EQ(getMirq()->LoadPicture((DefaultLibrary() / name).wstring().c_str(), &stored, length), S_OK) << name;
     std::unique_ptr<uint8_t[]> owned(static_cast<uint8_t*>(stored));
-    EXPECT_GT(length, 0) << name;
-    EXPECT_EQ(ReadBytes(dir.path() / "p.png"), std::vector<uint8_t>(owned.get(), owned.get() + length)) << name;
+    ASSERT_GT(length, 3) << name;
+    // Written as stored when OUT names the stored format.
+    const std::filesystem::path out = dir.path() / (std::memcmp(owned.get(), "GIF", 3) == 0 ? "p.gif" : "p.png");
+    // A library path: found in the default library, wherever the tool runs from.
+    const ToolRun run = RunTool(dir, std::string("preview ") + name + " -o " + Quoted(out));
+    ASSERT_EQ(run.status, 0) << name << ": " << run.err;
+    EXPECT_EQ(ReadBytes(out), std::vector<uint8_t>(owned.get(), owned.get() + length)) << name;
   }
 }
 

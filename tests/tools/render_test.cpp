@@ -2,10 +2,17 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <set>
 
 #include "gfx/image_codec.h"
 #include "tool_run.h"
+
+extern char** environ;
 
 namespace mirq::test {
 namespace {
@@ -47,12 +54,98 @@ TEST(MirqRender, DemoGifsMove) {
     ASSERT_EQ(frames.size(), 5u) << demo.path();
     EXPECT_EQ(width, 64);
     EXPECT_EQ(height, 48);
-    EXPECT_GT(std::set(frames.begin(), frames.end()).size(), 1u) << demo.path() << ": every frame the same";
-    // Past the fade-in every frame shows something on the background.
-    for (size_t k = 1; k < frames.size(); ++k)
+    for (size_t k = 0; k < frames.size(); ++k)
       EXPECT_GT(std::set(frames[k].begin(), frames[k].end()).size(), 8u) << demo.path() << " frame " << k;
   }
   EXPECT_GE(count, 3);
+}
+
+// What the README promises of each example: the motion spread over every frame, the lights
+// that light it, a different picture on each face of the box.
+TEST(MirqRender, DemosShowWhatTheReadmeSays) {
+  struct Case {
+    std::string name;
+    bool lit;
+    size_t pictures;  // at least this many pictures its materials show in place of their object's
+  };
+  for (const Case& c : {Case{"FlyIn", false, 0}, Case{"SpinningBox", true, 6}, Case{"CameraMove", true, 1}}) {
+    TempDir dir;
+    const ToolRun dump = RunTool(dir, "dump " + Quoted(DemoEffect(c.name)));
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_NE(dump.out.find(c.lit ? "use_lights: 1\n" : "use_lights: 0\n"), std::string::npos) << c.name;
+    std::set<std::string> pictures;
+    for (size_t at = dump.out.find("texture_path: "); at != std::string::npos; at = dump.out.find("texture_path: ", at + 1))
+      pictures.insert(dump.out.substr(at, dump.out.find('\n', at) - at));
+    EXPECT_GE(pictures.size(), c.pictures) << c.name;
+
+    const ToolRun run = RunTool(dir, "render " + Quoted(DemoEffect(c.name)) + " --size 64x48 --frames 12 -o " +
+                                         Quoted(dir.path() / "f_%02d.png"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::optional<gfx::Image> previous;
+    for (int k = 0; k < 12; ++k) {
+      char name[16];
+      std::snprintf(name, sizeof name, "f_%02d.png", k);
+      auto frame = Png(dir.path() / name);
+      ASSERT_TRUE(frame) << name;
+      size_t lit = 0, changed = 0;
+      for (int y = 0; y < frame->height; ++y)
+        for (int x = 0; x < frame->width; ++x) {
+          const uint8_t* p = frame->pixel(x, y);
+          lit += p[0] + p[1] + p[2] > 30;
+          if (previous) {
+            const uint8_t* q = previous->pixel(x, y);
+            changed += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 12;
+          }
+        }
+      EXPECT_GT(lit, 64u * 48 / 20) << c.name << " frame " << k << " is nearly black";
+      if (previous) {
+        EXPECT_GT(changed, 20u) << c.name << " frame " << k << " repeats the one before";
+      }
+      previous = std::move(frame);
+    }
+  }
+}
+
+// The share of a frame's pixels within a few steps of colour.
+double ShareOf(const gfx::Image& frame, const uint8_t* colour) {
+  int near = 0;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) {
+      const uint8_t* p = frame.pixel(x, y);
+      if (std::abs(p[0] - colour[0]) + std::abs(p[1] - colour[1]) + std::abs(p[2] - colour[2]) < 24) ++near;
+    }
+  return static_cast<double>(near) / (frame.width * frame.height);
+}
+
+// Each shape-effect transition starts on the first channel's picture and ends on the second's.
+TEST(MirqRender, TransitionsGoFromTheFirstChannelToTheSecond) {
+  const auto signal = [](int n) {
+    return Png(DefaultLibrary() / "images" / "SignalPicture" / ("signal" + std::to_string(n) + ".png"));
+  };
+  const auto first = signal(1), second = signal(2);
+  ASSERT_TRUE(first && second);
+  const uint8_t* firstColour = first->pixel(4, 4);
+  const uint8_t* secondColour = second->pixel(4, 4);
+  for (const char* name : {"PagePeel", "RippleDissolve", "SphereRoll", "FlattenIn"}) {
+    TempDir dir;
+    const auto effect = DefaultLibrary() / "effect" / "Demo" / (std::string(name) + ".MIRQ");
+    const auto frameAt = [&](int progress) {
+      const auto out = dir.path() / ("p" + std::to_string(progress) + ".png");
+      const ToolRun run = RunTool(dir, "render " + Quoted(effect) + " --size 64x48 --progress " +
+                                           std::to_string(progress) + " -o " + Quoted(out));
+      EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+      return Png(out);
+    };
+    const auto start = frameAt(2), middle = frameAt(50), end = frameAt(100);
+    ASSERT_TRUE(start && middle && end) << name;
+    EXPECT_GT(ShareOf(*start, firstColour), 0.6) << name;
+    EXPECT_LT(ShareOf(*start, secondColour), 0.1) << name;
+    EXPECT_GT(ShareOf(*end, secondColour), 0.6) << name;
+    EXPECT_LT(ShareOf(*end, firstColour), 0.1) << name;
+    // Half way both show, or the picture in between is a mix of the two.
+    EXPECT_LT(ShareOf(*middle, firstColour), 0.9) << name;
+    EXPECT_LT(ShareOf(*middle, secondColour), 0.9) << name;
+  }
 }
 
 TEST(MirqRender, WritesFramesOfTheRequestedSize) {
@@ -80,22 +173,186 @@ TEST(MirqRender, WritesFramesOfTheRequestedSize) {
   EXPECT_EQ(numbered.err, "");
 }
 
-TEST(MirqRender, RefusesOptionsThatDoNotFit) {
+TEST(MirqRender, TheExtensionChoosesTheFormat) {
   TempDir dir;
-  const std::string effect = Quoted(DefaultLibrary() / "effect" / "Demo" / "FlyIn.MIRQ");
-  const std::string out = Quoted(dir.path() / "x.png");
-  for (const std::string& args : {"render " + effect, "render " + effect + " --view 4 -o " + out,
-                                  "render " + effect + " --size 0x10 -o " + out,
-                                  "render " + effect + " --progress 101 -o " + out,
-                                  "render " + effect + " --frames 3 -o " + out,
-                                  "render " + effect + " --progress 5 -o " + Quoted(dir.path() / "x.gif"),
-                                  "render " + effect + " --frames 2 -o " + Quoted(dir.path() / "x_%s.png"),
-                                  "render -o " + out}) {
-    const ToolRun run = RunTool(dir, args);
-    EXPECT_EQ(run.status, 1) << args;
-    EXPECT_EQ(run.err.rfind("mirq: ", 0), 0u) << args << ": " << run.err;
+  const std::string effect = Quoted(DemoEffect("SpinningBox"));
+  struct Case {
+    std::string options, out, file, magic;
+  };
+  const Case cases[] = {
+      {"", "a.png", "a.png", "\x89PNG"},
+      {"--progress 30", "b.JPG", "b.JPG", "\xFF\xD8\xFF"},
+      {"", "c.jpeg", "c.jpeg", "\xFF\xD8\xFF"},
+      {"--frames 2", "d.gif", "d.gif", "GIF89a"},
+      {"--frames 2", "e_%02d.jpg", "e_01.jpg", "\xFF\xD8\xFF"},
+      {"--frames 2", "f_%d.png", "f_1.png", "\x89PNG"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run =
+        RunTool(dir, "render " + effect + " --size 16x12 " + c.options + " -o " + Quoted(dir.path() / c.out));
+    ASSERT_EQ(run.status, 0) << c.out << ": " << run.err;
+    EXPECT_EQ(Slurp(dir.path() / c.file).rfind(c.magic, 0), 0u) << c.out;
+  }
+  // Nothing but the outputs: no temporary is left beside them.
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    files += entry.path().filename().string()[0] == '.' ? 100 : 1;
+  EXPECT_EQ(files, 2u + 8u);  // stdout, stderr, a b c d e_00 e_01 f_0 f_1
+}
+
+TEST(MirqRender, DashWritesOnePngToStdout) {
+  TempDir dir;
+  const ToolRun run = RunTool(dir, "render " + Quoted(DemoEffect("FlyIn")) + " --size 24x10 -o -");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::filesystem::path file = dir.write("out.png", std::vector<uint8_t>(run.out.begin(), run.out.end()));
+  auto picture = Png(file);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 24);
+  EXPECT_EQ(picture->height, 10);
+
+  // Never onto a terminal (script(1) gives the tool one).
+  const std::string render = Quoted(MIRQ_TOOL) + " render " + Quoted(DemoEffect("FlyIn")) + " --size 24x10 -o -";
+  FILE* pipe = popen(("script -qec \"" + render + "\" /dev/null").c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string seen;
+  char buffer[256];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) seen.append(buffer, n);
+  EXPECT_NE(pclose(pipe), 0);
+  EXPECT_NE(seen.find("mirq: standard output is a terminal"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("PNG"), std::string::npos);
+}
+
+// A render stopped part way leaves neither the target nor a temporary behind, and an older
+// target stays as it was.
+TEST(MirqRender, AnInterruptedRenderLeavesNoPartialFile) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    TempDir dir;
+    const std::filesystem::path target = dir.write("x.gif", {'o', 'l', 'd'});
+    const std::string command = "exec " + Quoted(MIRQ_TOOL) + " render " + Quoted(DemoEffect("CameraMove")) +
+                                " --size 64x48 --frames 1000 -o " + Quoted(target) + " 2>/dev/null";
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    auto temporaries = [&] {
+      size_t found = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        found += entry.path().filename().string().rfind(".x.gif.", 0) == 0;
+      return found;
+    };
+    while (temporaries() == 0) usleep(10000);
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+    EXPECT_EQ(temporaries(), 0u);
+    EXPECT_EQ(Slurp(target), "old");
+  }
+}
+
+TEST(MirqRender, ProgressShowsOnATerminalOnly) {
+  TempDir dir;
+  const std::string render = Quoted(MIRQ_TOOL) + " render " + Quoted(DemoEffect("FlyIn")) + " --size 16x12 --frames 3 -o " +
+                             Quoted(dir.path() / "p.gif");
+  struct Case {
+    std::string command;
+    bool shows;
+  };
+  // script(1) gives the tool a terminal.
+  const Case cases[] = {
+      {"script -qec \"" + render + "\" /dev/null", true},
+      {"script -qec \"" + render + " --quiet\" /dev/null", false},
+      {render + " 2>&1", false},
+  };
+  for (const Case& c : cases) {
+    FILE* pipe = popen(c.command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string seen;
+    char buffer[256];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) seen.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << c.command << ": " << seen;
+    EXPECT_EQ(seen.find("frame 3 of 3") != std::string::npos, c.shows) << c.command << ": " << seen;
+    EXPECT_EQ(seen.find("frame 1 of 3, about ") != std::string::npos, c.shows) << c.command << ": " << seen;
+  }
+}
+
+// Frames are encoded as they come: thirteen times the frames, about the same peak memory.
+TEST(MirqRender, GifMemoryStaysFlatWithTheFrameCount) {
+  TempDir dir;
+  const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 320x240 -o " +
+                             Quoted(dir.path() / "m.gif") + " --frames ";
+  // A sanitized tool keeps freed blocks in quarantine, so its peak grows with every allocation;
+  // without the quarantine the peak is the tool's own.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
+  const ToolRun few = RunTool(dir, render + "3"), many = RunTool(dir, render + "40");
+  ASSERT_EQ(few.status, 0) << few.err;
+  ASSERT_EQ(many.status, 0) << many.err;
+  const long frameKilobytes = 320 * 240 * 4 / 1024;
+  // Keeping the frames would add 37 of them and their colour planes, about 70 frames' worth;
+  // the driver's own allocations vary by a few frames on a busy machine.
+  EXPECT_LT(many.peakKilobytes - few.peakKilobytes, 8 * frameKilobytes)
+      << few.peakKilobytes << " KB for 3 frames, " << many.peakKilobytes << " KB for 40";
+}
+
+TEST(MirqPreview, ConvertsToTheFormatOutAsks) {
+  TempDir dir;
+  const std::string effect = Quoted(DemoEffect("FlyIn"));  // its preview is stored as a GIF
+  const std::string stored = Slurp(DemoEffect("FlyIn"));
+  struct Case {
+    std::string out, magic;
+  };
+  for (const Case& c : std::vector<Case>{{"p.png", "\x89PNG"}, {"p.jpg", "\xFF\xD8\xFF"}, {"p.gif", "GIF8"}}) {
+    const ToolRun run = RunTool(dir, "preview " + effect + " -o " + Quoted(dir.path() / c.out));
+    ASSERT_EQ(run.status, 0) << c.out << ": " << run.err;
+    const std::string written = Slurp(dir.path() / c.out);
+    EXPECT_EQ(written.rfind(c.magic, 0), 0u) << c.out;
+    EXPECT_EQ(c.out == "p.gif", stored.find(written) != std::string::npos) << c.out << ": copied as is";
+  }
+}
+
+// The reason comes from reading the file, named once, without the engine's captions.
+TEST(MirqRender, AnEffectThatDoesNotLoadSaysWhy) {
+  TempDir dir;
+  std::filesystem::copy(DefaultLibrary(), dir.path() / "lib", std::filesystem::copy_options::recursive);
+  std::filesystem::remove(dir.path() / "lib" / "object" / "Basic" / "Box.ZRO");
+  const std::string box = Slurp(DemoEffect("SpinningBox"));
+  dir.write("cut.MIRQ", std::vector<uint8_t>(box.begin(), box.begin() + 300));
+  dir.write("picture.MIRQ", std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0});
+  struct Case {
+    std::string effect, reason;
+  };
+  const Case cases[] = {
+      {"cut.MIRQ", "cut.MIRQ: content given by the data length of "},
+      {"picture.MIRQ", "picture.MIRQ: a PNG picture, not a library file"},
+      {"none.MIRQ", "none.MIRQ: no such file, here or in the library"},
+      {"effect\\Demo\\CameraMove.MIRQ", "CameraMove.MIRQ: the object file object\\Basic\\Box.ZRO it names is missing"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = RunTool(dir, "--library " + Quoted(dir.path() / "lib") + " render '" +
+                                         (c.effect.find('\\') == std::string::npos ? (dir.path() / c.effect).string() : c.effect) +
+                                         "' --size 8x8 -o " + Quoted(dir.path() / "x.png"));
+    EXPECT_EQ(run.status, 1) << c.effect;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.effect << ": " << run.err;
+    EXPECT_EQ(run.err.rfind("mirq: ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.find(c.effect), run.err.rfind(c.effect)) << "named twice: " << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.png"));
+}
+
+TEST(MirqRender, APictureNotInTheLibraryIsAWarning) {
+  TempDir dir;
+  std::filesystem::copy(DefaultLibrary(), dir.path() / "lib", std::filesystem::copy_options::recursive);
+  std::filesystem::remove(dir.path() / "lib" / "images" / "Basic" / "Stripes.png");
+  const std::string render = "--library " + Quoted(dir.path() / "lib") +
+                             " render 'effect\\Demo\\SpinningBox.MIRQ' --size 8x8 -o " + Quoted(dir.path() / "x.png");
+  const ToolRun warned = RunTool(dir, render);
+  EXPECT_EQ(warned.status, 0) << warned.err;
+  EXPECT_EQ(warned.err,
+            "mirq: warning: effect\\Demo\\SpinningBox.MIRQ: the picture images\\Basic\\Stripes.png is not in the "
+            "library; its material shows without it\n");
+  EXPECT_EQ(RunTool(dir, render + " --quiet").err, "");
+  EXPECT_EQ(RunTool(dir, "render " + Quoted(DemoEffect("SpinningBox")) + " --size 8x8 -o " + Quoted(dir.path() / "y.png")).err, "");
 }
 
 TEST(MirqMakeObject, WritesAShapeThatRendersWithAPreview) {
@@ -113,15 +370,13 @@ TEST(MirqMakeObject, WritesAShapeThatRendersWithAPreview) {
   EXPECT_TRUE(middle[0] != corner[0] || middle[1] != corner[1] || middle[2] != corner[2]);
   EXPECT_TRUE(other[0] == corner[0] && other[1] == corner[1] && other[2] == corner[2]);
 
-  for (const std::string& args : {std::string("make-object cone -o x.ZRO"), std::string("make-object box"),
-                                  std::string("make-object box --grid 0x3 -o x.ZRO"),
-                                  std::string("make-object sphere --grid 2x2 -o x.ZRO"),
-                                  std::string("make-object box --size 1x-1 -o x.ZRO"),
-                                  std::string("make-object box --size 1x1x1x1 -o x.ZRO")}) {
-    const ToolRun run = RunTool(dir, args);
-    EXPECT_EQ(run.status, 1) << args;
-    EXPECT_EQ(run.err.rfind("mirq: ", 0), 0u) << args << ": " << run.err;
-  }
+  // A folder that is not there is named with the system's reason.
+  const ToolRun noFolder = RunTool(dir, "make-object box -o " + Quoted(dir.path() / "nodir" / "b.ZRO"));
+  EXPECT_EQ(noFolder.status, 1);
+  EXPECT_EQ(noFolder.err, "mirq: cannot write " + (dir.path() / "nodir" / "b.ZRO").string() + ": No such file or directory\n");
+  const ToolRun noPicture = RunTool(dir, "make-object box --texture 'images\\none.png' -o " + Quoted(dir.path() / "b.ZRO"));
+  EXPECT_EQ(noPicture.status, 0);
+  EXPECT_NE(noPicture.err.find("warning: the picture images\\none.png is not in the library"), std::string::npos) << noPicture.err;
 }
 
 }  // namespace

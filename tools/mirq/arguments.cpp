@@ -15,6 +15,13 @@ bool WholeNumber(std::string_view text, long long& value) {
   return error == std::errc() && at == end && !text.empty();
 }
 
+// A validator whose failure quotes the value and says what was expected.
+CLI::Validator Expecting(std::string expected, std::function<bool(const std::string&)> accepts) {
+  return CLI::Validator(
+      [expected, accepts](std::string& text) { return accepts(text) ? std::string() : "'" + text + "' is not " + expected; },
+      "", "");
+}
+
 }  // namespace
 
 bool ParseInt(const std::string& text, int lo, int hi, int& value) {
@@ -46,6 +53,27 @@ bool ParseSizes(const std::string& text, size_t count, std::vector<float>& sizes
   }
   while (sizes.size() < count) sizes.push_back(sizes.back());
   return true;
+}
+
+CLI::Validator WholeNumber(int lo, int hi) {
+  return Expecting("a whole number " + std::to_string(lo) + ".." + std::to_string(hi), [lo, hi](const std::string& text) {
+    int value = 0;
+    return ParseInt(text, lo, hi, value);
+  });
+}
+
+CLI::Validator Dimensions(int limit) {
+  return Expecting("WxH with each 1.." + std::to_string(limit), [limit](const std::string& text) {
+    int width = 0, height = 0;
+    return ParseSize(text, limit, width, height);
+  });
+}
+
+CLI::Validator Lengths(size_t count) {
+  return Expecting("X[xY[xZ]] with each above 0", [count](const std::string& text) {
+    std::vector<float> sizes;
+    return ParseSizes(text, count, sizes);
+  });
 }
 
 std::wstring InputPath(const std::string& argument) {

@@ -1,18 +1,25 @@
-// Parsing of the values the subcommands take, and how a file named on the command line
-// reaches the engine.
+// The values the commands take, checked as the parser reads them, and how a file named on the
+// command line reaches the engine.
 #pragma once
+
+#include <CLI/CLI.hpp>
 
 #include <string>
 #include <vector>
 
 namespace mirq_tool {
 
-// "N" within lo..hi.
+// "N" within lo..hi: no fraction, sign or trailing text.
 bool ParseInt(const std::string& text, int lo, int hi, int& value);
 // "WxH", each within 1..limit.
 bool ParseSize(const std::string& text, int limit, int& width, int& height);
 // One to count positive numbers separated by 'x'; the missing ones repeat the last.
 bool ParseSizes(const std::string& text, size_t count, std::vector<float>& sizes);
+
+// Checks for the parser; each failure says what the option takes.
+CLI::Validator WholeNumber(int lo, int hi);
+CLI::Validator Dimensions(int limit);
+CLI::Validator Lengths(size_t count);
 
 // A file that exists from the current folder goes to the engine as an absolute path; anything
 // else is a library path, looked for in the library folder.

@@ -1,28 +1,29 @@
 #include "command.h"
-#include "library_folder.h"
 
-#include <mirq/mirq.h>
-
-#include <algorithm>
 #include <climits>
 #include <cwchar>
 #include <cstdio>
-#include <filesystem>
 
 namespace mirq_tool {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"preview", "write the preview picture stored in a library file", "FILE -o OUT", RunPreview},
-      {"session", "create an effect through the API and print what the engine holds", "", RunSession},
-      {"dump", "show every field of a library file", "FILE [--json]", RunDump},
-      {"library", "list the files of a library folder by category", "[DIR] [--library DIR] [--json]", RunLibrary},
+      {"render", "render an effect file to a PNG, numbered PNGs, a JPEG or an animated GIF",
+       "EFFECT.MIRQ [--view 0..3] [--size WxH] [--progress P | --frames N] -o OUT", DeclareRender},
+      {"dump", "show every field of a library file", "FILE [--json]", DeclareDump},
+      {"preview", "write the preview picture stored in a library file", "FILE -o OUT", DeclarePreview},
       {"make-object", "write an object file of a built-in shape",
-       "plane|box|sphere [--grid WxH] [--size X[xY[xZ]]] [--texture PICTURE] -o OUT.ZRO", RunMakeObject},
-      {"render", "render an effect file to a PNG, numbered PNGs or an animated GIF",
-       "EFFECT.MIRQ [--view 0..3] [--size WxH] [--progress P | --frames N] -o OUT.png|OUT_%03d.png|OUT.gif",
-       RunRender},
-      {"make-library", "write the default library into a folder", "DIR", RunMakeLibrary},
+       "plane|box|sphere [--grid WxH] [--size X[xY[xZ]]] [--texture PICTURE] -o OUT.ZRO", DeclareMakeObject},
+      {"library", "list the files of a library folder by category", "[DIR] [--json]", DeclareLibrary},
+      {"add-folder", "make a new user folder in a library folder", "PARENT", DeclareAddFolder},
+      {"rename", "rename a library file (keeping its extension) or folder", "PATH NEW-NAME", DeclareRename},
+      {"delete", "move a library file or folder to the desktop trash", "PATH", DeclareDelete},
+      {"copy", "copy a library file or folder into a library folder", "SRC DEST-FOLDER", DeclareCopy},
+      {"import-picture", "import a picture as a media file with its thumbnail", "PICTURE FOLDER", DeclareImportPicture},
+      {"gallery", "write one HTML page showing every file of a library by its preview", "[DIR] -o OUT.html",
+       DeclareGallery},
+      {"make-library", "write the default library into a folder", "DIR", DeclareMakeLibrary},
+      {"session", "create an effect through the API and print what the engine holds", "", DeclareSession},
   };
   return commands;
 }
@@ -32,30 +33,8 @@ int Fail(const std::string& reason) {
   return 1;
 }
 
-bool TakeOption(std::vector<std::string>& args, const std::string& name, std::string& value, bool& missingValue) {
-  auto found = std::find(args.begin(), args.end(), name);
-  if (found == args.end()) return false;
-  missingValue = found + 1 == args.end();
-  if (!missingValue) value = *(found + 1);
-  args.erase(found, missingValue ? found + 1 : found + 2);
-  return true;
-}
-
-bool ApplyLibraryOption(std::vector<std::string>& args) {
-  std::string folder;
-  bool missing = false;
-  if (!TakeOption(args, "--library", folder, missing)) folder = DefaultLibraryFolder().string();
-  if (missing) {
-    Fail("--library needs a folder");
-    return false;
-  }
-  std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-  if (error || MirqSetApplicationFolder(Widen(absolute.string()).c_str()) != S_OK) {
-    Fail("cannot use library folder " + folder);
-    return false;
-  }
-  return true;
+void Warn(const CommonOptions& common, const std::string& text) {
+  if (!common.quiet) std::fprintf(stderr, "mirq: warning: %s\n", text.c_str());
 }
 
 std::wstring Widen(const std::string& utf8) {

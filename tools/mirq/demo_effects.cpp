@@ -39,22 +39,50 @@ CLightInf* Light(CEffectInf* effect, LIGHT_TYPE type, const wchar_t* name, _Colo
   return light;
 }
 
-// A picture swings in from the left, settles in the middle and stays.
+// A picture swings in from the left and settles in the middle, moving until the last frame.
 bool FlyIn(CEffectInf* effect) {
   CObjectInf* picture = Object(effect, L"object\\Basic\\Plane.ZRO");
   if (!picture) return false;
   picture->SetObjectName(L"picture");
-  Keyed(picture, {{0, {-9, 2, 9}, {0, -70, 0}}, {60, {0, 0, 6}, {0, 0, 0}}, {100, {0, 0, 6}, {0, 0, 0}}});
+  Keyed(picture, {{0, {-4.5f, 1.5f, 9}, {0, -60, 0}}, {50, {-1.2f, 0.4f, 7}, {0, -20, 0}}, {100, {0, 0, 6}, {0, 0, 0}}});
   effect->SetLightState(0);
   return true;
 }
 
-// A box with a picture on each face turns one and a half times under two lights.
+// One face of the box: a 4 x 3 plane squeezed to 2 x 2, a side's length out from the centre.
+struct Face {
+  _D3DVECTOR position, rotation;
+  const wchar_t* picture;
+};
+
+constexpr Face kBoxFaces[] = {
+    {{0, 0, -1}, {0, 0, 0}, L"images\\Basic\\Sunset.png"},
+    {{0, 0, 1}, {0, 180, 0}, L"images\\Basic\\Checker.png"},
+    {{-1, 0, 0}, {0, 90, 0}, L"images\\Basic\\Stripes.png"},
+    {{1, 0, 0}, {0, -90, 0}, L"images\\Basic\\Gradient.png"},
+    {{0, 1, 0}, {90, 0, 0}, L"images\\SignalPicture\\signal1.png"},
+    {{0, -1, 0}, {-90, 0, 0}, L"images\\SignalPicture\\signal2.png"},
+};
+
+// A box with a different picture on each face turns one and a half times under two lights.
 bool SpinningBox(CEffectInf* effect) {
-  CObjectInf* box = Object(effect, L"object\\Basic\\Box.ZRO");
+  CObjectInf* box = effect->CreateObject(nullptr, nullptr);
   if (!box) return false;
   box->SetObjectName(L"box");
   Keyed(box, {{0, {0, 0, 6}, {25, 0, 0}}, {100, {0, 0, 6}, {25, 540, 0}}});
+  for (const Face& face : kBoxFaces) {
+    std::wstring plane = L"object\\Basic\\Plane.ZRO";
+    CObjectInf* side = effect->CreateObject(plane.data(), box);
+    CMaterialInf* material = side ? side->GetMaterial(0) : nullptr;
+    CMediaInf* media = material ? material->GetMedia() : nullptr;
+    if (!media) return false;
+    side->SetMove(face.position, 0);
+    side->SetRotate(face.rotation, 0);
+    side->SetScale({0.5f, 2.0f / 3, 1}, 0);
+    // The material's own picture, saved with the effect, instead of the plane's.
+    media->SetTexPath(face.picture);
+  }
+  effect->SetLightState(1);
   return Light(effect, LIGHT_POINT, L"warm", {255, 220, 180}, {-3, 3, 2}, {0, 0, 0}) &&
          Light(effect, LIGHT_DIRECTIONAL, L"fill", {120, 140, 200}, {0, 0, 0}, {30, -30, 0});
 }
@@ -76,9 +104,104 @@ bool CameraMove(CEffectInf* effect) {
   CCameraInf* camera = effect->GetCamera();
   if (!camera) return false;
   Keyed(camera, {{0, {-4, 2, 1}, {10, 25, 0}}, {100, {4, 3, 2}, {15, -25, 0}}});
+  // Each effect starts from the last one's flags: lights are switched on here.
+  effect->SetLightState(1);
   return Light(effect, LIGHT_DIRECTIONAL, L"sky", {90, 90, 110}, {0, 0, 0}, {45, 0, 0}) &&
          Light(effect, LIGHT_POINT, L"red", {255, 60, 40}, {-4, 2, 6}, {0, 0, 0}) &&
          Light(effect, LIGHT_SPOT, L"blue", {60, 120, 255}, {3, 4, 6}, {50, -20, 0});
+}
+
+// Where the default camera sees the whole of a 4 x 3 plane.
+constexpr float kFullView = 3.5f;
+
+// The live picture of a channel (0 is the first) on an unlit plane at distance z, scaled to
+// fill the view of the default camera.
+CObjectInf* Channel(CEffectInf* effect, const wchar_t* object, const wchar_t* name, int channel, float z) {
+  CObjectInf* picture = Object(effect, object);
+  if (!picture) return nullptr;
+  picture->SetObjectName(name);
+  picture->SetMove({0, 0, z}, 0);
+  picture->SetScale({z / kFullView, z / kFullView, 1}, 0);
+  picture->SetLightState(0);
+  if (picture->SetMaterialType(0, MATERIAL_VIDEO, {1, 1, 1, 1}, nullptr, channel) != S_OK) return nullptr;
+  return picture;
+}
+
+// A white light straight along the view: it keeps what faces the camera as the picture shows
+// it and shades what an effect bends away.
+bool FrontLit(CEffectInf* effect, CObjectInf* object) {
+  effect->SetLightState(1);
+  object->SetLightState(1);
+  return Light(effect, LIGHT_DIRECTIONAL, L"front", {255, 255, 255}, {0, 0, 0}, {0, 0, 0}) != nullptr;
+}
+
+// The first channel's picture peels away like a page, corner first, showing the second.
+bool PagePeel(CEffectInf* effect) {
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFullView + 0.1f);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  if (!second || !first || first->AddShapeFx(FX_PEEL) != S_OK) return false;
+  first->GetMaterial(0)->SetRenderFace(RENDER_BOTH);  // the back of the page shows as it turns
+  auto* peel = static_cast<CPeelShapeFxInf*>(first->GetShapeFxInf(0));
+  // The line starts beyond the top corner of the turned sheet and ends beyond the bottom one.
+  peel->SetStarHeight(2.4f);
+  peel->SetPeelSpeed(-5.2f, 0);
+  peel->SetPeelRadiue(0.35f, 0);
+  peel->SetPeelAngle(0.35f, 0);
+  return FrontLit(effect, first);
+}
+
+// The first picture ripples ever harder while it dissolves into the second, which lies far
+// enough behind for the waves.
+bool RippleDissolve(CEffectInf* effect) {
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFullView + 2.5f);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  if (!second || !first || first->AddShapeFx(FX_RIPPLE) != S_OK) return false;
+  auto* ripple = static_cast<CRippleShapeFxInf*>(first->GetShapeFxInf(0));
+  ripple->SetRippleFrequency({3, 3}, 0);
+  ripple->CreateRippleHeightPath();
+  ripple->SetRippleHeight(0, 0);
+  ripple->SetRippleHeight(0.9f, 100);
+  // Two periods of travel over the run.
+  ripple->SetProgressControl(1);
+  ripple->CreateRippleProgressPath();
+  ripple->SetRippleProgress(2, 100);
+  first->CreateAlphaFrame(20);
+  first->SetAlphaFrame(1, 20);
+  first->SetAlphaFrame(0, 100);
+  return FrontLit(effect, first);
+}
+
+// The first picture rolls up into a ball that spins away into the distance, in front of the
+// second.
+bool SphereRoll(CEffectInf* effect) {
+  constexpr float kFar = 30;
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFar);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  if (!second || !first || first->AddShapeFx(FX_SPHERE) != S_OK) return false;
+  first->GetMaterial(0)->SetRenderFace(RENDER_BOTH);
+  // The morph is the object's progress track: a ball by half way.
+  first->CreateAnimProgressFrame(50);
+  first->SetAnimProgressFrame(0, 0);
+  first->SetAnimProgressFrame(100, 50);
+  first->SetAnimProgressFrame(100, 100);
+  Keyed(first, {{0, {0, 0, kFullView}, {0, 0, 0}}, {40, {0, 0, 8}, {0, 60, 0}}, {100, {7, 4, kFar - 6}, {0, 420, 0}}});
+  return FrontLit(effect, first);
+}
+
+// The second picture comes from the distance, turning, and flattens onto the whole screen.
+bool FlattenIn(CEffectInf* effect) {
+  constexpr float kScreen = 29;  // where the change's 32 x 24 screen fills the view
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kScreen + 1);
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Card.ZRO", L"second", 1, kScreen);
+  if (!first || !second || second->AddShapeFx(FX_CHANGE) != S_OK) return false;
+  second->SetScale({1, 1, 1}, 0);  // the change's screen is in the card's own units
+  // Strength 1 - track: the card's own shape at the start, the screen at the end.
+  second->CreateAnimProgressFrame(0);
+  second->SetAnimProgressFrame(100, 0);
+  second->SetAnimProgressFrame(0, 100);
+  second->GetMaterial(0)->SetRenderFace(RENDER_BOTH);
+  Keyed(second, {{0, {0, 0, kScreen}, {0, -70, 0}}, {100, {0, 0, kScreen}, {0, 0, 0}}});
+  return FrontLit(effect, second);
 }
 
 struct Demo {
@@ -91,6 +214,10 @@ constexpr Demo kDemos[] = {
     {L"FlyIn", L"A picture flies in on a keyed path", FlyIn},
     {L"SpinningBox", L"A lit box with a picture on each face turns", SpinningBox},
     {L"CameraMove", L"The camera moves round a lit scene", CameraMove},
+    {L"PagePeel", L"Channel 1 peels away like a page to show channel 2", PagePeel},
+    {L"RippleDissolve", L"Channel 1 ripples and dissolves into channel 2", RippleDissolve},
+    {L"SphereRoll", L"Channel 1 rolls into a ball that spins away from channel 2", SphereRoll},
+    {L"FlattenIn", L"Channel 2 comes in and flattens onto the screen over channel 1", FlattenIn},
 };
 
 }  // namespace

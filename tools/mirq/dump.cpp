@@ -1,23 +1,34 @@
-#include <algorithm>
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <memory>
 
 #include "command.h"
 #include "files/file_dump.h"
+#include "library_folder.h"
 
 namespace mirq_tool {
 
-int RunDump(const std::vector<std::string>& arguments) {
-  std::vector<std::string> args = arguments;
-  auto json = std::find(args.begin(), args.end(), "--json");
-  const bool asJson = json != args.end();
-  if (asJson) args.erase(json);
-  if (args.size() != 1) return Fail("dump takes one library file");
-
-  Node document;
-  const std::string error = DumpFile(args[0], document);
-  // Half a document is no JSON: on failure JSON prints nothing, text prints what was read.
-  if (!asJson || error.empty()) std::fputs((asJson ? PrintJson(document) : PrintText(document)).c_str(), stdout);
-  return error.empty() ? 0 : Fail(error);
+CommandRun DeclareDump(CLI::App& command) {
+  struct Options {
+    std::string file;
+    bool json = false;
+  };
+  auto o = std::make_shared<Options>();
+  command
+      .add_option("FILE", o->file,
+                  "any library file (.MIRQ .ZRO .ZRM .ZRP .ZRL .ZRI or a font file), from the current folder or "
+                  "as a library path")
+      ->required()
+      ->type_name("");
+  command.add_flag("--json", o->json, "print JSON instead of indented text");
+  return [o](const CommonOptions& common) {
+    Node document;
+    const std::string error = DumpFile(FindFile(o->file, common.library), document);
+    // Half a document is no JSON: on failure JSON prints nothing, text prints what was read.
+    if (!o->json || error.empty()) std::fputs((o->json ? PrintJson(document) : PrintText(document)).c_str(), stdout);
+    return error.empty() ? 0 : Fail(error);
+  };
 }
 
 }  // namespace mirq_tool

@@ -1,5 +1,6 @@
 #include "library_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace mirq_tool {
@@ -14,6 +15,19 @@ std::filesystem::path DefaultLibraryFolder() {
     if (std::filesystem::is_directory(candidate, error)) return candidate;
   }
   return program;
+}
+
+std::filesystem::path LibraryFolder(const std::string& chosen) {
+  return chosen.empty() ? DefaultLibraryFolder() : std::filesystem::path(chosen);
+}
+
+std::filesystem::path FindFile(const std::string& argument, const std::string& library) {
+  std::error_code error;
+  if (std::filesystem::exists(argument, error)) return argument;
+  std::string relative = argument;
+  std::replace(relative.begin(), relative.end(), '\\', '/');
+  const std::filesystem::path inLibrary = LibraryFolder(library) / relative;
+  return std::filesystem::exists(inLibrary, error) ? inLibrary : std::filesystem::path(argument);
 }
 
 }  // namespace mirq_tool

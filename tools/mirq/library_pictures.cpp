@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace mirq_tool {
 namespace {
@@ -38,11 +39,13 @@ Picture Checker() {
   return p;
 }
 
+// Wrapped round a sphere its left and right edges meet, so across x it goes and comes back.
 Picture Gradient() {
   Picture p = Filled(256, 256, {0, 0, 0});
   for (int y = 0; y < 256; ++y)
     for (int x = 0; x < 256; ++x) {
-      const float t = static_cast<float>(x + y) / 510.0f;
+      const float around = 0.5f - 0.5f * std::cos(static_cast<float>(x) / 256.0f * 2 * std::numbers::pi_v<float>);
+      const float t = 0.6f * static_cast<float>(y) / 255.0f + 0.4f * around;
       Put(p, x, y, {Mix(30, 250, t), Mix(90, 200, 1 - t), Mix(220, 40, t)});
     }
   return p;

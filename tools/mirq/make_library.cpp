@@ -1,12 +1,15 @@
 // The default library, written by the engine's own savers into a folder.
 #include <mirq/mirq.h>
 
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "command.h"
 #include "demo_effects.h"
+#include "frame_writer.h"
 #include "library_pictures.h"
 
 namespace mirq_tool {
@@ -22,11 +25,11 @@ struct Listed {
 bool WritePictures(const fs::path& root, std::vector<Listed>&, std::string& error) {
   for (const NamedPicture& named : BasicPictures()) {
     const fs::path file = root / "images" / "Basic" / named.name;
-    if (!WritePng(file.string(), named.picture)) return error = "cannot write " + file.string(), false;
+    if (error = WritePicture(file.string(), named.picture); !error.empty()) return false;
   }
   for (int n = 1; n <= 10; ++n) {
     const fs::path file = root / "images" / "SignalPicture" / ("signal" + std::to_string(n) + ".png");
-    if (!WritePng(file.string(), SignalPicture(n))) return error = "cannot write " + file.string(), false;
+    if (error = WritePicture(file.string(), SignalPicture(n)); !error.empty()) return false;
   }
   return true;
 }
@@ -39,6 +42,7 @@ bool WriteObjects(const fs::path&, std::vector<Listed>& listed, std::string& err
   };
   const Shape shapes[] = {
       {L"plane", L"Plane", L"images\\Basic\\Sunset.png", 32, 24, 4, 3, 0},
+      {L"plane", L"Card", L"images\\Basic\\Sunset.png", 1, 1, 4, 3, 0},  // every vertex on the border
       {L"box", L"Box", L"images\\Basic\\Stripes.png", 8, 8, 2, 2, 2},
       {L"sphere", L"Sphere", L"images\\Basic\\Gradient.png", 32, 16, 2, 2, 2},
   };
@@ -122,6 +126,18 @@ bool WritePaths(const fs::path&, std::vector<Listed>& listed, std::string& error
   return true;
 }
 
+// Media files of the basic pictures, imported as a host's browser imports a picture.
+bool WriteMedia(const fs::path& root, std::vector<Listed>& listed, std::string& error) {
+  for (const NamedPicture& named : BasicPictures()) {
+    const fs::path picture = root / "images" / "Basic" / named.name;
+    const std::wstring path = L"media\\Basic\\" + Widen(fs::path(named.name).stem().string()) + L".ZRI";
+    if (getMirq()->LoadMedia(Widen(picture.string()).c_str(), L"media\\Basic") != S_OK)
+      return error = "cannot write " + Narrow(path), false;
+    listed.push_back({"Media", path});
+  }
+  return true;
+}
+
 bool WriteEffects(const fs::path&, std::vector<Listed>& listed, std::string& error) {
   for (const std::wstring& path : SaveDemoEffects(error)) listed.push_back({"Effect", path});
   return error.empty();
@@ -137,7 +153,7 @@ std::string XmlPath(const std::wstring& path) {
 bool WriteDefaultList(const fs::path& root, const std::vector<Listed>& listed, std::string& error) {
   const std::pair<const char*, const wchar_t*> folders[] = {
       {"Effect", L"effect\\Demo"}, {"Object", L"object\\Basic"}, {"Material", L"material\\Basic"},
-      {"Path", L"path\\Basic"},    {"Light", L"light\\Basic"},
+      {"Path", L"path\\Basic"},    {"Light", L"light\\Basic"},       {"Media", L"media\\Basic"},
   };
   std::string xml = "<?xml version=\"1.0\"?>\n<DefaultList>\n  <List>\n    <FolderList>\n";
   for (const auto& [type, folder] : folders)
@@ -157,28 +173,38 @@ bool WriteDefaultList(const fs::path& root, const std::vector<Listed>& listed, s
   return true;
 }
 
-}  // namespace
-
-int RunMakeLibrary(const std::vector<std::string>& args) {
-  if (args.size() != 1) return Fail("make-library takes one folder");
+int RunMakeLibrary(const std::string& folder) {
   std::error_code fsError;
-  const fs::path root = fs::absolute(args[0], fsError);
-  for (const char* folder : {"images/Basic", "images/SignalPicture", "object/Basic", "material/Basic", "light/Basic",
-                             "path/Basic", "effect/Demo"})
-    if (!fsError) fs::create_directories(root / folder, fsError);
+  const fs::path root = fs::absolute(folder, fsError);
+  for (const char* sub : {"images/Basic", "images/SignalPicture", "object/Basic", "material/Basic", "light/Basic",
+                             "path/Basic", "media/Basic", "effect/Demo"})
+    if (!fsError) fs::create_directories(root / sub, fsError);
   if (fsError || MirqSetApplicationFolder(Widen(root.string()).c_str()) != S_OK)
-    return Fail("cannot make library folder " + args[0]);
+    return Fail("cannot make library folder " + folder);
 
+  std::vector<Listed> listed;
+  std::string error;
+  // The pictures first: the engine reads the signal pictures when it starts, and the demo
+  // effects' previews show them.
+  if (!WritePictures(root, listed, error)) return Fail(error);
   CMirqInf* engine = getMirq();
   engine->SetPixel(320, 240);
   if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) return Fail("no OpenGL device to draw previews with");
-  std::vector<Listed> listed;
-  std::string error;
-  for (auto step : {WritePictures, WriteObjects, WriteMaterials, WriteLights, WritePaths, WriteEffects})
+  for (auto step : {WriteObjects, WriteMaterials, WriteLights, WritePaths, WriteMedia, WriteEffects})
     if (engine->NewProject() != S_OK || !step(root, listed, error))
       return Fail(error.empty() ? "cannot create an effect" : error);
   if (!WriteDefaultList(root, listed, error)) return Fail(error);
   return 0;
+}
+
+}  // namespace
+
+CommandRun DeclareMakeLibrary(CLI::App& command) {
+  auto folder = std::make_shared<std::string>();
+  command.add_option("DIR", *folder, "the folder to write; made when missing, files in it are replaced")
+      ->required()
+      ->type_name("");
+  return [folder](const CommonOptions&) { return RunMakeLibrary(*folder); };
 }
 
 }  // namespace mirq_tool

@@ -1,32 +1,80 @@
+// The preview picture a library file stores, in the format the output name asks for.
 #include <mirq/mirq.h>
+#include <stb_image.h>
 
-#include <cstdio>
+#include <CLI/CLI.hpp>
+
+#include <cstring>
 #include <memory>
 
 #include "arguments.h"
 #include "command.h"
+#include "frame_writer.h"
+#include "output_file.h"
 
 namespace mirq_tool {
+namespace {
 
-int RunPreview(const std::vector<std::string>& arguments) {
-  std::vector<std::string> args = arguments;
-  if (!ApplyLibraryOption(args)) return 1;
-  std::string out;
-  bool missing = false;
-  if (!TakeOption(args, "-o", out, missing) || missing) return Fail("preview needs -o OUT");
-  if (args.size() != 1) return Fail("preview takes one library file");
+struct Options {
+  std::string file, out;
+};
 
+// The stored picture's format when it is one the tool writes as is.
+std::optional<Format> StoredFormat(const unsigned char* bytes, size_t length) {
+  if (length >= 8 && std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) == 0) return Format::kPng;
+  if (length >= 6 && std::memcmp(bytes, "GIF8", 4) == 0) return Format::kGif;
+  if (length >= 3 && std::memcmp(bytes, "\xFF\xD8\xFF", 3) == 0) return Format::kJpeg;
+  return std::nullopt;
+}
+
+std::string CopyAsIs(const std::string& out, const unsigned char* bytes, size_t length) {
+  std::string error;
+  std::unique_ptr<OutputFile> file = OutputFile::Open(out, error);
+  if (!file) return error;
+  file->Write(bytes, length);
+  return file->Commit();
+}
+
+std::string Convert(const Options& o, Output kind, const unsigned char* bytes, int length) {
+  int width = 0, height = 0, channels = 0;
+  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_memory(bytes, length, &width, &height, &channels, 4),
+                                                   stbi_image_free);
+  if (!pixels) return o.file + ": the stored preview is no picture the tool can read";
+  Picture picture{width, height, std::vector<uint8_t>(pixels.get(), pixels.get() + static_cast<size_t>(width) * height * 4)};
+  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, 0);
+  if (std::string error = writer->Add(picture); !error.empty()) return error;
+  return writer->Finish();
+}
+
+int WritePreview(const Options& o) {
+  Output kind = Output::kStill;
+  if (const std::string error = ParseOutput(o.out, kind); !error.empty()) throw UsageError(error);
+  if (kind == Output::kNumbered) throw UsageError("a preview is one picture: OUT takes no %d pattern");
   void* picture = nullptr;
   int length = 0;
-  if (getMirq()->LoadPicture(InputPath(args[0]).c_str(), &picture, length) != S_OK)
-    return Fail(args[0] + ": not a library file with a preview");
+  if (getMirq()->LoadPicture(InputPath(o.file).c_str(), &picture, length) != S_OK)
+    return Fail(o.file + ": not a library file with a preview");
   std::unique_ptr<unsigned char[]> owned(static_cast<unsigned char*>(picture));
-  if (length == 0) return Fail(args[0] + ": the file stores no preview");
+  if (length == 0) return Fail(o.file + ": the file stores no preview");
+  const auto bytes = owned.get();
+  const std::string error = StoredFormat(bytes, static_cast<size_t>(length)) == FormatOf(o.out)
+                                ? CopyAsIs(o.out, bytes, static_cast<size_t>(length))
+                                : Convert(o, kind, bytes, length);
+  return error.empty() ? 0 : Fail(error);
+}
 
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(out.c_str(), "wb"), std::fclose);
-  if (!file || std::fwrite(owned.get(), 1, static_cast<size_t>(length), file.get()) != static_cast<size_t>(length))
-    return Fail("cannot write " + out);
-  return 0;
+}  // namespace
+
+CommandRun DeclarePreview(CLI::App& command) {
+  auto o = std::make_shared<Options>();
+  command.add_option("FILE", o->file, "a library file, from the current folder or as a library path")
+      ->required()
+      ->type_name("");
+  command.add_option("-o,--output", o->out, "the picture to write: .png, .jpg, .gif or - (PNG on standard output)")
+      ->required()
+      ->type_name("OUT");
+  command.footer("The stored picture is copied when it already has OUT's format, else converted.");
+  return [o](const CommonOptions&) { return WritePreview(*o); };
 }
 
 }  // namespace mirq_tool

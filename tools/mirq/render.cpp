@@ -1,115 +1,116 @@
-// Frames of an effect file: one PNG, numbered PNGs, or an animated GIF.
+// Frames of an effect file: one picture, numbered pictures, or an animated GIF.
 #include <mirq/mirq.h>
-#include <unistd.h>
 
-#include <cctype>
-#include <cstdio>
+#include <CLI/CLI.hpp>
+
+#include <memory>
 
 #include "arguments.h"
 #include "command.h"
-#include "image_output.h"
+#include "effect_problems.h"
+#include "engine_messages.h"
+#include "frame_writer.h"
+#include "progress_display.h"
 
 namespace mirq_tool {
 namespace {
 
-enum class Output { kPicture, kNumbered, kAnimation };
+constexpr int kGifDelay = 8;  // hundredths of a second
 
-Output OutputKind(const std::string& out) {
-  if (out.size() >= 4 && out.compare(out.size() - 4, 4, ".gif") == 0) return Output::kAnimation;
-  return out.find('%') == std::string::npos ? Output::kPicture : Output::kNumbered;
-}
-
-// The name of frame k from a printf pattern with one integer conversion.
-std::string FrameName(const std::string& pattern, int k) {
-  std::vector<char> name(pattern.size() + 32);
-  std::snprintf(name.data(), name.size(), pattern.c_str(), k);
-  return name.data();
-}
-
-// The pattern holds exactly one integer conversion, so formatting it reads only k.
-bool ValidPattern(const std::string& pattern) {
-  size_t conversions = 0;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] != '%') continue;
-    if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
-      ++i;
-      continue;
-    }
-    size_t j = i + 1;
-    while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j]))) ++j;
-    if (j == pattern.size() || pattern[j] != 'd') return false;
-    ++conversions;
-    i = j;
-  }
-  return conversions == 1;
-}
-
-void ShowProgress(int done, int total) {
-  constexpr int kWidth = 30;
-  const int filled = done * kWidth / total;
-  std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(static_cast<size_t>(filled), '#').c_str(),
-               std::string(static_cast<size_t>(kWidth - filled), ' ').c_str(), done, total);
-  if (done == total) std::fputc('\n', stderr);
-}
-
-struct RenderOptions {
-  std::string effect, out;
-  int view = 0, width = 320, height = 240, progress = 50, frames = 12;
-  bool progressGiven = false, framesGiven = false;
+struct Options {
+  std::string effect, out, size = "320x240";
+  int view = 0, progress = 50, frames = 12;
+  CLI::Option *progressOption = nullptr, *framesOption = nullptr;
 };
 
-std::string ReadOptions(std::vector<std::string>& args, RenderOptions& o) {
-  std::string value;
-  bool missing = false;
-  if (!TakeOption(args, "-o", o.out, missing) || missing) return "render needs -o OUT";
-  if (TakeOption(args, "--view", value, missing) && (missing || !ParseInt(value, 0, 3, o.view)))
-    return "--view takes 0, 1, 2 or 3";
-  if (TakeOption(args, "--size", value, missing) && (missing || !ParseSize(value, 4096, o.width, o.height)))
-    return "--size takes WxH, each 1..4096";
-  o.progressGiven = TakeOption(args, "--progress", value, missing);
-  if (o.progressGiven && (missing || !ParseInt(value, 0, 100, o.progress))) return "--progress takes 0..100";
-  o.framesGiven = TakeOption(args, "--frames", value, missing);
-  if (o.framesGiven && (missing || !ParseInt(value, 1, 1000, o.frames))) return "--frames takes 1..1000";
-  if (args.size() != 1) return "render takes one effect file";
-  o.effect = args[0];
-  const Output kind = OutputKind(o.out);
-  if (kind == Output::kPicture && o.framesGiven) return "--frames needs OUT as a pattern like frame_%03d.png or a .gif";
-  if (kind != Output::kPicture && o.progressGiven) return "--progress writes one picture: OUT must be a .png";
-  if (kind == Output::kNumbered && !ValidPattern(o.out)) return "OUT pattern needs one %d conversion";
-  return {};
+Output CheckFits(const Options& o) {
+  Output kind = Output::kStill;
+  if (const std::string error = ParseOutput(o.out, kind); !error.empty()) throw UsageError(error);
+  if (kind == Output::kStill && o.framesOption->count())
+    throw UsageError("--frames needs OUT as a pattern like frame_%03d.png or a .gif");
+  if (kind != Output::kStill && o.progressOption->count())
+    throw UsageError("--progress renders one picture: OUT must be a .png or .jpg");
+  return kind;
+}
+
+// Frame k of count at a whole percent, the first at 0 and the last at 100.
+int FrameProgress(int k, int count) { return count == 1 ? 0 : (k * 100 + (count - 1) / 2) / (count - 1); }
+
+// Renders each frame and hands it to the writer; empty when all were written.
+std::string RenderFrames(CMirqInf* engine, const Options& o, Output kind, Picture& frame, bool quiet) {
+  const int count = kind == Output::kStill ? 1 : o.frames;
+  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, kGifDelay);
+  ProgressDisplay display(count, quiet);
+  for (int k = 0; k < count; ++k) {
+    const int progress = kind == Output::kStill ? o.progress : FrameProgress(k, count);
+    if (engine->Render(o.view, progress, 0) != S_OK ||
+        engine->ReadFrame(frame.rgba.data(), static_cast<unsigned>(frame.width) * 4) != S_OK)
+      return o.effect + ": cannot render frame " + std::to_string(k);
+    if (std::string error = writer->Add(frame); !error.empty()) return error;
+    display.FrameDone();
+  }
+  return writer->Finish();
+}
+
+int Render(const Options& o, const CommonOptions& common) {
+  const Output kind = CheckFits(o);
+  Picture frame;
+  ParseSize(o.size, 4096, frame.width, frame.height);
+  frame.rgba.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 4);
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height));
+  EngineMessages& messages = *common.messages;
+  if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) {
+    const std::string said = messages.TakeJoined();
+    return Fail("no OpenGL device to render with" + (said.empty() ? "" : " (" + said + ")"));
+  }
+  if (engine->LoadEffect(InputPath(o.effect).c_str()) != S_OK) return Fail(LoadFailure(o.effect, common.library, messages));
+  for (const std::string& text : messages.Take()) Warn(common, o.effect + ": " + text);
+  engine->SetRenderEffect(engine->GetEffectNums() - 1);
+  for (const std::string& picture : MissingPictures(engine->GetEffect(), o.effect, common.library))
+    Warn(common, o.effect + ": the picture " + picture + " is not in the library; its material shows without it");
+  const std::string error = RenderFrames(engine, o, kind, frame, common.quiet);
+  return error.empty() ? 0 : Fail(error);
 }
 
 }  // namespace
 
-int RunRender(const std::vector<std::string>& arguments) {
-  std::vector<std::string> args = arguments;
-  if (!ApplyLibraryOption(args)) return 1;
-  RenderOptions o;
-  if (const std::string error = ReadOptions(args, o); !error.empty()) return Fail(error);
-
-  CMirqInf* engine = getMirq();
-  engine->SetPixel(static_cast<unsigned>(o.width), static_cast<unsigned>(o.height));
-  if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) return Fail("no OpenGL device to render with");
-  if (engine->LoadEffect(InputPath(o.effect).c_str()) != S_OK) return Fail(o.effect + ": cannot load the effect");
-  engine->SetRenderEffect(engine->GetEffectNums() - 1);
-
-  const Output kind = OutputKind(o.out);
-  const int count = kind == Output::kPicture ? 1 : o.frames;
-  const bool bar = isatty(STDERR_FILENO) && count > 1;
-  std::vector<Picture> frames;
-  for (int k = 0; k < count; ++k) {
-    const int progress = kind == Output::kPicture ? o.progress : count == 1 ? 0 : (k * 100 + (count - 1) / 2) / (count - 1);
-    Picture frame{o.width, o.height, std::vector<uint8_t>(static_cast<size_t>(o.width) * static_cast<size_t>(o.height) * 4)};
-    if (engine->Render(o.view, progress, 0) != S_OK ||
-        engine->ReadFrame(frame.rgba.data(), static_cast<unsigned>(o.width) * 4) != S_OK)
-      return Fail(o.effect + ": cannot render frame " + std::to_string(k));
-    if (kind == Output::kAnimation) frames.push_back(std::move(frame));
-    else if (const std::string name = kind == Output::kNumbered ? FrameName(o.out, k) : o.out; !WritePng(name, frame))
-      return Fail("cannot write " + name);
-    if (bar) ShowProgress(k + 1, count);
-  }
-  if (kind == Output::kAnimation && !WriteGif(o.out, frames, 8)) return Fail("cannot write " + o.out);
-  return 0;
+CommandRun DeclareRender(CLI::App& command) {
+  auto o = std::make_shared<Options>();
+  command.add_option("EFFECT", o->effect, "an effect file, from the current folder or as a library path")
+      ->required()
+      ->type_name("");
+  command.add_option("-o,--output", o->out, "where the frames go (see OUT below)")->required()->type_name("OUT");
+  command.add_option("--view", o->view, "the view to render: 0..3 (see VIEWS below)")
+      ->check(WholeNumber(0, 3))
+      ->type_name("N")
+      ->capture_default_str();
+  command.add_option("--size", o->size, "the frame's width and height in pixels, each 1..4096")
+      ->check(Dimensions(4096))
+      ->type_name("WxH")
+      ->capture_default_str();
+  o->progressOption = command.add_option("--progress", o->progress, "the one moment to render, in percent: 0..100")
+                          ->check(WholeNumber(0, 100))
+                          ->type_name("P")
+                          ->capture_default_str();
+  o->framesOption = command.add_option("--frames", o->frames, "frames spread evenly over 0..100 %: 1..1000")
+                        ->check(WholeNumber(1, 1000))
+                        ->type_name("N")
+                        ->capture_default_str();
+  o->progressOption->excludes(o->framesOption);
+  command.footer(
+      "VIEWS:\n"
+      "  0  the effect's own camera\n"
+      "  1  the editor's perspective view\n"
+      "  2  side view\n"
+      "  3  top view\n"
+      "OUT (the extension chooses the format):\n"
+      "  NAME.png, NAME.jpg  one picture, at --progress\n"
+      "  -                   one PNG picture on standard output\n"
+      "  NAME_%03d.png       numbered pictures, one per frame (.png or .jpg; one %d)\n"
+      "  NAME.gif            an animated GIF of --frames frames\n"
+      "Frames go to a temporary file beside OUT, renamed when complete.");
+  return [o](const CommonOptions& common) { return Render(*o, common); };
 }
 
 }  // namespace mirq_tool

@@ -1,6 +1,8 @@
 // A scripted session: what a host does first with a fresh engine, printed as the engine holds it.
 #include <mirq/mirq.h>
 
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 
 #include "command.h"
@@ -36,13 +38,7 @@ void PrintEffect(CEffectInf* effect) {
   std::printf("  camera: %s\n", effect->GetCamera() ? "yes" : "no");
 }
 
-}  // namespace
-
-int RunSession(const std::vector<std::string>& arguments) {
-  std::vector<std::string> args = arguments;
-  if (!ApplyLibraryOption(args)) return 1;
-  if (!args.empty()) return Fail("session takes no arguments");
-
+int RunSession() {
   CMirqInf* engine = getMirq();
   if (engine->NewProject() != S_OK) return Fail("cannot create an effect");
   CEffectInf* effect = engine->GetEffect();
@@ -60,6 +56,12 @@ int RunSession(const std::vector<std::string>& arguments) {
   std::printf("project changed: %d\n", effect->IsProjectChange());
   PrintEffect(effect);
   return 0;
+}
+
+}  // namespace
+
+CommandRun DeclareSession(CLI::App&) {
+  return [](const CommonOptions&) { return RunSession(); };
 }
 
 }  // namespace mirq_tool

@@ -1,67 +1,42 @@
 #include "files/catalogue.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "files/file_dump.h"
 #include "files/file_types.h"
 
 namespace mirq_tool {
-namespace {
 
-namespace fs = std::filesystem;
-
-// Entries of folder for which keep holds, sorted by name; none when it cannot be listed.
-template <typename Keep>
-std::vector<fs::path> SortedEntries(const fs::path& folder, Keep keep) {
-  std::vector<fs::path> entries;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (keep(*it)) entries.push_back(it->path());
-  std::sort(entries.begin(), entries.end());
-  return entries;
-}
-
-bool IsFolder(const fs::directory_entry& entry) {
-  std::error_code error;
-  return entry.is_directory(error);
-}
-
-}  // namespace
-
-std::string ScanLibrary(const fs::path& root, Node& catalogue) {
-  std::error_code error;
+void CatalogueDocument(const std::filesystem::path& root, const std::vector<CatalogueCategory>& categories,
+                       Node& catalogue) {
   catalogue.addText("library", root.string());
-  if (!fs::is_directory(root, error))
-    return root.string() + (fs::exists(root, error) ? ": not a folder" : ": no such folder");
-  Node& categories = catalogue.list("categories");
+  Node& list = catalogue.list("categories");
+  bool before = true;  // no missing category yet
   for (int i = 0; i < kLibraryCategoryCount; ++i) {
     const FileType& type = *LibraryCategories()[i];
-    Node& category = categories.item();
+    Node& category = list.item();
     category.addText("category", type.word);
     category.addText("extension", type.extension);
-    const fs::path folder = root / type.word;
-    const bool present = fs::is_directory(folder, error);
-    category.addText("state", present ? "present" : "missing");
-    if (!present) continue;
-    Node& userFolders = category.list("folders");
-    for (const fs::path& userFolder : SortedEntries(folder, IsFolder)) {
-      Node& entry = userFolders.item();
-      entry.addText("folder", userFolder.filename().string());
+    const CatalogueCategory* found = nullptr;
+    for (const CatalogueCategory& c : categories)
+      if (c.word == type.word && c.listed) found = &c;
+    category.addText("state", found ? "present" : before ? "missing" : "not listed");
+    if (!found) {
+      before = false;
+      continue;
+    }
+    Node& folders = category.list("folders");
+    for (const CatalogueFolder& folder : found->folders) {
+      Node& entry = folders.item();
+      entry.addText("folder", folder.name);
       Node& files = entry.list("files");
-      auto ofCategory = [&](const fs::directory_entry& file) {
-        return !IsFolder(file) && file.path().extension() == type.extension;
-      };
-      for (const fs::path& file : SortedEntries(userFolder, ofCategory)) {
+      for (const CatalogueFile& file : folder.files) {
         Node& item = files.item();
         item.compact = true;
-        item.addText("file", file.filename().string());
-        const FileType* declared = ReadFileType(file);
+        item.addText("file", file.name);
+        const FileType* declared = ReadFileType(root / file.path);
         item.addText("type", declared ? declared->word : "unreadable");
       }
     }
   }
-  return "";
 }
 
 std::string PrintCatalogue(const Node& catalogue) {
@@ -70,8 +45,9 @@ std::string PrintCatalogue(const Node& catalogue) {
   if (!categories) return out;
   for (const Node& category : categories->children) {
     out += "  " + category.find("category")->text + "/";
-    if (category.find("state")->text == "missing") {
-      out += " (missing)\n";
+    const std::string& state = category.find("state")->text;
+    if (state != "present") {
+      out += " (" + state + ")\n";
       continue;
     }
     out += "\n";

@@ -8,6 +8,7 @@
 #include "files/byte_reader.h"
 #include "files/file_bodies.h"
 #include "files/records.h"
+#include "files/scalar_format.h"
 
 namespace mirq_tool {
 namespace {
@@ -27,6 +28,24 @@ const char* PreviewFormat(std::span<const uint8_t> picture) {
   return "unknown";
 }
 
+// What a file that is no library file is, when its first bytes tell.
+const char* ForeignKind(std::span<const uint8_t> bytes) {
+  static const struct {
+    std::string_view signature;
+    const char* kind;
+  } kKinds[] = {
+      {"\x89PNG\r\n\x1a\n", "a PNG picture"}, {"GIF8", "a GIF picture"},     {"\xFF\xD8\xFF", "a JPEG picture"},
+      {"BM", "a BMP picture"},                {"PK\x03\x04", "a ZIP archive"}, {"%PDF", "a PDF document"},
+      {"\x7F" "ELF", "a program"},             {"RIFF", "a RIFF file (WAV or AVI)"},
+  };
+  for (const auto& known : kKinds)
+    if (bytes.size() >= known.signature.size() &&
+        std::equal(known.signature.begin(), known.signature.end(), bytes.begin(),
+                   [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }))
+      return known.kind;
+  return nullptr;
+}
+
 // The file type and magic; throws unless they are a library file's pair.
 const FileType& ReadFileKind(ByteReader& in, Node& header) {
   const int32_t number = in.i32("file type");
@@ -41,7 +60,8 @@ const FileType& ReadFileKind(ByteReader& in, Node& header) {
   const std::string magic = Utf16ToUtf8(in.bytes(static_cast<size_t>(magicLength) * 2, "magic"));
   header.addText("magic", magic);
   if (magic != type->magic)
-    throw FormatError(std::string("not a library file: magic \"") + magic + "\" does not belong to " + type->enumerator);
+    // Quoted with its control characters escaped: the magic is the file's, not the terminal's.
+    throw FormatError("not a library file: magic " + Quote(magic) + " does not belong to " + type->enumerator);
   return *type;
 }
 
@@ -110,6 +130,7 @@ bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes, st
 }  // namespace
 
 std::string DumpImage(std::span<const uint8_t> bytes, Node& document) {
+  if (const char* kind = ForeignKind(bytes)) return std::string(kind) + ", not a library file";
   ByteReader in(bytes);
   try {
     Dump(in, document);

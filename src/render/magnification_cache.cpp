@@ -1,0 +1,31 @@
+#include "render/magnification_cache.h"
+
+#include <cstring>
+
+namespace mirq {
+namespace {
+
+static_assert(sizeof(TextureOnScreen) == 3 * sizeof(D3DXMATRIX) + 4 * sizeof(float), "compared byte for byte");
+
+// Owners come and go with objects; past this many the entries start over.
+constexpr size_t kMostEntries = 4096;
+
+}  // namespace
+
+bool MagnificationCache::ShowsMagnified(const void* owner, std::span<const MeshVertex> triangles,
+                                        const TextureOnScreen& view) {
+  auto it = entries_.find(owner);
+  if (it != entries_.end() && it->second.vertices == triangles.data() && it->second.count == triangles.size() &&
+      std::memcmp(&it->second.view, &view, sizeof view) == 0)
+    return it->second.magnified;
+  const Entry entry{triangles.data(), triangles.size(), view, ShowsTextureMagnified(triangles, view)};
+  if (it != entries_.end()) {
+    it->second = entry;
+  } else {
+    if (entries_.size() >= kMostEntries) entries_.clear();
+    entries_.emplace(owner, entry);
+  }
+  return entry.magnified;
+}
+
+}  // namespace mirq

@@ -1,0 +1,12 @@
+// The library folder a command works on, made the engine's application folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace mirq_tool {
+
+// Empty when root is a folder and the engine now works in it, else why not.
+std::string UseLibraryRoot(const std::filesystem::path& root);
+
+}  // namespace mirq_tool

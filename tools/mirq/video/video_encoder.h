@@ -1,0 +1,32 @@
+// Video files from rendered frames, through FFmpeg: WebM with VP9 (alpha kept when asked),
+// QuickTime with ProRes 4444 (alpha kept when asked) and MP4 with H.264 (never alpha).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace mirq_tool {
+
+enum class VideoFormat { kWebm, kMov, kMp4 };
+
+// By extension, any case: .webm, .mov, .mp4; nothing for any other name.
+std::optional<VideoFormat> VideoFormatOf(const std::string& name);
+
+class VideoEncoder {
+ public:
+  // Opens path for writing frames of width x height at fps frames per second. Nothing, with
+  // error saying why, when the file or the encoder cannot be made.
+  static std::unique_ptr<VideoEncoder> Open(const std::string& path, VideoFormat format, int width, int height,
+                                            int fps, bool alpha, std::string& error);
+  virtual ~VideoEncoder() = default;
+
+  // One frame: straight (not premultiplied) RGBA8, top row first, rows rowBytes apart. Empty
+  // when encoded, else why not.
+  virtual std::string Add(const uint8_t* rgba, int rowBytes) = 0;
+  // Drains the encoder and completes the file. Empty when done, else why not.
+  virtual std::string Finish() = 0;
+};
+
+}  // namespace mirq_tool
