@@ -38,6 +38,10 @@ class MIRQ_API CEffectInf {
   CObjectInf* Create3DFontObject(const wchar_t* text, const wchar_t* face, bool oblique, FONT_QUAL quality,
                                  wchar_t* unused, CObjectInf* parent);
   CObjectInf* CreateDefault3DFont(CObjectInf* parent);  // "Test" in 宋体, medium quality
+  // A font object from a font file (.ZRF, CObjectInf::SaveFontFile), always a root whatever
+  // parent says. Null when the file cannot be opened (message "couldn't open"), is another kind
+  // of file, is no font file (message "not zrf file") or is broken; nothing is added then.
+  CObjectInf* LoadFontObject(const wchar_t* path, CObjectInf* parent);
 
   // Replaces the effect's content with an effect file's.
   long ReloadEffectFromFile(const wchar_t* path);

@@ -123,6 +123,10 @@ class MIRQ_API CObjectInf {
   float GetFontExt();
   float GetFontDev();
   float GetFontOut();
+  // The object alone as a font file (.ZRF) with a 40 x 40 preview, path relative to the
+  // application folder; CEffectInf::LoadFontObject reads it back. On failure the file that was
+  // there stays.
+  long SaveFontFile(const wchar_t* path);
 
   CObjectCore* core() const { return core_; }
 

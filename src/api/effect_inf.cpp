@@ -65,6 +65,12 @@ CObjectInf* CEffectInf::CreateDefault3DFont(CObjectInf* parent) try {
   return core_->CreateTextObject(false, L"Test", L"宋体", false, FONT_QUAL_MEDIUM, parent);
 } MIRQ_API_CATCH({})
 
+// The parent is not used: a font file's object is always a root.
+CObjectInf* CEffectInf::LoadFontObject(const wchar_t* path, CObjectInf*) try {
+  mirq::MarkProjectChanged();
+  return core_->LoadFontObject(path);
+} MIRQ_API_CATCH({})
+
 long CEffectInf::ReloadEffectFromFile(const wchar_t* path) try {
   return mirq::LoadEffectFile(*core_, path);
 } MIRQ_API_CATCH(E_FAIL)

@@ -99,3 +99,8 @@ long CObjectInf::SetFontObject(float ext, float dev, float out) try {
 float CObjectInf::GetFontExt() try { return core_->text.fontExt; } MIRQ_API_CATCH(0)
 float CObjectInf::GetFontDev() try { return core_->text.fontDev; } MIRQ_API_CATCH(0)
 float CObjectInf::GetFontOut() try { return core_->text.fontOut; } MIRQ_API_CATCH(0)
+
+long CObjectInf::SaveFontFile(const wchar_t* path) try {
+  mirq::MarkProjectChanged();
+  return core_->SaveFontFile(path);
+} MIRQ_API_CATCH(E_FAIL)

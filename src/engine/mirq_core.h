@@ -108,6 +108,7 @@ class CMirqCore final : public mirq::RenderContext {
   std::vector<uint8_t> LightPreview(const CLightCore& light) override;
   std::vector<uint8_t> MaterialPreview(const CMaterialCore& material) override;
   std::vector<uint8_t> PathPreview(const CTransformCore& path) override;
+  std::vector<uint8_t> FontPreview(const CObjectCore& object) override;
   std::vector<uint8_t> EffectPreview(CEffectCore& effect) override;
 
  private:

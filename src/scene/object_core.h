@@ -181,9 +181,16 @@ class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
   // The geometry from the text: one part (placeholders expanded) or the four of a font object.
   // On failure the object has no parts and a material count of 0; its materials stay.
   long Build3DText();
-  long BuildFontGeometry();
+  long BuildFontGeometry() override;
   // The shape of a font object's letters; E_FAIL for an object that is not a text object.
-  long SetFontObject(float ext, float dev, float out);
+  long SetFontObject(float ext, float dev, float out) override;
+  // The font flag: set while the font effect animates the text and for objects of font files.
+  bool FontAnimated() const override { return text.fontFlag != 0; }
+  void SetFontAnimated(bool animated) override { text.fontFlag = animated ? 1 : 0; }
+  bool HasText() const override { return kind_ == kTextKind; }
+  // The font file of a text object (font_file.cpp); E_FAIL for other objects or when it cannot
+  // be written, and the file that was there stays.
+  long SaveFontFile(const wchar_t* path) const;
 
   // The object file as read from an effect file, kept for the next save that embeds media,
   // and its place in that file's table.

@@ -25,6 +25,7 @@ class NoEngineContext final : public SceneContext {
   std::vector<uint8_t> LightPreview(const CLightCore&) override { return {}; }
   std::vector<uint8_t> MaterialPreview(const CMaterialCore&) override { return {}; }
   std::vector<uint8_t> PathPreview(const CTransformCore&) override { return {}; }
+  std::vector<uint8_t> FontPreview(const CObjectCore&) override { return {}; }
   std::vector<uint8_t> EffectPreview(CEffectCore&) override { return {}; }
 
  private:

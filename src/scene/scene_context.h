@@ -12,6 +12,7 @@
 class CEffectCore;
 class CLightCore;
 class CMaterialCore;
+class CObjectCore;
 class CTransformCore;
 
 namespace mirq {
@@ -56,6 +57,8 @@ class SceneContext {
   virtual std::vector<uint8_t> MaterialPreview(const CMaterialCore& material) = 0;
   virtual std::vector<uint8_t> PathPreview(const CTransformCore& path) = 0;
   virtual std::vector<uint8_t> EffectPreview(CEffectCore& effect) = 0;
+  // The 40 x 40 thumbnail of a font file.
+  virtual std::vector<uint8_t> FontPreview(const CObjectCore& object) = 0;
 
   // Things made outside any engine's effect (a scratch effect, a material without an owner)
   // use the context the process's engine installs here; before any engine exists, one with

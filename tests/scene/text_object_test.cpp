@@ -9,6 +9,7 @@
 #include <string>
 
 #include "object_fixture.h"
+#include "mirq/CFontShapeFxInf.h"
 #include "scene/text_geometry.h"
 
 namespace mirq::test {
@@ -240,10 +241,13 @@ TEST_F(TextObject, DevIsClampedOrDroppedByTheFontFlag) {
     ASSERT_EQ(font->SetFontObject(0, c.dev, 0), S_OK);
     EXPECT_FLOAT_EQ(font->GetFontDev(), c.stored) << c.dev;
   }
-  // With the flag the working parts take the values as they are, and a dev out of range is 0.
+  // With the flag (a keyed font effect track sets it) the drawn parts take the values as they
+  // are, and a dev out of range is 0.
   ASSERT_EQ(font->SetFontObject(0, 0, 0), S_OK);
-  core.text.fontFlag = 1;
+  auto* fx = static_cast<CFontShapeFxInf*>(font->GetShapeFxInf(0));
+  ASSERT_EQ(fx->CreateOutFrame(50), S_OK);
   core.RefreshVertices(0);
+  ASSERT_EQ(core.text.fontFlag, 1);
   ASSERT_EQ(font->SetFontObject(0.01f, 0, 0.02f), S_OK);
   const std::vector<MeshVertex> atZero = AllVertices(core.workingParts());
   core.RefreshVertices(0);
@@ -323,8 +327,12 @@ TEST_F(TextRecord, TextObjectsComeBackAsTheSortTheyWere) {
   EXPECT_STREQ(loadedText->Material(0)->materialName(), L"gold");
   EXPECT_TRUE(SamePositions(loadedText->workingParts(), Core(text).workingParts()));
 
+  // The font effect's values are what a font object's shape comes back with.
   CObjectInf* font = Font(L"Rb");
-  font->SetFontObject(0.02f, 0.01f, 0.03f);
+  auto* fx = static_cast<CFontShapeFxInf*>(font->GetShapeFxInf(0));
+  fx->SetExt(0.02f, 0);
+  fx->SetDev(0.01f, 0);
+  fx->SetOut(0.03f, 0);
   font->SetMatName(3, L"face");
   Core(font).RefreshVertices(0);
   std::unique_ptr<CObjectCore> loadedFont = Reloaded(Core(font));
