@@ -343,6 +343,18 @@ TEST_F(TextRecord, TextObjectsComeBackAsTheSortTheyWere) {
   EXPECT_TRUE(SamePositions(loadedFont->workingParts(), Core(font).workingParts()));
 }
 
+TEST_F(TextRecord, EffectsWithTextSaveWithTheirMediaEmbedded) {
+  // Text materials are picture materials without a picture: nothing to embed, nothing to fail.
+  ASSERT_NE(Text3D(L"Tx"), nullptr);
+  ASSERT_NE(Font(L"Fo"), nullptr);
+  ASSERT_EQ(getMirq()->SaveEffect(L"packed", 1), S_OK);
+  ASSERT_EQ(getMirq()->LoadEffect(L"packed.MIRQ"), S_OK);
+  ASSERT_EQ(getMirq()->SetRenderEffect(getMirq()->GetEffectNums() - 1), S_OK);
+  std::vector<int> parts;
+  for (const auto& object : EngineCore().CurrentEffect()->objects()) parts.push_back(object->materialCount());
+  EXPECT_THAT(parts, testing::ElementsAre(1, 4));
+}
+
 TEST_F(TextRecord, CopiesKeepTheGeometryAsBuiltAndItsShape) {
   CObjectInf* font = Font(L"Cd");
   CObjectInf* copy = effect->CopyObject(font);
