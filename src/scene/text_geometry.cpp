@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <bit>
+#include <cstdint>
+#include <unordered_map>
 
 namespace mirq {
 namespace {
@@ -38,8 +40,20 @@ Box BoxOf(const std::vector<TextVertex>& mesh) {
   return box;
 }
 
-using Key = std::array<float, 3>;
-Key KeyOf(const TextVertex& v) { return {v.x, v.y, v.z}; }
+// Vertices at one position are found by the bits of their coordinates (a title has tens of
+// thousands: a hash keeps the rebuild within a frame).
+using Key = std::array<uint32_t, 3>;
+// + 0 makes -0 the same position as 0.
+Key KeyOf(const TextVertex& v) {
+  return {std::bit_cast<uint32_t>(v.x + 0.0f), std::bit_cast<uint32_t>(v.y + 0.0f), std::bit_cast<uint32_t>(v.z + 0.0f)};
+}
+struct KeyHash {
+  size_t operator()(const Key& k) const {
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t part : k) h = (h ^ part) * 1099511628211ull;
+    return static_cast<size_t>(h);
+  }
+};
 
 // One vertex of a font part as built, before centring: where it is, how it is lit, whether the
 // shape moves it.
@@ -83,7 +97,8 @@ MeshPart TextPart(const std::vector<TextVertex>& mesh) {
 
 std::vector<MeshPart> FontParts(const std::vector<TextVertex>& mesh) {
   std::array<std::vector<FontCorner>, kFontPartCount> corners;
-  std::map<Key, D3DXVECTOR3> normalSums;
+  std::unordered_map<Key, D3DXVECTOR3, KeyHash> normalSums;
+  normalSums.reserve(mesh.size());
   for (size_t i = 0; i + 2 < mesh.size(); i += 3) {
     const TextVertex* t = &mesh[i];
     const bool cap = t[0].z == t[1].z && t[1].z == t[2].z;
