@@ -242,8 +242,8 @@ bool LowerThird(CEffectInf* effect) {
          Light(effect, LIGHT_DIRECTIONAL, L"key", {255, 240, 200}, {0, 0, 0}, {30, 40, 0}) != nullptr;
 }
 
-// A font object whose letters grow deep, bold and bevelled and settle back a little, turning
-// towards the viewer.
+// A font object whose letters grow deeper, bolder and bevelled and settle back a little,
+// turning towards the viewer.
 bool BevelTitle(CEffectInf* effect) {
   CObjectInf* title = effect->CreateFontObject(L"MIRQ", L"Arial", false, FONT_QUAL_MEDIUM, nullptr, nullptr);
   auto* shape = title ? static_cast<CFontShapeFxInf*>(title->GetShapeFxInf(0)) : nullptr;
@@ -252,14 +252,14 @@ bool BevelTitle(CEffectInf* effect) {
   // Walls, bands, back and front: dark gold sides, a bright face.
   const _ColorDataParams colours[] = {{170, 100, 25}, {240, 180, 70}, {90, 50, 10}, {255, 215, 90}};
   for (int i = 0; i < 4; ++i)
-    if (!Paint(title, i, colours[i], {colours[i].red / 3, colours[i].green / 3, colours[i].blue / 3}))
+    if (!Paint(title, i, colours[i], {colours[i].red / 2, colours[i].green / 2, colours[i].blue / 2}))
       return false;
-  Keyed(title, {{0, {0, 0, 5}, {10, -35, 0}}, {100, {0, 0, 4.5f}, {0, 20, 0}}});
+  Keyed(title, {{0, {0, 0, 4}, {10, -35, 0}}, {100, {0, 0, 3.6f}, {0, 20, 0}}});
   struct Bevel {
     int frame;
     float ext, dev, out;
   };
-  constexpr Bevel kBevel[] = {{0, 0, 0, 0}, {40, 0.12f, 0.03f, 0.1f}, {70, 0.2f, 0.05f, 0.16f}, {100, 0.15f, 0.02f, 0.12f}};
+  constexpr Bevel kBevel[] = {{0, 0.04f, 0.01f, 0.03f}, {40, 0.12f, 0.03f, 0.1f}, {70, 0.2f, 0.05f, 0.16f}, {100, 0.15f, 0.02f, 0.12f}};
   for (const Bevel& b : kBevel) {
     if (b.frame != 0) {
       shape->CreateExtFrame(b.frame);
