@@ -1,6 +1,6 @@
 // Font files (.ZRF): one font object alone. The common header without an identifier, then the
 // text and font, the shape values and flag, and the record of the font effect.
-#include <algorithm>
+#include <array>
 
 #include "fx/font_shape_fx.h"
 #include "fx/fx_record.h"
