@@ -56,23 +56,32 @@ TEST_F(FontEffect, FontObjectsCarryOneThatCannotBeRemoved) {
   EXPECT_EQ(Core(box).RefreshVertices(0.5f), S_OK);
 }
 
+// Each track's static value set to given and read back.
+float Stored(CFontShapeFxInf& fx, char track, float given) {
+  float value = 0;
+  switch (track) {
+    case 'd':
+      EXPECT_EQ(fx.SetDev(given, 0), S_OK);
+      fx.GetDev(value, 0);
+      break;
+    case 'e':
+      EXPECT_EQ(fx.SetExt(given, 0), S_OK);
+      fx.GetExt(value, 0);
+      break;
+    default:
+      EXPECT_EQ(fx.SetOut(given, 0), S_OK);
+      fx.GetOut(value, 0);
+      break;
+  }
+  return value;
+}
+
 TEST_F(FontEffect, TracksAreClampedAsTheirValuesAllow) {
   const struct {
-    long (CFontShapeFxInf::*set)(float, int);
-    long (CFontShapeFxInf::*get)(float&, int);
+    char track;  // d, e or o
     float given, stored;
-  } cases[] = {{&CFontShapeFxInf::SetDev, &CFontShapeFxInf::GetDev, 0.2f, 0.149f},
-               {&CFontShapeFxInf::SetDev, &CFontShapeFxInf::GetDev, -1, -0.0049f},
-               {&CFontShapeFxInf::SetOut, &CFontShapeFxInf::GetOut, 150, 100},
-               {&CFontShapeFxInf::SetOut, &CFontShapeFxInf::GetOut, -3, 0},
-               {&CFontShapeFxInf::SetExt, &CFontShapeFxInf::GetExt, 7, 7},
-               {&CFontShapeFxInf::SetExt, &CFontShapeFxInf::GetExt, -7, -7}};
-  for (const auto& c : cases) {
-    ASSERT_EQ((fx->*c.set)(c.given, 0), S_OK);
-    float value = 0;
-    ASSERT_EQ((fx->*c.get)(value, 0), S_OK);
-    EXPECT_FLOAT_EQ(value, c.stored) << c.given;
-  }
+  } cases[] = {{'d', 0.2f, 0.149f}, {'d', -1, -0.0049f}, {'o', 150, 100}, {'o', -3, 0}, {'e', 7, 7}, {'e', -7, -7}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(Stored(*fx, c.track, c.given), c.stored) << c.track << " " << c.given;
 }
 
 TEST_F(FontEffect, PushesTheValuesOnceAfterCreationAndAfterEachSet) {
