@@ -275,10 +275,11 @@ TEST(MirqRender, ProgressShowsOnATerminalOnly) {
   }
 }
 
-// Frames are encoded as they come: thirteen times the frames, about the same peak memory.
+// Frames are encoded as they come: thirteen times the frames, about the same peak memory. One
+// encoder: the ring of frames in flight is then three frames for both.
 TEST(MirqRender, GifMemoryStaysFlatWithTheFrameCount) {
   TempDir dir;
-  const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 320x240 -o " +
+  const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 320x240 --threads 1 -o " +
                              Quoted(dir.path() / "m.gif") + " --frames ";
   // A sanitized tool keeps freed blocks in quarantine, so its peak grows with every allocation;
   // without the quarantine the peak is the tool's own.

@@ -9,8 +9,8 @@
 
 #include "arguments.h"
 #include "command.h"
-#include "frame_writer.h"
-#include "output_file.h"
+#include "output/frame_writer.h"
+#include "output/output_file.h"
 
 namespace mirq_tool {
 namespace {
@@ -42,8 +42,7 @@ std::string Convert(const Options& o, Output kind, const unsigned char* bytes, i
   if (!pixels) return o.file + ": the stored preview is no picture the tool can read";
   Picture picture{width, height, std::vector<uint8_t>(pixels.get(), pixels.get() + static_cast<size_t>(width) * height * 4)};
   const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, 0);
-  if (std::string error = writer->Add(picture); !error.empty()) return error;
-  return writer->Finish();
+  return WriteOnly(*writer, picture);
 }
 
 int WritePreview(const Options& o) {

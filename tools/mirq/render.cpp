@@ -3,13 +3,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 #include "arguments.h"
 #include "command.h"
 #include "effect_problems.h"
 #include "engine_messages.h"
-#include "frame_writer.h"
+#include "output/frame_pipeline.h"
 #include "progress_display.h"
 
 namespace mirq_tool {
@@ -20,6 +22,7 @@ constexpr int kGifDelay = 8;  // hundredths of a second
 struct Options {
   std::string effect, out, size = "320x240";
   int view = 0, progress = 50, frames = 12;
+  int threads = 0;  // encoder threads; 0: one per core
   CLI::Option *progressOption = nullptr, *framesOption = nullptr;
 };
 
@@ -36,29 +39,32 @@ Output CheckFits(const Options& o) {
 // Frame k of count at a whole percent, the first at 0 and the last at 100.
 int FrameProgress(int k, int count) { return count == 1 ? 0 : (k * 100 + (count - 1) / 2) / (count - 1); }
 
-// Renders each frame and hands it to the writer; empty when all were written.
-std::string RenderFrames(CMirqInf* engine, const Options& o, Output kind, Picture& frame, bool quiet) {
-  const int count = kind == Output::kStill ? 1 : o.frames;
+int Encoders(const Options& o) {
+  if (o.threads > 0) return o.threads;
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// Renders each frame while earlier ones are encoded and written; empty when all were written.
+std::string RenderFrames(CMirqInf* engine, const Options& o, Output kind, int width, int height, bool quiet) {
+  const PipelineShape shape{kind == Output::kStill ? 1 : o.frames, width, height, Encoders(o)};
   const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, kGifDelay);
-  ProgressDisplay display(count, quiet);
-  for (int k = 0; k < count; ++k) {
-    const int progress = kind == Output::kStill ? o.progress : FrameProgress(k, count);
+  ProgressDisplay display(shape.frames, quiet);
+  const auto render = [&](int k, Picture& frame) {
+    const int progress = kind == Output::kStill ? o.progress : FrameProgress(k, shape.frames);
     if (engine->Render(o.view, progress, 0) != S_OK ||
         engine->ReadFrame(frame.rgba.data(), static_cast<unsigned>(frame.width) * 4) != S_OK)
       return o.effect + ": cannot render frame " + std::to_string(k);
-    if (std::string error = writer->Add(frame); !error.empty()) return error;
-    display.FrameDone();
-  }
-  return writer->Finish();
+    return std::string();
+  };
+  return RunFramePipeline(shape, render, *writer, [&](int) { display.FrameDone(); });
 }
 
 int Render(const Options& o, const CommonOptions& common) {
   const Output kind = CheckFits(o);
-  Picture frame;
-  ParseSize(o.size, 4096, frame.width, frame.height);
-  frame.rgba.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 4);
+  int width = 0, height = 0;
+  ParseSize(o.size, 4096, width, height);
   CMirqInf* engine = getMirq();
-  engine->SetPixel(static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height));
+  engine->SetPixel(static_cast<unsigned>(width), static_cast<unsigned>(height));
   EngineMessages& messages = *common.messages;
   if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) {
     const std::string said = messages.TakeJoined();
@@ -69,7 +75,7 @@ int Render(const Options& o, const CommonOptions& common) {
   engine->SetRenderEffect(engine->GetEffectNums() - 1);
   for (const std::string& picture : MissingPictures(engine->GetEffect(), o.effect, common.library))
     Warn(common, o.effect + ": the picture " + picture + " is not in the library; its material shows without it");
-  const std::string error = RenderFrames(engine, o, kind, frame, common.quiet);
+  const std::string error = RenderFrames(engine, o, kind, width, height, common.quiet);
   return error.empty() ? 0 : Fail(error);
 }
 
@@ -98,6 +104,9 @@ CommandRun DeclareRender(CLI::App& command) {
                         ->type_name("N")
                         ->capture_default_str();
   o->progressOption->excludes(o->framesOption);
+  command.add_option("--threads", o->threads, "threads that encode frames at once: 1..256 (default: one per core)")
+      ->check(WholeNumber(1, 256))
+      ->type_name("N");
   command.footer(
       "VIEWS:\n"
       "  0  the effect's own camera\n"

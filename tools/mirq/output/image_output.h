@@ -8,8 +8,6 @@
 
 namespace mirq_tool {
 
-class OutputFile;
-
 struct Picture {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;  // top row first
@@ -21,8 +19,9 @@ enum class Format { kPng, kJpeg, kGif };
 // any other name.
 std::optional<Format> FormatOf(const std::string& name);
 
-// Encodes a still picture into file; false when a write failed (the file then knows why).
-bool EncodePng(const Picture& picture, OutputFile& file);
-bool EncodeJpeg(const Picture& picture, OutputFile& file);
+// Encodes a still picture into bytes, replacing what they held (their storage is reused);
+// false when the encoder failed. Safe to call from several threads at once.
+bool EncodePng(const Picture& picture, std::vector<uint8_t>& bytes);
+bool EncodeJpeg(const Picture& picture, std::vector<uint8_t>& bytes);
 
 }  // namespace mirq_tool

@@ -1,21 +1,33 @@
 // Where rendered frames go: one picture, numbered pictures, or an animated GIF, chosen by the
-// output name. Every frame reaches its file through FrameWriter::Add, in order.
+// output name. A frame goes in two stages: Encode, which may run for several frames at once on
+// any threads, and Write, which runs on one thread for frame after frame in order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "image_output.h"
+#include "output/image_output.h"
 
 namespace mirq_tool {
 
 enum class Output { kStill, kNumbered, kAnimation };
 
+// A frame's encoded bytes and the encoder's working memory, kept with the frame's buffer and
+// reused by the frames that follow in it.
+struct Encoded {
+  std::vector<uint8_t> bytes, work;
+};
+
 class FrameWriter {
  public:
   virtual ~FrameWriter() = default;
-  // Frame k, in order from 0. Empty when written, else why it could not be.
-  virtual std::string Add(const Picture& frame) = 0;
+  // Frame k's bytes from its picture. Empty when encoded, else why not. Safe to call for
+  // different frames at once.
+  virtual std::string Encode(int k, const Picture& frame, Encoded& encoded) = 0;
+  // Frame k, in order from 0, after its Encode. Empty when written, else why not.
+  virtual std::string Write(int k, const Picture& frame, const Encoded& encoded) = 0;
   // After the last frame: completes the output. Nothing is left in place of a failed one.
   virtual std::string Finish() = 0;
 };
@@ -29,5 +41,8 @@ std::string ParseOutput(const std::string& name, Output& kind);
 
 // For a name ParseOutput accepted. GIF frames are delay hundredths of a second apart.
 std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kind, int delay);
+
+// One picture through every stage on this thread, as the whole output.
+std::string WriteOnly(FrameWriter& writer, const Picture& picture);
 
 }  // namespace mirq_tool
