@@ -51,7 +51,7 @@ bool EncodePng(const Picture& picture, std::vector<uint8_t>& bytes) {
   header.bit_depth = 8;
   header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
   // Rendered frames are mostly flat runs: the left-neighbour filter with run-length deflate
-  // encodes 1080p about eight times faster than a full search and smaller than stb's.
+  // encodes a 1080p frame several times faster than stb's search of every filter, and smaller.
   return spng_set_png_stream(png.get(), AppendPng, &bytes) == 0 && spng_set_ihdr(png.get(), &header) == 0 &&
          spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, 1) == 0 &&
          spng_set_option(png.get(), SPNG_IMG_COMPRESSION_STRATEGY, Z_RLE) == 0 &&
