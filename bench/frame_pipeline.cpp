@@ -79,7 +79,7 @@ void WriteFrames(benchmark::State& state, const std::string& name, mirq_tool::Ou
     return std::string();
   };
   for (auto _ : state) {
-    const auto writer = mirq_tool::MakeFrameWriter((folder / name).string(), kind, 4);
+    const auto writer = mirq_tool::MakeFrameWriter((folder / name).string(), kind, mirq_tool::Timing{4});
     const std::string error = mirq_tool::RunFramePipeline(shape, source, *writer, nullptr);
     if (!error.empty()) return state.SkipWithError(error.c_str());
   }

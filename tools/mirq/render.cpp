@@ -1,13 +1,16 @@
-// Frames of an effect file: one picture, numbered pictures, or an animated GIF.
+// Frames of an effect file: one picture, numbered pictures, an animated GIF or a video, with
+// pictures or videos in its live channels.
 #include <mirq/mirq.h>
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <thread>
 
 #include "arguments.h"
+#include "channel_feed.h"
 #include "command.h"
 #include "effect_problems.h"
 #include "engine_messages.h"
@@ -17,23 +20,47 @@
 namespace mirq_tool {
 namespace {
 
-constexpr int kGifDelay = 8;  // hundredths of a second
+constexpr int kGifDelay = 8;  // hundredths of a second, without --fps
+constexpr int kVideoFps = 25;  // without --fps
 
 struct Options {
   std::string effect, out, size = "320x240";
-  int view = 0, progress = 50, frames = 12;
+  int view = 0, progress = 50, frames = 12, fps = kVideoFps;
+  double duration = 0;
   int threads = 0;  // encoder threads; 0: one per core
-  CLI::Option *progressOption = nullptr, *framesOption = nullptr;
+  std::vector<std::string> channels;
+  CLI::Option *progressOption = nullptr, *framesOption = nullptr, *fpsOption = nullptr, *durationOption = nullptr;
 };
 
 Output CheckFits(const Options& o) {
   Output kind = Output::kStill;
   if (const std::string error = ParseOutput(o.out, kind); !error.empty()) throw UsageError(error);
-  if (kind == Output::kStill && o.framesOption->count())
-    throw UsageError("--frames needs OUT as a pattern like frame_%03d.png or a .gif");
+  for (const CLI::Option* option : {o.framesOption, o.fpsOption, o.durationOption})
+    if (kind == Output::kStill && option->count())
+      throw UsageError(option->get_name() + " needs OUT as a pattern like frame_%03d.png, a .gif or a video");
   if (kind != Output::kStill && o.progressOption->count())
     throw UsageError("--progress renders one picture: OUT must be a .png or .jpg");
+  int width = 0, height = 0;
+  ParseSize(o.size, 4096, width, height);
+  if (kind == Output::kVideo && (width % 2 || height % 2))
+    throw UsageError("a video's frames need an even width and height, not " + o.size);
   return kind;
+}
+
+// --frames, or as many as --duration takes at the frame rate.
+int FrameCount(const Options& o, Output kind) {
+  if (kind == Output::kStill) return 1;
+  if (!o.durationOption->count()) return o.frames;
+  return std::max(1, static_cast<int>(std::lround(o.duration * o.fps)));
+}
+
+Timing TimingOf(const Options& o) {
+  Timing timing;
+  timing.fps = o.fps;
+  // GIF delays are whole hundredths; players slow anything under two down.
+  if (o.fpsOption->count()) timing.gifDelay = std::max(2, static_cast<int>(std::lround(100.0 / o.fps)));
+  else timing.gifDelay = kGifDelay;
+  return timing;
 }
 
 // Frame k of count at a whole percent, the first at 0 and the last at 100.
@@ -46,11 +73,14 @@ int Encoders(const Options& o) {
 
 // Renders each frame while earlier ones are encoded and written; empty when all were written.
 std::string RenderFrames(CMirqInf* engine, const Options& o, Output kind, int width, int height, bool quiet) {
-  const PipelineShape shape{kind == Output::kStill ? 1 : o.frames, width, height, Encoders(o)};
-  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, kGifDelay);
+  ChannelFeeds feeds;
+  if (std::string error = feeds.Open(o.channels, width, height); !error.empty()) return error;
+  const PipelineShape shape{FrameCount(o, kind), width, height, Encoders(o)};
+  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, TimingOf(o));
   ProgressDisplay display(shape.frames, quiet);
   const auto render = [&](int k, Picture& frame) {
     const int progress = kind == Output::kStill ? o.progress : FrameProgress(k, shape.frames);
+    if (std::string error = feeds.Feed(*engine, k); !error.empty()) return error;
     if (engine->Render(o.view, progress, 0) != S_OK ||
         engine->ReadFrame(frame.rgba.data(), static_cast<unsigned>(frame.width) * 4) != S_OK)
       return o.effect + ": cannot render frame " + std::to_string(k);
@@ -104,6 +134,20 @@ CommandRun DeclareRender(CLI::App& command) {
                         ->type_name("N")
                         ->capture_default_str();
   o->progressOption->excludes(o->framesOption);
+  o->fpsOption = command.add_option("--fps", o->fps, "frames per second of a video or GIF: 1..120")
+                     ->check(WholeNumber(1, 120))
+                     ->type_name("R")
+                     ->capture_default_str();
+  o->durationOption =
+      command.add_option("--duration", o->duration, "seconds the effect's 0..100 % lasts, at --fps: above 0, up to 600")
+          ->check(PositiveUpTo(600))
+          ->type_name("SECONDS");
+  o->durationOption->excludes(o->framesOption);
+  o->progressOption->excludes(o->durationOption);
+  command.add_option("--channel", o->channels, "what live channel N shows: a picture, or a video frame by frame")
+      ->check(Channel())
+      ->type_name("N=FILE")
+      ->allow_extra_args(false);
   command.add_option("--threads", o->threads, "threads that encode frames at once: 1..256 (default: one per core)")
       ->check(WholeNumber(1, 256))
       ->type_name("N");
@@ -118,7 +162,12 @@ CommandRun DeclareRender(CLI::App& command) {
       "  -                   one PNG picture on standard output\n"
       "  NAME_%03d.png       numbered pictures, one per frame (.png or .jpg; one %d)\n"
       "  NAME.gif            an animated GIF of --frames frames\n"
-      "Frames go to a temporary file beside OUT, renamed when complete.");
+      "  NAME.webm           VP9 video (NAME.mov: ProRes 4444, NAME.mp4: H.264)\n"
+      "Frames go to a temporary file beside OUT, renamed when complete.\n"
+      "TIME: --frames N spread over 0..100 %, or --duration S at --fps R (default 25; a GIF\n"
+      "  without --fps shows 12.5 frames a second). Progress moves in whole percents.\n"
+      "CHANNELS: --channel N=FILE, N 1..10, repeated for each channel: a picture is shown\n"
+      "  throughout, a video gives one frame per frame and holds its last.");
   return [o](const CommonOptions& common) { return Render(*o, common); };
 }
 

@@ -5,6 +5,7 @@
 
 #include "output/gif_stream.h"
 #include "output/output_file.h"
+#include "video/video_encoder.h"
 
 namespace mirq_tool {
 namespace {
@@ -100,6 +101,49 @@ class AnimationWriter : public FrameWriter {
   std::unique_ptr<OutputFile> file_;
 };
 
+// Video through an encoder that writes the temporary file itself; the encoder is serial, so
+// frames reach it in the writing stage.
+class VideoWriter : public FrameWriter {
+ public:
+  VideoWriter(std::string name, VideoFormat format, const Timing& timing)
+      : name_(std::move(name)), format_(format), timing_(timing) {}
+
+  std::string Encode(int, const Picture&, Encoded&) override { return {}; }
+
+  std::string Write(int, const Picture& frame, const Encoded&) override {
+    if (!encoder_) {
+      std::string error;
+      file_ = OutputFile::Open(name_, error);
+      if (!file_) return error;
+      encoder_ = VideoEncoder::Open(file_->WritingTo(), format_, frame.width, frame.height, timing_.fps, timing_.alpha, error);
+      if (!encoder_) return Named(error);
+    }
+    return Named(encoder_->Add(frame.rgba.data(), frame.width * 4));
+  }
+
+  std::string Finish() override {
+    if (!encoder_) return "no frames for " + name_;
+    if (std::string error = Named(encoder_->Finish()); !error.empty()) return error;
+    return file_->Commit();
+  }
+
+ private:
+  // The encoder's reason about the file it was given, told of the file the user named.
+  std::string Named(std::string error) const {
+    if (error.empty()) return error;
+    const std::string& temporary = file_->WritingTo();
+    for (size_t at = error.find(temporary); at != std::string::npos; at = error.find(temporary, at + name_.size()))
+      error.replace(at, temporary.size(), name_);
+    return error.find(name_) == std::string::npos ? "cannot write " + name_ + ": " + error : error;
+  }
+
+  std::string name_;
+  VideoFormat format_;
+  Timing timing_;
+  std::unique_ptr<OutputFile> file_;
+  std::unique_ptr<VideoEncoder> encoder_;
+};
+
 }  // namespace
 
 std::string WritePicture(const std::string& name, const Picture& picture) {
@@ -110,7 +154,12 @@ std::string WritePicture(const std::string& name, const Picture& picture) {
 std::string ParseOutput(const std::string& name, Output& kind) {
   const std::optional<Format> format = FormatOf(name);
   const bool pattern = name.find('%') != std::string::npos;
-  if (!format) return "OUT '" + name + "': the extension names no format (.png, .jpg, .gif)";
+  if (VideoFormatOf(name) && name != "-") {
+    if (pattern) return "OUT '" + name + "': a video holds every frame; no %d pattern";
+    kind = Output::kVideo;
+    return {};
+  }
+  if (!format) return "OUT '" + name + "': the extension names no format (.png, .jpg, .gif, .webm, .mov, .mp4)";
   if (*format == Format::kGif) {
     if (pattern) return "OUT '" + name + "': a GIF holds every frame; no %d pattern";
     kind = Output::kAnimation;
@@ -123,11 +172,12 @@ std::string ParseOutput(const std::string& name, Output& kind) {
   return {};
 }
 
-std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kind, int delay) {
+std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kind, const Timing& timing) {
   switch (kind) {
     case Output::kStill: return std::make_unique<PictureWriter>(name, false);
     case Output::kNumbered: return std::make_unique<PictureWriter>(name, true);
-    case Output::kAnimation: return std::make_unique<AnimationWriter>(name, delay);
+    case Output::kAnimation: return std::make_unique<AnimationWriter>(name, timing.gifDelay);
+    case Output::kVideo: return std::make_unique<VideoWriter>(name, *VideoFormatOf(name), timing);
   }
   return nullptr;
 }

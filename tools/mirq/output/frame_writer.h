@@ -1,5 +1,5 @@
-// Where rendered frames go: one picture, numbered pictures, or an animated GIF, chosen by the
-// output name. A frame goes in two stages: Encode, which may run for several frames at once on
+// Where rendered frames go: one picture, numbered pictures, an animated GIF or a video, chosen
+// by the output name. A frame goes in two stages: Encode, which may run for several frames at once on
 // any threads, and Write, which runs on one thread for frame after frame in order.
 #pragma once
 
@@ -12,7 +12,14 @@
 
 namespace mirq_tool {
 
-enum class Output { kStill, kNumbered, kAnimation };
+enum class Output { kStill, kNumbered, kAnimation, kVideo };
+
+// How frames follow each other in a GIF or a video.
+struct Timing {
+  int gifDelay = 8;  // hundredths of a second
+  int fps = 25;
+  bool alpha = false;  // a video keeps the frames' alpha
+};
 
 // A frame's encoded bytes and the encoder's working memory, kept with the frame's buffer and
 // reused by the frames that follow in it.
@@ -36,11 +43,12 @@ class FrameWriter {
 std::string WritePicture(const std::string& name, const Picture& picture);
 
 // What the name asks for; empty error when it makes sense. A pattern holds one %d conversion
-// and ends in a still picture's extension; "-" is one PNG on standard output.
+// and ends in a still picture's extension; "-" is one PNG on standard output; .webm, .mov and
+// .mp4 are videos.
 std::string ParseOutput(const std::string& name, Output& kind);
 
-// For a name ParseOutput accepted. GIF frames are delay hundredths of a second apart.
-std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kind, int delay);
+// For a name ParseOutput accepted.
+std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kind, const Timing& timing);
 
 // One picture through every stage on this thread, as the whole output.
 std::string WriteOnly(FrameWriter& writer, const Picture& picture);
