@@ -148,7 +148,7 @@ CommandRun DeclareRender(CLI::App& command) {
       ->check(Channel())
       ->type_name("N=FILE")
       ->allow_extra_args(false);
-  command.add_option("--threads", o->threads, "threads that encode frames at once: 1..256 (default: one per core)")
+  command.add_option("--threads", o->threads, "threads that encode frames at once: 1..256 (default: one per core; no more than 8 run)")
       ->check(WholeNumber(1, 256))
       ->type_name("N");
   command.footer(
