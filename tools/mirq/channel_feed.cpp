@@ -15,14 +15,12 @@ constexpr int kLargestPicture = 8192;
 
 }  // namespace
 
-std::string ChannelFeeds::OpenPicture(Source& feed) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(feed.file.c_str(), "rb"), std::fclose);
-  int width = 0, height = 0, channels = 0;
-  if (!file || !stbi_info_from_file(file.get(), &width, &height, &channels)) return "not a picture";
+std::string ChannelFeeds::OpenPicture(Source& feed, FILE* file, int width, int height) {
   if (width > kLargestPicture || height > kLargestPicture)
     return feed.file + ": a picture of " + std::to_string(width) + "x" + std::to_string(height) +
            " is larger than a channel takes";
-  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_file(file.get(), &width, &height, &channels, 4),
+  int channels = 0;
+  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_file(file, &width, &height, &channels, 4),
                                                    stbi_image_free);
   if (!pixels) return feed.file + ": " + stbi_failure_reason();
   feed.width = width, feed.height = height;
@@ -37,8 +35,11 @@ std::string ChannelFeeds::Open(const std::vector<std::string>& channels, int wid
     if (!ParseChannel(text, feed.channel, feed.file)) return "--channel " + text + ": not N=FILE with N 1..10";
     for (const Source& other : feeds_)
       if (other.channel == feed.channel) return "--channel " + text + ": channel " + std::to_string(feed.channel) + " is fed twice";
-    if (const std::string why = OpenPicture(feed); why != "not a picture") {
-      if (!why.empty()) return why;
+    // A picture by its header; anything else is the video decoder's to open or refuse.
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(feed.file.c_str(), "rb"), std::fclose);
+    int pictureWidth = 0, pictureHeight = 0, channelsIn = 0;
+    if (file && stbi_info_from_file(file.get(), &pictureWidth, &pictureHeight, &channelsIn)) {
+      if (std::string error = OpenPicture(feed, file.get(), pictureWidth, pictureHeight); !error.empty()) return error;
     } else {
       std::string error;
       feed.video = VideoDecoder::Open(feed.file, error);

@@ -2,6 +2,7 @@
 // once, or a video whose next frame is given before every frame rendered.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ class ChannelFeeds {
     std::vector<uint8_t> rgba;
     bool ended = false;
   };
-  std::string OpenPicture(Source& feed);
+  std::string OpenPicture(Source& feed, FILE* file, int width, int height);
 
   std::vector<Source> feeds_;
   int width_ = 0, height_ = 0;
