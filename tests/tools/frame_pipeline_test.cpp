@@ -2,6 +2,7 @@
 // out of order on purpose; and the PNG encoder's files, which must decode to what was encoded.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -128,6 +129,25 @@ TEST(PngOutput, DecodesToThePixelsEncoded) {
     EXPECT_EQ(decoded->width, width);
     EXPECT_EQ(decoded->height, height);
     EXPECT_TRUE(decoded->rgba == picture.rgba) << width << "x" << height;
+  }
+}
+
+TEST(PngOutput, StraightAlphaDividesTheColourByItsAlpha) {
+  struct Case {
+    std::array<uint8_t, 4> premultiplied, straight;
+  };
+  const Case cases[] = {
+      {{128, 64, 0, 128}, {255, 128, 0, 128}},  {{10, 20, 30, 255}, {10, 20, 30, 255}},
+      {{0, 0, 0, 0}, {0, 0, 0, 0}},             {{9, 9, 9, 0}, {0, 0, 0, 0}},  // no colour without cover
+      {{1, 0, 1, 2}, {128, 0, 128, 2}},         {{200, 100, 50, 100}, {255, 255, 128, 100}},  // clamped
+  };
+  for (const Case& c : cases) {
+    const Picture picture{1, 1, std::vector<uint8_t>(c.premultiplied.begin(), c.premultiplied.end())};
+    std::vector<uint8_t> straight;
+    mirq_tool::StraightAlpha(picture, straight);
+    EXPECT_EQ(straight, std::vector<uint8_t>(c.straight.begin(), c.straight.end()))
+        << int(c.premultiplied[0]) << "," << int(c.premultiplied[1]) << "," << int(c.premultiplied[2]) << ","
+        << int(c.premultiplied[3]);
   }
 }
 

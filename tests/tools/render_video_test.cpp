@@ -14,6 +14,7 @@ namespace {
 
 struct Decoded {
   int frames = 0, width = 0, height = 0;
+  int lowestAlpha = 255, highestAlpha = 0;
   std::string error;
 };
 
@@ -23,7 +24,13 @@ Decoded DecodeAll(const std::filesystem::path& file) {
   if (!decoder) return d;
   d.width = decoder->width(), d.height = decoder->height();
   std::vector<uint8_t> rgba;
-  while (decoder->Next(d.width, d.height, rgba, d.error)) ++d.frames;
+  while (decoder->Next(d.width, d.height, rgba, d.error)) {
+    ++d.frames;
+    for (size_t i = 3; i < rgba.size(); i += 4) {
+      d.lowestAlpha = std::min<int>(d.lowestAlpha, rgba[i]);
+      d.highestAlpha = std::max<int>(d.highestAlpha, rgba[i]);
+    }
+  }
   return d;
 }
 
@@ -50,6 +57,20 @@ TEST(MirqRenderVideo, EachFormatHoldsTheFramesTheTimingAsks) {
     EXPECT_EQ(d.width, 64) << c.out;
     EXPECT_EQ(d.height, 48) << c.out;
   }
+  // With --alpha the clear background is transparent and the picture flying in opaque; without
+  // it every pixel is.
+  for (const char* out : {"a.webm", "b.mov"}) {
+    const std::string name = std::string("alpha_") + out;
+    const ToolRun run = RunTool(dir, "render " + Quoted(DemoEffect("FlyIn")) + " --size 64x48 --frames 4 --alpha -o " +
+                                         Quoted(dir.path() / name));
+    ASSERT_EQ(run.status, 0) << name << ": " << run.err;
+    const Decoded d = DecodeAll(dir.path() / name);
+    EXPECT_EQ(d.frames, 4) << name;
+    EXPECT_LT(d.lowestAlpha, 16) << name;
+    EXPECT_GT(d.highestAlpha, 240) << name;
+  }
+  EXPECT_EQ(DecodeAll(dir.path() / "a.webm").lowestAlpha, 255);
+
   // A GIF's delay follows --fps: 5 frames a second is 20 hundredths.
   const ToolRun gif = RunTool(dir, "render " + Quoted(DemoEffect("FlyIn")) + " --size 16x12 --duration 1 --fps 5 -o " +
                                        Quoted(dir.path() / "e.gif"));
@@ -120,6 +141,30 @@ TEST(MirqRenderVideo, ChannelsShowThePicturesAndVideosGiven) {
   EXPECT_EQ(Dominant({64, 48, rgba}), 0);
 }
 
+// A PNG with --alpha is clear where nothing is drawn and opaque where the picture is; its
+// colour times its alpha is the opaque frame over the black background.
+TEST(MirqRenderVideo, AnAlphaPictureIsTheOpaqueFrameWithAClearBackground) {
+  TempDir dir;
+  const std::string render = "render " + Quoted(DemoEffect("FlyIn")) + " --size 64x48 --progress 100 -o ";
+  ASSERT_EQ(RunTool(dir, render + Quoted(dir.path() / "opaque.png")).status, 0);
+  const ToolRun run = RunTool(dir, render + Quoted(dir.path() / "alpha.png") + " --alpha");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string error;
+  const auto opaque = gfx::DecodeImageFile(dir.path() / "opaque.png", &error);
+  const auto alpha = gfx::DecodeImageFile(dir.path() / "alpha.png", &error);
+  ASSERT_TRUE(opaque && alpha) << error;
+  size_t clear = 0, solid = 0, far = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const uint8_t *a = alpha->pixel(x, y), *o = opaque->pixel(x, y);
+      clear += a[3] == 0, solid += a[3] == 255;
+      for (int c = 0; c < 3; ++c) far += std::abs(a[c] * a[3] / 255 - o[c]) > 3;
+    }
+  EXPECT_GT(clear, 64u * 48 / 10);
+  EXPECT_GT(solid, 64u * 48 / 10);
+  EXPECT_EQ(far, 0u);
+}
+
 size_t Temporaries(const std::filesystem::path& folder) {
   size_t found = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) found += entry.path().filename().string()[0] == '.';
@@ -154,6 +199,9 @@ TEST(MirqRenderVideo, FilesThatCannotBeReadOrWrittenAreNamed) {
       {"--duration 2 --frames 2 -o " + x + ".gif", "excludes", 2},
       {"--fps 10 -o " + x + ".png", "mirq: --fps needs OUT as a pattern", 2},
       {"-o " + x + "_%d.webm", "a video holds every frame; no %d pattern", 2},
+      {"--alpha -o " + x + ".mp4", "--alpha needs OUT that keeps alpha", 2},
+      {"--alpha -o " + x + ".gif", "--alpha needs OUT that keeps alpha", 2},
+      {"--alpha --progress 5 -o " + x + ".jpg", "--alpha needs OUT that keeps alpha", 2},
   };
   for (const Case& c : cases) {
     const ToolRun run =

@@ -15,6 +15,7 @@
 #include "effect_problems.h"
 #include "engine_messages.h"
 #include "output/frame_pipeline.h"
+#include "video/video_encoder.h"
 #include "progress_display.h"
 
 namespace mirq_tool {
@@ -28,9 +29,15 @@ struct Options {
   int view = 0, progress = 50, frames = 12, fps = kVideoFps;
   double duration = 0;
   int threads = 0;  // encoder threads; 0: one per core
+  bool alpha = false;
   std::vector<std::string> channels;
   CLI::Option *progressOption = nullptr, *framesOption = nullptr, *fpsOption = nullptr, *durationOption = nullptr;
 };
+
+bool KeepsAlpha(const std::string& out, Output kind) {
+  if (kind == Output::kVideo) return VideoFormatOf(out) != VideoFormat::kMp4;
+  return kind != Output::kAnimation && FormatOf(out) == Format::kPng;
+}
 
 Output CheckFits(const Options& o) {
   Output kind = Output::kStill;
@@ -40,6 +47,8 @@ Output CheckFits(const Options& o) {
       throw UsageError(option->get_name() + " needs OUT as a pattern like frame_%03d.png, a .gif or a video");
   if (kind != Output::kStill && o.progressOption->count())
     throw UsageError("--progress renders one picture: OUT must be a .png or .jpg");
+  if (o.alpha && !KeepsAlpha(o.out, kind))
+    throw UsageError("--alpha needs OUT that keeps alpha: a .png picture or pattern, a .webm or a .mov");
   int width = 0, height = 0;
   ParseSize(o.size, 4096, width, height);
   if (kind == Output::kVideo && (width % 2 || height % 2))
@@ -57,6 +66,7 @@ int FrameCount(const Options& o, Output kind) {
 Timing TimingOf(const Options& o) {
   Timing timing;
   timing.fps = o.fps;
+  timing.alpha = o.alpha;
   // GIF delays are whole hundredths; players slow anything under two down.
   if (o.fpsOption->count()) timing.gifDelay = std::max(2, static_cast<int>(std::lround(100.0 / o.fps)));
   else timing.gifDelay = kGifDelay;
@@ -96,6 +106,8 @@ int Render(const Options& o, const CommonOptions& common) {
   CMirqInf* engine = getMirq();
   engine->SetPixel(static_cast<unsigned>(width), static_cast<unsigned>(height));
   EngineMessages& messages = *common.messages;
+  // Kept across Init, so the back buffer is made with alpha from the start.
+  if (o.alpha && engine->SetOutputAlpha(1) != S_OK) return Fail("the engine cannot render with alpha");
   if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) {
     const std::string said = messages.TakeJoined();
     return Fail("no OpenGL device to render with" + (said.empty() ? "" : " (" + said + ")"));
@@ -148,6 +160,8 @@ CommandRun DeclareRender(CLI::App& command) {
       ->check(Channel())
       ->type_name("N=FILE")
       ->allow_extra_args(false);
+  command.add_flag("--alpha", o->alpha,
+                   "frames keep the effect's transparency (the background is clear): PNG, WebM and QuickTime");
   command.add_option("--threads", o->threads, "threads that encode frames at once: 1..256 (default: one per core; no more than 8 run)")
       ->check(WholeNumber(1, 256))
       ->type_name("N");

@@ -39,6 +39,11 @@ bool EncodeStill(const std::string& name, const Picture& picture, std::vector<ui
   return FormatOf(name) == Format::kJpeg ? EncodeJpeg(picture, bytes) : EncodePng(picture, bytes);
 }
 
+void Straighten(const Picture& frame, Picture& straight) {
+  straight.width = frame.width, straight.height = frame.height;
+  StraightAlpha(frame, straight.rgba);
+}
+
 // The whole file from its bytes, in place only when complete.
 std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
   std::string error;
@@ -51,10 +56,12 @@ std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes
 // Still pictures, one file per frame: the pattern's name for frame k, or the one name.
 class PictureWriter : public FrameWriter {
  public:
-  PictureWriter(std::string name, bool numbered) : name_(std::move(name)), numbered_(numbered) {}
+  PictureWriter(std::string name, bool numbered, bool alpha) : name_(std::move(name)), numbered_(numbered), alpha_(alpha) {}
 
   std::string Encode(int k, const Picture& frame, Encoded& encoded) override {
-    return EncodeStill(name_, frame, encoded.bytes) ? std::string() : "cannot encode " + NameOf(k);
+    if (alpha_) Straighten(frame, encoded.straight);
+    return EncodeStill(name_, alpha_ ? encoded.straight : frame, encoded.bytes) ? std::string()
+                                                                                 : "cannot encode " + NameOf(k);
   }
   std::string Write(int k, const Picture&, const Encoded& encoded) override { return WriteFile(NameOf(k), encoded.bytes); }
   std::string Finish() override { return {}; }
@@ -63,7 +70,7 @@ class PictureWriter : public FrameWriter {
   std::string NameOf(int k) const { return numbered_ ? FrameName(name_, k) : name_; }
 
   std::string name_;
-  bool numbered_;
+  bool numbered_, alpha_;
 };
 
 class AnimationWriter : public FrameWriter {
@@ -108,9 +115,13 @@ class VideoWriter : public FrameWriter {
   VideoWriter(std::string name, VideoFormat format, const Timing& timing)
       : name_(std::move(name)), format_(format), timing_(timing) {}
 
-  std::string Encode(int, const Picture&, Encoded&) override { return {}; }
+  // Straight colour for the encoder, on the encoder threads; opaque frames go as they are.
+  std::string Encode(int, const Picture& frame, Encoded& encoded) override {
+    if (timing_.alpha) Straighten(frame, encoded.straight);
+    return {};
+  }
 
-  std::string Write(int, const Picture& frame, const Encoded&) override {
+  std::string Write(int, const Picture& frame, const Encoded& encoded) override {
     if (!encoder_) {
       std::string error;
       file_ = OutputFile::Open(name_, error);
@@ -118,7 +129,7 @@ class VideoWriter : public FrameWriter {
       encoder_ = VideoEncoder::Open(file_->WritingTo(), format_, frame.width, frame.height, timing_.fps, timing_.alpha, error);
       if (!encoder_) return Named(error);
     }
-    return Named(encoder_->Add(frame.rgba.data(), frame.width * 4));
+    return Named(encoder_->Add(timing_.alpha ? encoded.straight.rgba.data() : frame.rgba.data(), frame.width * 4));
   }
 
   std::string Finish() override {
@@ -174,8 +185,8 @@ std::string ParseOutput(const std::string& name, Output& kind) {
 
 std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kind, const Timing& timing) {
   switch (kind) {
-    case Output::kStill: return std::make_unique<PictureWriter>(name, false);
-    case Output::kNumbered: return std::make_unique<PictureWriter>(name, true);
+    case Output::kStill: return std::make_unique<PictureWriter>(name, false, timing.alpha);
+    case Output::kNumbered: return std::make_unique<PictureWriter>(name, true, timing.alpha);
     case Output::kAnimation: return std::make_unique<AnimationWriter>(name, timing.gifDelay);
     case Output::kVideo: return std::make_unique<VideoWriter>(name, *VideoFormatOf(name), timing);
   }

@@ -14,17 +14,20 @@ namespace mirq_tool {
 
 enum class Output { kStill, kNumbered, kAnimation, kVideo };
 
-// How frames follow each other in a GIF or a video.
+// How frames follow each other in a GIF or a video, and what their alpha is.
 struct Timing {
   int gifDelay = 8;  // hundredths of a second
   int fps = 25;
-  bool alpha = false;  // a video keeps the frames' alpha
+  // Frames hold premultiplied alpha, written straight into a PNG or video that keeps it;
+  // else they are opaque.
+  bool alpha = false;
 };
 
 // A frame's encoded bytes and the encoder's working memory, kept with the frame's buffer and
 // reused by the frames that follow in it.
 struct Encoded {
   std::vector<uint8_t> bytes, work;
+  Picture straight;  // the frame with straight alpha, for an output that keeps alpha
 };
 
 class FrameWriter {

@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "output/output_file.h"
@@ -39,6 +40,17 @@ std::optional<Format> FormatOf(const std::string& name) {
   // A stream or a device without an extension takes the usual picture.
   if (WritesInPlace(name)) return Format::kPng;
   return std::nullopt;
+}
+
+void StraightAlpha(const Picture& premultiplied, std::vector<uint8_t>& straight) {
+  straight.resize(premultiplied.rgba.size());
+  for (size_t i = 0; i + 3 < straight.size(); i += 4) {
+    const unsigned alpha = premultiplied.rgba[i + 3];
+    for (size_t c = 0; c < 3; ++c)
+      straight[i + c] = alpha == 0 ? 0
+                                   : static_cast<uint8_t>(std::min(255u, (premultiplied.rgba[i + c] * 255u + alpha / 2) / alpha));
+    straight[i + 3] = static_cast<uint8_t>(alpha);
+  }
 }
 
 bool EncodePng(const Picture& picture, std::vector<uint8_t>& bytes) {

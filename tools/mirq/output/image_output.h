@@ -19,6 +19,10 @@ enum class Format { kPng, kJpeg, kGif };
 // any other name.
 std::optional<Format> FormatOf(const std::string& name);
 
+// The picture's premultiplied colour divided by its alpha, as PNG and the video encoders take
+// it, into straight (its storage reused); fully transparent pixels are transparent black.
+void StraightAlpha(const Picture& premultiplied, std::vector<uint8_t>& straight);
+
 // Encodes a still picture into bytes, replacing what they held (their storage is reused);
 // false when the encoder failed. Safe to call from several threads at once.
 bool EncodePng(const Picture& picture, std::vector<uint8_t>& bytes);
