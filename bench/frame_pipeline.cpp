@@ -44,7 +44,8 @@ Renderer& TheRenderer() {
 }
 
 void Report(benchmark::State& state, double ringMegabytes) {
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrames, benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrames, benchmark::Counter::kIsRate);
   state.counters["ring_MiB"] = ringMegabytes;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -89,9 +90,19 @@ void WriteFrames(benchmark::State& state, const std::string& name, mirq_tool::Ou
 }
 
 void BM_PngFrames(benchmark::State& state) { WriteFrames(state, "frame_%03d.png", mirq_tool::Output::kNumbered); }
-BENCHMARK(BM_PngFrames)->ArgNames({"threads", "copied"})->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PngFrames)
+    ->ArgNames({"threads", "copied"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 void BM_GifFrames(benchmark::State& state) { WriteFrames(state, "frames.gif", mirq_tool::Output::kAnimation); }
-BENCHMARK(BM_GifFrames)->ArgNames({"threads", "copied"})->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_GifFrames)
+    ->ArgNames({"threads", "copied"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace

@@ -34,7 +34,8 @@ std::string ChannelFeeds::Open(const std::vector<std::string>& channels, int wid
     Source feed;
     if (!ParseChannel(text, feed.channel, feed.file)) return "--channel " + text + ": not N=FILE with N 1..10";
     for (const Source& other : feeds_)
-      if (other.channel == feed.channel) return "--channel " + text + ": channel " + std::to_string(feed.channel) + " is fed twice";
+      if (other.channel == feed.channel)
+        return "--channel " + text + ": channel " + std::to_string(feed.channel) + " is fed twice";
     // A picture by its header; anything else is the video decoder's to open or refuse.
     const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(feed.file.c_str(), "rb"), std::fclose);
     int pictureWidth = 0, pictureHeight = 0, channelsIn = 0;

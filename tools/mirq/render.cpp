@@ -15,8 +15,8 @@
 #include "effect_problems.h"
 #include "engine_messages.h"
 #include "output/frame_pipeline.h"
-#include "video/video_encoder.h"
 #include "progress_display.h"
+#include "video/video_encoder.h"
 
 namespace mirq_tool {
 namespace {
@@ -68,8 +68,7 @@ Timing TimingOf(const Options& o) {
   timing.fps = o.fps;
   timing.alpha = o.alpha;
   // GIF delays are whole hundredths; players slow anything under two down.
-  if (o.fpsOption->count()) timing.gifDelay = std::max(2, static_cast<int>(std::lround(100.0 / o.fps)));
-  else timing.gifDelay = kGifDelay;
+  timing.gifDelay = o.fpsOption->count() ? std::max(2, static_cast<int>(std::lround(100.0 / o.fps))) : kGifDelay;
   return timing;
 }
 
@@ -162,7 +161,9 @@ CommandRun DeclareRender(CLI::App& command) {
       ->allow_extra_args(false);
   command.add_flag("--alpha", o->alpha,
                    "frames keep the effect's transparency (the background is clear): PNG, WebM and QuickTime");
-  command.add_option("--threads", o->threads, "threads that encode frames at once: 1..256 (default: one per core; no more than 8 run)")
+  command
+      .add_option("--threads", o->threads,
+                  "threads that encode frames at once: 1..256 (default: one per core; no more than 8 run)")
       ->check(WholeNumber(1, 256))
       ->type_name("N");
   command.footer(
