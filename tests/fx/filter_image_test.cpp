@@ -297,6 +297,23 @@ TEST_F(FilterImage, GreyTransitWithoutAMapPassesThePictureThrough) {
   EXPECT_TRUE(Near(out[0], {77, 77, 77, 255}, 1));
 }
 
+// A path given again, the same one too, loads the map afresh at the next run.
+TEST_F(FilterImage, GreyTransitReloadsItsMapAfterEveryPathChange) {
+  WriteMap("map.png", 2, GreyRows({0, 255}, 1));
+  const gfx::Texture* input = Picture(2, GreyRows({255, 255}, 1));
+  CGreyTransitShapeFxCore& transit = AddGreyTransit(L"map.png");
+  EXPECT_EQ(transit.texture(), nullptr);  // not before the next run
+  Run(input, 0.5f);
+  ASSERT_NE(transit.texture(), nullptr);
+  EXPECT_EQ(transit.texture()->width(), 2);
+  WriteMap("map.png", 3, GreyRows({0, 128, 255}, 1));
+  transit.SetPath(L"map.png");
+  EXPECT_EQ(transit.texture(), nullptr);
+  Run(input, 0.5f);
+  ASSERT_NE(transit.texture(), nullptr);
+  EXPECT_EQ(transit.texture()->width(), 3);
+}
+
 // The work targets stay from run to run and follow the picture's size.
 TEST_F(FilterImage, WorkTargetsAreKeptUntilThePictureSizeChanges) {
   AddGreyShade();
