@@ -8,12 +8,14 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   uuid-dev libpugixml-dev
   libepoxy-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri libgbm1 libx11-dev
-  xvfb xauth
+  xvfb xauth libxtst-dev libxrandr-dev
+  libglfw3-dev libimgui-dev libgl1
   libstb-dev libgif-dev
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev fonts-liberation2 fonts-arphic-uming
-  libassimp-dev
+  libassimp-dev zlib1g-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libcli11-dev bsdutils
+  chromium
   clang-16 libclang-rt-16-dev llvm-16
 )
 

@@ -5,6 +5,9 @@
 // every call to its core, which owns the open effects, the GL device and the shared caches.
 // The host never deletes what the engine hands out; an effect's interface stays valid until the
 // effect is deleted.
+// A host that draws with a GL context of its own on the same thread may keep it current between
+// calls: the members that draw or hold GL objects make the engine's context current first, and
+// leave it current.
 #pragma once
 
 #include "mirq/MirqLibrary.h"
@@ -66,6 +69,13 @@ class MIRQ_API CMirqInf {
   // texture (null or empty for none). The preview is drawn when the engine has a device.
   long MakeObjectFile(const wchar_t* shape, int columns, int rows, float sizeX, float sizeY, float sizeZ,
                       const wchar_t* texture, const wchar_t* path);
+
+  // Imports the first mesh of a model file that Assimp reads (FBX, glTF, OBJ, COLLADA, ...; a
+  // path as given, absolute or relative to the working folder) as an object file in folder
+  // (a library folder): folder\NAME.ZRO for a model NAME.EXT, with its materials, its pictures
+  // copied into "images" and, for a skinned model, 101 bone frames of its first animation.
+  // E_FAIL when the model cannot be read; 0 otherwise, with no file when it holds no mesh.
+  long LoadFBX(const wchar_t* fbxPath, const wchar_t* folder);
 
   // The preview picture stored in a library file; the host frees *picture with delete[].
   long LoadPicture(const wchar_t* path, void** picture, int& length);

@@ -8,6 +8,7 @@
 #include "api/engine_instance.h"
 #include "engine/mirq_core.h"
 #include "engine/primitive_object.h"
+#include "import/model_import.h"
 #include "io/preview_reader.h"
 #include "platform/text.h"
 #include "scene/effect_core.h"
@@ -41,24 +42,37 @@ long CMirqInf::Init(MirqWindow window, void*, MIRQ_LANGUAGE_TYPE language) try {
 } MIRQ_API_CATCH(E_FAIL)
 
 MIRQ_LANGUAGE_TYPE CMirqInf::getLanguageType() try { return language_; } MIRQ_API_CATCH({})
-void CMirqInf::DeleteMirq() try { core_->DeleteMirq(); } MIRQ_API_CATCH_VOID
+void CMirqInf::DeleteMirq() try {
+  core_->UseDevice();
+  core_->DeleteMirq();
+} MIRQ_API_CATCH_VOID
 long CMirqInf::SetPixel(unsigned width, unsigned height) try {
+  core_->UseDevice();
   return core_->SetPixel(width, height);
 } MIRQ_API_CATCH(E_FAIL)
 long CMirqInf::Render(int view, int progress, MirqWindow window) try {
+  core_->UseDevice();
   return core_->Render(view, progress, window);
 } MIRQ_API_CATCH(E_FAIL)
 long CMirqInf::ReadFrame(void* rgba, unsigned rowBytes) try {
+  core_->UseDevice();
   return core_->ReadFrame(rgba, rowBytes);
 } MIRQ_API_CATCH(E_FAIL)
 
 long CMirqInf::SetChannelFrame(int channel, const void* rgba, unsigned width, unsigned height, unsigned rowBytes) try {
+  core_->UseDevice();
   return core_->SetChannelFrame(channel, rgba, width, height, rowBytes);
 } MIRQ_API_CATCH(E_FAIL)
 
-long CMirqInf::ClearChannelFrame(int channel) try { return core_->ClearChannelFrame(channel); } MIRQ_API_CATCH(E_FAIL)
+long CMirqInf::ClearChannelFrame(int channel) try {
+  core_->UseDevice();
+  return core_->ClearChannelFrame(channel);
+} MIRQ_API_CATCH(E_FAIL)
 
-long CMirqInf::NewProject() try { return core_->NewProject(); } MIRQ_API_CATCH(E_FAIL)
+long CMirqInf::NewProject() try {
+  core_->UseDevice();
+  return core_->NewProject();
+} MIRQ_API_CATCH(E_FAIL)
 long CMirqInf::SetRenderEffect(int index) try { return core_->SetRenderEffect(index); } MIRQ_API_CATCH(E_FAIL)
 
 CEffectInf* CMirqInf::GetEffect() try {
@@ -67,18 +81,34 @@ CEffectInf* CMirqInf::GetEffect() try {
 } MIRQ_API_CATCH({})
 
 int CMirqInf::GetEffectNums() try { return core_->EffectCount(); } MIRQ_API_CATCH({})
-long CMirqInf::DelEffect(CEffectInf* effect) try { return core_->DelEffect(effect); } MIRQ_API_CATCH(E_FAIL)
-long CMirqInf::ShutdownEffect() try { return core_->ShutdownEffect(); } MIRQ_API_CATCH(E_FAIL)
-long CMirqInf::LoadEffect(const wchar_t* path) try { return core_->LoadEffect(path); } MIRQ_API_CATCH(E_FAIL)
+long CMirqInf::DelEffect(CEffectInf* effect) try {
+  core_->UseDevice();
+  return core_->DelEffect(effect);
+} MIRQ_API_CATCH(E_FAIL)
+long CMirqInf::ShutdownEffect() try {
+  core_->UseDevice();
+  return core_->ShutdownEffect();
+} MIRQ_API_CATCH(E_FAIL)
+long CMirqInf::LoadEffect(const wchar_t* path) try {
+  core_->UseDevice();
+  return core_->LoadEffect(path);
+} MIRQ_API_CATCH(E_FAIL)
 long CMirqInf::SaveEffect(const wchar_t* path, int embed) try {
+  core_->UseDevice();
   return core_->SaveEffect(path, embed);
 } MIRQ_API_CATCH(E_FAIL)
 
 long CMirqInf::MakeObjectFile(const wchar_t* shape, int columns, int rows, float sizeX, float sizeY, float sizeZ,
                               const wchar_t* texture, const wchar_t* path) try {
   if (!shape || !path) return E_FAIL;
+  core_->UseDevice();
   return mirq::MakePrimitiveObjectFile(
       *core_, {shape, columns, rows, sizeX, sizeY, sizeZ, texture ? texture : L""}, path);
+} MIRQ_API_CATCH(E_FAIL)
+
+long CMirqInf::LoadFBX(const wchar_t* fbxPath, const wchar_t* folder) try {
+  if (!fbxPath || !folder) return E_FAIL;
+  return mirq::ImportModel(*core_, fbxPath, folder);
 } MIRQ_API_CATCH(E_FAIL)
 
 long CMirqInf::LoadPicture(const wchar_t* path, void** picture, int& length) try {
@@ -130,6 +160,8 @@ long CMirqInf::ResetCamera(int view) try {
 } MIRQ_API_CATCH(E_FAIL)
 
 _TREEITEM* CMirqInf::Choose(float x, float y, int view, int progress) try {
+  // Bringing objects to the progress may update what they draw with.
+  core_->UseDevice();
   return core_->Choose(x, y, view, progress);
 } MIRQ_API_CATCH(nullptr)
 

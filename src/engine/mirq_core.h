@@ -33,6 +33,9 @@ class CMirqCore final : public mirq::RenderContext {
   long Init(MirqWindow window);
   // Whether Init asks for a 4x multisampled back buffer (where offered); on by default.
   void setMultisample(bool on) { multisample_ = on; }
+  // A host may draw with a GL context of its own between calls: every member that draws or
+  // holds GL objects makes the engine's context current again first.
+  void UseDevice();
   // New back-buffer size: device-dependent objects are released and restored around it.
   long SetPixel(unsigned width, unsigned height);
   // Releases every effect and every GL object; Init may run again afterwards.

@@ -39,6 +39,10 @@ long CMirqCore::InitObjects() {
   return NewProject();
 }
 
+void CMirqCore::UseDevice() {
+  if (device_) device_->MakeCurrent(nullptr);
+}
+
 long CMirqCore::SetPixel(unsigned width, unsigned height) {
   width_ = width;
   height_ = height;

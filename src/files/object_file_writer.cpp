@@ -5,10 +5,52 @@
 #include "io/file_header.h"
 #include "io/object_file.h"
 #include "platform/paths.h"
+#include "render/object_preview.h"
+#include "render/render_context.h"
+#include "scene/effect_core.h"
 
 namespace mirq {
+namespace {
+
+void WriteBoneFrames(BinaryWriter& out, const std::vector<std::vector<BoneKey>>& frames) {
+  const size_t bones = frames.empty() ? 0 : frames.front().size();
+  out.write(static_cast<int32_t>(frames.size()));
+  out.write(static_cast<int32_t>(bones));
+  for (const std::vector<BoneKey>& keys : frames) out.writeBytes(keys.data(), bones * sizeof(BoneKey));
+}
+
+void WritePart(BinaryWriter& out, const ObjectFilePart& part, bool skinned) {
+  out.writeUtf16(part.materialName);
+  out.write(part.material);
+  out.writeUtf16(part.texture);
+  if (skinned) {
+    out.write(static_cast<int32_t>(part.skinnedVertices.size()));
+    out.writeBytes(part.skinnedVertices.data(), part.skinnedVertices.size() * sizeof(SkinVertex));
+  } else {
+    out.write(static_cast<int32_t>(part.vertices.size()));
+    out.writeBytes(part.vertices.data(), part.vertices.size() * sizeof(MeshVertex));
+  }
+}
+
+bool FramesAreRectangular(const ObjectFileContent& content) {
+  for (const std::vector<BoneKey>& keys : content.boneFrames)
+    if (keys.size() != content.boneFrames.front().size()) return false;
+  return true;
+}
+
+std::vector<uint8_t> PreviewOf(RenderContext& context, const std::wstring& path) {
+  if (!context.device()) return {};
+  CEffectCore scratch;
+  scratch.Attach(&context, context.device());
+  std::wstring name = path;
+  const CObjectCore* object = scratch.FindObject(scratch.CreateObject(name.c_str(), nullptr));
+  return object ? RenderObjectPreview(context, *object) : std::vector<uint8_t>{};
+}
+
+}  // namespace
 
 long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content) {
+  if (!FramesAreRectangular(content)) return E_FAIL;
   SafeFileWriter file(ResolveLibraryPath(path));
   if (!file.opened()) return file.finish(false);
   BinaryWriter out(file.file());
@@ -18,19 +60,24 @@ long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content)
   out.write(static_cast<int32_t>(content.parts.size()));
   out.write(kMeshBodyTag);
   int64_t body = out.placeholder();
-  out.write(int32_t{0});  // plain vertices
+  out.write(int32_t{content.skinned ? 1 : 0});
   out.writeUtf16(content.meshName);
   out.write(static_cast<int32_t>(content.parts.size()));
-  for (const ObjectFilePart& part : content.parts) {
-    out.writeUtf16(part.materialName);
-    out.write(part.material);
-    out.writeUtf16(part.texture);
-    out.write(static_cast<int32_t>(part.vertices.size()));
-    out.writeBytes(part.vertices.data(), part.vertices.size() * sizeof(MeshVertex));
+  for (size_t i = 0; i < content.parts.size(); ++i) {
+    WritePart(out, content.parts[i], content.skinned);
+    if (content.skinned) WriteBoneFrames(out, i == 0 ? content.boneFrames : std::vector<std::vector<BoneKey>>{});
   }
   bool written = out.patchLength(body) && out.ok();
   for (const CBaseFxCore* fx : content.shapeEffects) written = written && SaveFxRecord(*fx, out, 0) == S_OK;
   return file.finish(written);
+}
+
+long WriteObjectFileWithPreview(RenderContext& context, const std::wstring& path, ObjectFileContent& content) {
+  content.preview.clear();
+  if (WriteObjectFile(path, content) != S_OK) return E_FAIL;
+  content.preview = PreviewOf(context, path);
+  if (content.preview.empty()) return S_OK;
+  return WriteObjectFile(path, content);
 }
 
 std::vector<MeshVertex> PlaneVertices(int columns, int rows, float width, float height) {

@@ -215,6 +215,8 @@ bool Device::SetTexture(int unit, const Texture* texture, const SamplerDesc& sam
   return true;
 }
 
+bool Device::MakeCurrent(std::string* error) { return context_->MakeCurrent(error); }
+
 bool Device::Present(MirqWindow window, std::string* error) {
   backBuffer_->Resolve();
   if (window != 0) {

@@ -109,6 +109,8 @@ class Device {
   // the desc is invalid (nothing is drawn then).
   bool Draw(const DrawDesc& desc, std::string* error = nullptr);
 
+  // Makes the device's context current again, after a host drew with one of its own.
+  bool MakeCurrent(std::string* error);
   // Shows the back buffer in the window; window 0 only finishes the frame for ReadFrame.
   bool Present(MirqWindow window, std::string* error);
   // Copies the last frame of the back buffer as RGBA8, top row first, rows rowBytes apart.

@@ -80,6 +80,7 @@ struct EglContext::State {
   EGLConfig config = nullptr;
   EGLContext context = EGL_NO_CONTEXT;
   EGLSurface pbuffer = EGL_NO_SURFACE;
+  EGLSurface current = EGL_NO_SURFACE;  // the surface the context was last made current on
   std::vector<std::pair<MirqWindow, EGLSurface>> windows;
 
   ~State() {
@@ -167,6 +168,7 @@ std::string OpenHeadless(EglContext::State& s) {
     if (s.pbuffer == EGL_NO_SURFACE) return EglFailure("eglCreatePbufferSurface");
   }
   if (!eglMakeCurrent(s.display, s.pbuffer, s.pbuffer, s.context)) return EglFailure("eglMakeCurrent");
+  s.current = s.pbuffer;
   return {};
 }
 
@@ -193,6 +195,7 @@ std::string OpenOnWindow(EglContext::State& s, MirqWindow window) {
   EGLSurface surface = s.WindowSurface(window, &error);
   if (surface == EGL_NO_SURFACE) return error;
   if (!eglMakeCurrent(s.display, surface, surface, s.context)) return EglFailure("eglMakeCurrent");
+  s.current = surface;
   return {};
 }
 
@@ -218,13 +221,22 @@ bool EglContext::BindWindow(MirqWindow window, int* width, int* height, std::str
   if (!onWindowSystem()) {
     failure = "the context was made headless and cannot present to a window";
   } else if (EGLSurface surface = state_->WindowSurface(window, &failure); surface != EGL_NO_SURFACE) {
-    if (eglMakeCurrent(state_->display, surface, surface, state_->context) &&
-        eglQuerySurface(state_->display, surface, EGL_WIDTH, width) &&
+    const bool bound = eglMakeCurrent(state_->display, surface, surface, state_->context);
+    if (bound) state_->current = surface;
+    if (bound && eglQuerySurface(state_->display, surface, EGL_WIDTH, width) &&
         eglQuerySurface(state_->display, surface, EGL_HEIGHT, height))
       return true;
     failure = EglFailure("binding the window surface");
   }
   if (error) *error = std::move(failure);
+  return false;
+}
+
+bool EglContext::MakeCurrent(std::string* error) {
+  const State& s = *state_;
+  if (eglGetCurrentContext() == s.context && eglGetCurrentSurface(EGL_DRAW) == s.current) return true;
+  if (eglMakeCurrent(s.display, s.current, s.current, s.context)) return true;
+  if (error) *error = EglFailure("making the engine's context current");
   return false;
 }
 

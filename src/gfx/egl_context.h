@@ -28,6 +28,9 @@ class EglContext {
   bool BindWindow(MirqWindow window, int* width, int* height, std::string* error);
   // Shows the current window surface's default framebuffer.
   bool SwapWindow(MirqWindow window, std::string* error);
+  // Makes the context current again on the surface it last drew on: a host may have made a
+  // context of its own current on the thread since.
+  bool MakeCurrent(std::string* error);
 
  struct State;  // the EGL and X11 handles, defined in egl_context.cpp
 

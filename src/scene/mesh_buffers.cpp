@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <numeric>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "gfx/buffer.h"
@@ -17,27 +17,19 @@ struct IndexedVertices {
 };
 
 IndexedVertices Index(const uint8_t* vertices, size_t count, size_t stride) {
-  auto bytes = [&](uint32_t i) { return vertices + static_cast<size_t>(i) * stride; };
-  // Sorting the positions by content brings equal vertices together; a stable sort keeps
-  // the first use of each at the front of its run.
-  std::vector<uint32_t> order(count);
-  std::iota(order.begin(), order.end(), 0u);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](uint32_t a, uint32_t b) { return std::memcmp(bytes(a), bytes(b), stride) < 0; });
-  std::vector<uint32_t> firstUse(count);
-  for (size_t k = 0; k < count; ++k)
-    firstUse[order[k]] = k > 0 && std::memcmp(bytes(order[k]), bytes(order[k - 1]), stride) == 0 ? firstUse[order[k - 1]]
-                                                                                                 : order[k];
+  // Equal bit patterns share a slot, numbered in order of first use; hashing finds them in
+  // one pass (a sort by content was most of the time a large model took to load).
+  std::unordered_map<std::string_view, uint32_t> slots;
+  slots.reserve(count);
   IndexedVertices out;
   out.indices.resize(count);
-  std::vector<uint32_t> slot(count, UINT32_MAX);
   for (size_t i = 0; i < count; ++i) {
-    uint32_t& s = slot[firstUse[i]];
-    if (s == UINT32_MAX) {
-      s = static_cast<uint32_t>(out.distinct.size() / stride);
-      out.distinct.insert(out.distinct.end(), bytes(static_cast<uint32_t>(i)), bytes(static_cast<uint32_t>(i)) + stride);
-    }
-    out.indices[i] = s;
+    const uint8_t* vertex = vertices + i * stride;
+    const auto [slot, added] =
+        slots.try_emplace(std::string_view(reinterpret_cast<const char*>(vertex), stride),
+                          static_cast<uint32_t>(out.distinct.size() / stride));
+    if (added) out.distinct.insert(out.distinct.end(), vertex, vertex + stride);
+    out.indices[i] = slot->second;
   }
   return out;
 }

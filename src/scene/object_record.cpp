@@ -138,11 +138,16 @@ long CObjectCore::ReadRecordTail(BinaryReader& in, const mirq::EmbeddedFileTable
         read = in.read(animControl) && animation_.LoadTrack(in) == S_OK;
         break;
       case mirq::kShapeFxRecordTag: {
+        const int64_t start = in.tell();
         const size_t before = shapeFx_.size();
         if (!ReadShapeFxRecord(in, table) || in.tell() > recordEnd) return E_FAIL;
-        if (shapeFx_.size() == before) continue;  // not taken: a save does not write it
-        read = true;
-        break;
+        if (shapeFx_.size() > before) {
+          read = true;
+          break;
+        }
+        // An effect the object does not take goes back into the next save like any skipped record.
+        if (!in.seek(start) || !keptRecords_.Keep(in, tag, known) || in.tell() > recordEnd) return E_FAIL;
+        continue;
       }
       default:
         if (!keptRecords_.Keep(in, tag, known) || in.tell() > recordEnd) return E_FAIL;

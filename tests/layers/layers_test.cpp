@@ -31,6 +31,7 @@ constexpr Layer kLayers[] = {
     {"files", 6},     // effect and object files, which carry rendered previews
     {"library", 6},   // the application folder's default file list
     {"engine", 7},    // CMirqCore: start-up, the effect list
+    {"import", 7},    // model files to object files, previews drawn through the engine
     {"api", 8},       // the exported classes, forwarding to everything below
 };
 // The installed headers: usable from every layer.

@@ -5,6 +5,7 @@
 
 #include "api/engine_instance.h"
 #include "engine/mirq_core.h"
+#include "gfx/egl_context.h"
 #include "mirq/mirq.h"
 #include "scene/camera_core.h"
 #include "scene/effect_core.h"
@@ -75,6 +76,16 @@ TEST_F(FrameRender, ArgumentsOutsideTheirRangesFailAndDrawNothing) {
 TEST_F(FrameRender, EffectViewIsBlackAndEditorViewsGrey) {
   EXPECT_EQ(Render(0).At(1, 1), 0x000000u);
   for (int view : {1, 2, 3}) EXPECT_EQ(Render(view).At(1, 1), 0xC8C8C8u) << view;
+}
+
+// A host that draws with a GL context of its own leaves it current when it calls the engine.
+TEST_F(FrameRender, AHostsContextCurrentBetweenCallsDoesNotTakeTheFrame) {
+  std::string error;
+  const auto host = mirq::gfx::EglContext::Create(0, &error);  // current once made
+  ASSERT_TRUE(host) << error;
+  EXPECT_EQ(Render(2).At(0, 0), 0xC8C8C8u);
+  ASSERT_TRUE(host->MakeCurrent(&error)) << error;
+  EXPECT_EQ(Render(0).At(0, 0), 0x000000u);
 }
 
 TEST_F(FrameRender, SideViewOutlinesTheCameraGreyOrYellowWhenSelected) {

@@ -158,14 +158,15 @@ TEST_F(KeptRecords, ObjectRecordsWriteSkippedRecordsBackInPlace) {
 }
 
 TEST_F(KeptRecords, ObjectFilesKeepWhatTheReadersSkip) {
-  // A material record with skipped records of its own, a shape effect and an unknown record.
+  // A material record with skipped records of its own, an effect of a type the engine does not
+  // know and an unknown record.
   CMaterialCore material(nullptr);
   material.TakeMeshMaterial(D3DMATERIAL9{{1, 1, 1, 1}, {}, {}, {}, 4}, L"from the file", L"", L"");
   const std::vector<uint8_t> materialRecord = MaterialWithUnknowns(material);
   Bytes materialBytes;
   materialBytes.raw(materialRecord);
   const std::vector<uint8_t> file =
-      ObjectFile(u"kept", Triangle(), {materialBytes, TaggedRecord(mirq::kShapeEffectTag, Bytes().i32(1).i32(0)),
+      ObjectFile(u"kept", Triangle(), {materialBytes, TaggedRecord(mirq::kShapeEffectTag, Bytes().i32(99).i32(0)),
                                        Bytes().raw(Unknown(42))});
   CObjectInf* object = Create(Library("Kept.ZRO", file));
   ASSERT_NE(object, nullptr);

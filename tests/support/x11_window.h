@@ -1,5 +1,6 @@
 // An X11 window for the window-path test, on the X server in DISPLAY or on an Xvfb started
-// for the test and stopped with it. Kept apart because Xlib's macros clash with GoogleTest.
+// for the test and stopped with it (XServer). Kept apart because Xlib's macros clash with
+// GoogleTest.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include "mirq/MirqTypes.h"
 
 namespace mirq::test {
+
+class XServer;
 
 class X11Window {
  public:
@@ -24,9 +27,8 @@ class X11Window {
 
  private:
   uint32_t ReadPixel(int x, int y) const;
-  struct Server;
-  X11Window(std::unique_ptr<Server> server, MirqWindow window);
-  std::unique_ptr<Server> server_;
+  X11Window(std::unique_ptr<XServer> server, MirqWindow window);
+  std::unique_ptr<XServer> server_;
   MirqWindow window_;
 };
 

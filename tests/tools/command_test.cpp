@@ -103,6 +103,9 @@ TEST(MirqCommand, WrongCommandLinesExitTwoNamingWhatIsWrongWithTheUsage) {
       {"make-object sphere --grid 2x2 -o x.ZRO", "a sphere needs at least 3x2"},
       {"make-object box --size 1x-1 -o x.ZRO", "--size: '1x-1'"},
       {"make-object box --size 1x1x1x1 -o x.ZRO", "--size: '1x1x1x1'"},
+      {"view", "EFFECT"},
+      {"view " + effect + " --channel 11=x.png", "--channel takes N=PICTURE with N in 1..10, not '11=x.png'"},
+      {"view " + effect + " --channel 1", "--channel takes N=PICTURE"},
   };
   for (const Case& c : cases) {
     const ToolRun run = RunTool(dir, c.args);
@@ -180,8 +183,8 @@ TEST(MirqCommand, VersionAndHelpGoToStdout) {
 TEST(MirqCommand, ReadmeShowsTheUsageLinesOfHelp) {
   TempDir dir;
   const std::string readme = Slurp(std::filesystem::path(MIRQ_SOURCE_DIR) / "README.md");
-  for (const char* command : {"", "render", "dump", "preview", "make-object", "library", "add-folder", "rename",
-                              "delete", "copy", "import-picture", "gallery", "make-library", "session"}) {
+  for (const char* command : {"", "render", "dump", "preview", "make-object", "import", "library", "add-folder", "rename",
+                              "delete", "copy", "import-picture", "gallery", "make-library", "session", "view"}) {
     const ToolRun help = RunTool(dir, std::string(command) + " --help");
     const size_t start = help.out.find("Usage: ");
     ASSERT_NE(start, std::string::npos) << command;

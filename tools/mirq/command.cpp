@@ -14,6 +14,8 @@ const std::vector<Command>& Commands() {
       {"preview", "write the preview picture stored in a library file", "FILE -o OUT", DeclarePreview},
       {"make-object", "write an object file of a built-in shape",
        "plane|box|sphere [--grid WxH] [--size X[xY[xZ]]] [--texture PICTURE] -o OUT.ZRO", DeclareMakeObject},
+      {"import", "write an object file of the first mesh of a model (FBX, glTF, OBJ, ...)",
+       "MODEL [--folder FOLDER] [--name NAME]", DeclareImport},
       {"library", "list the files of a library folder by category", "[DIR] [--json]", DeclareLibrary},
       {"add-folder", "make a new user folder in a library folder", "PARENT", DeclareAddFolder},
       {"rename", "rename a library file (keeping its extension) or folder", "PATH NEW-NAME", DeclareRename},
@@ -24,6 +26,8 @@ const std::vector<Command>& Commands() {
        DeclareGallery},
       {"make-library", "write the default library into a folder", "DIR", DeclareMakeLibrary},
       {"session", "create an effect through the API and print what the engine holds", "", DeclareSession},
+      {"view", "show an effect in a window: play it, look round it, pick and save",
+       "EFFECT.MIRQ [--channel N=PICTURE]...", DeclareView},
   };
   return commands;
 }

@@ -42,6 +42,7 @@ CommandRun DeclareSession(CLI::App& command);
 CommandRun DeclareDump(CLI::App& command);
 CommandRun DeclareLibrary(CLI::App& command);
 CommandRun DeclareMakeObject(CLI::App& command);
+CommandRun DeclareImport(CLI::App& command);
 CommandRun DeclareRender(CLI::App& command);
 CommandRun DeclareMakeLibrary(CLI::App& command);
 CommandRun DeclareAddFolder(CLI::App& command);
@@ -50,6 +51,7 @@ CommandRun DeclareDelete(CLI::App& command);
 CommandRun DeclareCopy(CLI::App& command);
 CommandRun DeclareImportPicture(CLI::App& command);
 CommandRun DeclareGallery(CLI::App& command);
+CommandRun DeclareView(CLI::App& command);
 
 // A command line the parser accepted that still makes no sense (options that do not fit
 // together): reported like a parse error, with the usage, exit status 2.

@@ -1,0 +1,372 @@
+// Models made in code, written by Assimp's exporters and imported through the engine's API
+// into a library folder, then read back as any effect would use them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+
+#include "gfx/image_codec.h"
+#include "support/test_models.h"
+#include "mirq/mirq.h"
+#include "scene/object_core.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mirq::test::ExportModel;
+using testing::ElementsAre;
+
+constexpr unsigned kWidth = 80, kHeight = 60;
+
+struct Format {
+  const char* exporter;
+  const char* extension;
+};
+constexpr Format kGltf{"gltf2", ".gltf"}, kObj{"obj", ".obj"}, kFbx{"fbxa", ".fbx"}, kCollada{"collada", ".dae"};
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// Every file under folder, relative to it.
+std::set<std::string> FilesUnder(const fs::path& folder) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), folder).generic_string());
+  return files;
+}
+
+// Where a skinned vertex goes in a frame: the weighted sum of where its bones put it.
+D3DXVECTOR3 Skin(const SkinVertex& v, const std::vector<BoneKey>& bones) {
+  D3DXVECTOR3 sum;
+  for (int k = 0; k < static_cast<int>(v.weightCount); ++k) {
+    const D3DXMATRIX& m = bones.at(static_cast<size_t>(v.boneIndices[k])).matrix;
+    sum += D3DXVECTOR3(v.x * m._11 + v.y * m._21 + v.z * m._31 + m._41, v.x * m._12 + v.y * m._22 + v.z * m._32 + m._42,
+                       v.x * m._13 + v.y * m._23 + v.z * m._33 + m._43) *
+           v.boneWeights[k];
+  }
+  return sum;
+}
+
+bool Near(const D3DXVECTOR3& a, const D3DXVECTOR3& b) {
+  return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.z - b.z) < 1e-3f;
+}
+
+class ModelImport : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine->SetPixel(kWidth, kHeight);
+    ASSERT_EQ(engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH), S_OK);
+    fs::create_directories(library.path() / "object");
+  }
+  void TearDown() override {
+    engine->DeleteMirq();
+    engine->SetPixel(640, 480);
+  }
+
+  fs::path Export(const aiScene& scene, const Format& format, const std::string& stem = "model") {
+    const fs::path file = models.path() / (stem + format.extension);
+    EXPECT_EQ(ExportModel(scene, format.exporter, file), "");
+    return file;
+  }
+  long Import(const fs::path& model) { return engine->LoadFBX(model.wstring().c_str(), L"object"); }
+  fs::path Written(const std::string& stem = "model") const { return library.path() / "object" / (stem + ".ZRO"); }
+
+  // The object an effect makes of the imported file.
+  CObjectCore* Load(const std::string& stem = "model") {
+    EXPECT_EQ(engine->NewProject(), S_OK);
+    std::wstring path = L"object\\" + std::wstring(stem.begin(), stem.end()) + L".ZRO";
+    CObjectInf* object = engine->GetEffect()->CreateObject(path.data(), nullptr);
+    return object ? object->core() : nullptr;
+  }
+  const CMeshData* ImportAndLoad(const aiScene& scene, const Format& format) {
+    EXPECT_EQ(Import(Export(scene, format)), S_OK) << format.exporter;
+    CObjectCore* object = Load();
+    return object ? object->mesh() : nullptr;
+  }
+
+  mirq::test::TempDir library;
+  mirq::test::TempDir models;
+  mirq::test::ApplicationFolderScope scope{library.wide()};
+  CMirqInf* engine = getMirq();
+};
+
+TEST_F(ModelImport, SkinnedChainKeeps101FramesOfItsAnimationWithBindPosesFolded) {
+  const auto scene = mirq::test::SkinnedChain();
+  for (const Format& format : {kGltf, kFbx, kCollada}) {
+    SCOPED_TRACE(format.exporter);
+    const CMeshData* mesh = ImportAndLoad(*scene, format);
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->skinned, 1);
+    ASSERT_EQ(mesh->boneFrames.size(), 101u);
+    for (const std::vector<BoneKey>& frame : mesh->boneFrames) {
+      ASSERT_EQ(frame.size(), 2u);
+      EXPECT_EQ(frame[0].bone, -1);  // keys count from -1, bone numbers from 0
+      EXPECT_EQ(frame[1].bone, 0);
+    }
+    ASSERT_EQ(mesh->parts.size(), 1u);
+    const std::vector<SkinVertex>& vertices = mesh->parts[0].skinned;
+    ASSERT_EQ(vertices.size(), 12u);  // two quads, two triangles each
+    for (const SkinVertex& v : vertices) {
+      ASSERT_GE(v.weightCount, 1);
+      ASSERT_LE(v.weightCount, 4);
+      float total = 0;
+      for (int k = 0; k < static_cast<int>(v.weightCount); ++k) total += v.boneWeights[k];
+      EXPECT_NEAR(total, 1, 1e-4);
+      const D3DXVECTOR3 bind(v.x, v.y, v.z);
+      // The model's ground plane is the engine's x-y plane.
+      EXPECT_NEAR(v.z, 0, 1e-5);
+      // The first frame is the bind pose; in the last the upper joint has turned a quarter:
+      // the top row swings to x = 1, the bottom row stays.
+      EXPECT_TRUE(Near(Skin(v, mesh->boneFrames[0]), bind)) << v.x << " " << v.y;
+      const D3DXVECTOR3 last = Skin(v, mesh->boneFrames[100]);
+      if (v.y < 0.5f) {
+        EXPECT_TRUE(Near(last, bind)) << v.x;
+      } else if (v.y > 1.5f) {
+        EXPECT_TRUE(Near(last, D3DXVECTOR3(1, 1 - v.x, 0))) << v.x << " -> " << last.x << " " << last.y;
+      }
+      // Half way, half the turn.
+      const float r = std::sqrt(0.5f);
+      if (v.y > 1.5f && v.x > 0) {
+        EXPECT_TRUE(Near(Skin(v, mesh->boneFrames[50]), D3DXVECTOR3(1.5f * r, 1 + 0.5f * r, 0)));
+      }
+    }
+  }
+}
+
+TEST_F(ModelImport, ASkinnedModelWithoutAnimationKeepsItsPose) {
+  auto scene = mirq::test::SkinnedChain();
+  delete scene->mAnimations[0];
+  delete[] scene->mAnimations;
+  scene->mAnimations = nullptr;
+  scene->mNumAnimations = 0;
+  const CMeshData* mesh = ImportAndLoad(*scene, kGltf);
+  ASSERT_NE(mesh, nullptr);
+  // Frames of the pose the model stores, so that drawing it shows the bind pose.
+  ASSERT_EQ(mesh->boneFrames.size(), 101u);
+  for (const SkinVertex& v : mesh->parts.at(0).skinned)
+    EXPECT_TRUE(Near(Skin(v, mesh->boneFrames[100]), D3DXVECTOR3(v.x, v.y, v.z))) << v.x << " " << v.y;
+}
+
+TEST_F(ModelImport, AFifthInfluenceIsDroppedAndTheFirstFourKept) {
+  const CMeshData* mesh = ImportAndLoad(*mirq::test::FiveInfluences(), kFbx);
+  ASSERT_NE(mesh, nullptr);
+  ASSERT_EQ(mesh->boneFrames.size(), 101u);
+  EXPECT_EQ(mesh->boneFrames[0].size(), 5u);
+  int corners = 0;
+  for (const SkinVertex& v : mesh->parts.at(0).skinned) {
+    if (v.x > -0.4f || v.y > 0.1f) continue;  // the first corner
+    ++corners;
+    ASSERT_EQ(v.weightCount, 4);
+    EXPECT_THAT(v.boneIndices, ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(v.boneWeights, ElementsAre(testing::FloatNear(0.1f, 1e-6f), testing::FloatNear(0.2f, 1e-6f),
+                                           testing::FloatNear(0.3f, 1e-6f), testing::FloatNear(0.15f, 1e-6f)));
+  }
+  EXPECT_GT(corners, 0);
+}
+
+TEST_F(ModelImport, QuadsBecomeTrianglesThatFaceTheViewer) {
+  const auto scene = mirq::test::QuadGrid(3, 2);
+  for (const Format& format : {kObj, kFbx, kGltf}) {
+    SCOPED_TRACE(format.exporter);
+    const CMeshData* mesh = ImportAndLoad(*scene, format);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->skinned, 0);
+    EXPECT_TRUE(mesh->boneFrames.empty());
+    ASSERT_EQ(mesh->parts.size(), 1u);
+    const std::vector<MeshVertex>& v = mesh->parts[0].plain;
+    ASSERT_EQ(v.size(), 3u * 2u * 6u);
+    for (size_t t = 0; t < v.size(); t += 3) {
+      // Clockwise as a viewer on -z sees them, the engine's front faces, and facing that viewer.
+      const float area = (v[t + 1].x - v[t].x) * (v[t + 2].y - v[t].y) - (v[t + 1].y - v[t].y) * (v[t + 2].x - v[t].x);
+      EXPECT_LT(area, 0) << t;
+      EXPECT_NEAR(v[t].nz, -1, 1e-5);
+    }
+  }
+}
+
+TEST_F(ModelImport, EachMaterialOfTheMeshGetsAPartWithItsColours) {
+  struct Case {
+    Format format;
+    float bluePower;  // glTF's materials have no Phong highlight
+  };
+  const auto scene = mirq::test::TwoMaterials();
+  for (const Case& c : {Case{kObj, 20}, Case{kGltf, 0}}) {
+    SCOPED_TRACE(c.format.exporter);
+    const CMeshData* mesh = ImportAndLoad(*scene, c.format);
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->parts.size(), 2u);
+    EXPECT_STREQ(mesh->materials[0].name, L"Red");
+    EXPECT_STREQ(mesh->materials[1].name, L"Blue");
+    for (const MeshPart& part : mesh->parts) EXPECT_EQ(part.plain.size(), 6u);
+    const D3DMATERIAL9& red = mesh->materials[0].material;
+    const D3DMATERIAL9& blue = mesh->materials[1].material;
+    EXPECT_EQ(red.Diffuse.r, 1);
+    EXPECT_EQ(red.Diffuse.b, 0);
+    EXPECT_EQ(red.Specular.r, 0);
+    EXPECT_EQ(red.Power, 0);
+    EXPECT_EQ(blue.Diffuse.r, 0);
+    EXPECT_EQ(blue.Diffuse.b, 1);
+    EXPECT_EQ(blue.Power, c.bluePower);
+    if (c.bluePower > 0) {
+      EXPECT_FLOAT_EQ(blue.Specular.g, 0.5f);
+    }
+  }
+}
+
+TEST_F(ModelImport, AByPolygonMaterialListMustFitThePolygons) {
+  const fs::path model = Export(*mirq::test::QuadGrid(2, 1), kFbx);
+  const std::string exported = ReadText(model);
+  const std::regex layer(
+      R"(MappingInformationType: "AllSame"(\s*ReferenceInformationType: "IndexToDirect"\s*Materials: )\*1 \{\s*a: 0\s*\})");
+  ASSERT_TRUE(std::regex_search(exported, layer));
+  struct Case {
+    const char* list;
+    bool written;
+  };
+  for (const Case& c : {Case{"*3 { a: 0,0,0 }", false}, Case{"*1 { a: 0 }", false}, Case{"*2 { a: 0,0 }", true}}) {
+    SCOPED_TRACE(c.list);
+    WriteText(model, std::regex_replace(exported, layer, std::string("MappingInformationType: \"ByPolygon\"$1") + c.list));
+    EXPECT_EQ(Import(model), S_OK);
+    EXPECT_EQ(fs::exists(Written()), c.written);
+    fs::remove(Written());
+    EXPECT_TRUE(FilesUnder(library.path()).empty());
+  }
+}
+
+TEST_F(ModelImport, WhatCannotBeReadFailsAndLeavesNoFile) {
+  const fs::path garbage = models.path() / "model.fbx";
+  WriteText(garbage, "Kaydara FBX Binary  \0\x1a\0 cut short");
+  const fs::path lines = models.path() / "lines.obj";
+  WriteText(lines, "v 0 0 0\nv 1 0 0\nl 1 2\n");
+  EXPECT_EQ(Import(models.path() / "missing.fbx"), E_FAIL);
+  EXPECT_EQ(Import(garbage), E_FAIL);
+  EXPECT_EQ(engine->LoadFBX(nullptr, L"object"), E_FAIL);
+  // A model without a surface has nothing to write.
+  const long lineResult = Import(lines);
+  EXPECT_TRUE(lineResult == S_OK || lineResult == E_FAIL);
+  EXPECT_TRUE(FilesUnder(library.path()).empty());
+}
+
+TEST_F(ModelImport, PicturesAreCopiedByNameIntoThePictureFolderOnce) {
+  struct Case {
+    std::string named;   // as the model names its picture
+    std::string placed;  // where the picture really is, under the model's folder
+  };
+  const Case cases[] = {
+      {"C:\\Users\\author\\maps\\wood.png", "textures/wood.png"},  // another machine's path
+      {"../../stone.png", "stone.png"},                              // pointing out of the folder
+      {"/home/author/brick.png", "brick.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    const fs::path picture = models.path() / c.placed;
+    fs::create_directories(picture.parent_path());
+    const std::vector<uint8_t> png = mirq::test::SolidPng(0, 200, 0);
+    models.write(c.placed, png);
+    const fs::path model = Export(*mirq::test::TexturedQuad(c.named), kObj);
+    const std::set<std::string> modelFiles = FilesUnder(models.path());
+    const std::string name = fs::path(c.placed).filename().string();
+    {
+      mirq::test::MessageRecorder messages;
+      ASSERT_EQ(Import(model), S_OK);
+      EXPECT_THAT(messages.messages(), ElementsAre(L"Mesh|Could not find texture file"));
+    }
+    EXPECT_EQ(ReadText(library.path() / "images" / name), std::string(png.begin(), png.end()));
+    EXPECT_EQ(FilesUnder(library.path()), (std::set<std::string>{"images/" + name, "object/model.ZRO"}));
+    EXPECT_EQ(FilesUnder(models.path()), modelFiles);
+    {
+      mirq::test::MessageRecorder messages;
+      ASSERT_EQ(Import(model), S_OK);
+      EXPECT_TRUE(messages.messages().empty());
+    }
+    const CObjectCore* object = Load();
+    ASSERT_NE(object, nullptr);
+    const std::wstring expected = L"images\\" + fs::path(name).wstring();
+    EXPECT_EQ(std::wstring(object->mesh()->materials.at(0).texturePath), expected);
+    fs::remove_all(library.path() / "images");
+    fs::remove_all(library.path() / "object");
+    fs::create_directories(library.path() / "object");
+  }
+}
+
+TEST_F(ModelImport, EmbeddedPicturesAreWrittenIntoThePictureFolder) {
+  const std::vector<uint8_t> png = mirq::test::SolidPng(200, 0, 0);
+  const Format glb{"glb2", ".glb"};
+  const CMeshData* mesh = ImportAndLoad(*mirq::test::TexturedQuad("skin.png", png), glb);
+  ASSERT_NE(mesh, nullptr);
+  const std::wstring path = mesh->materials.at(0).texturePath;
+  ASSERT_EQ(path.rfind(L"images\\", 0), 0u) << std::string(path.begin(), path.end());
+  std::string error;
+  const auto picture = mirq::gfx::DecodeImageFile(library.path() / "images" / fs::path(path.substr(7)), &error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(picture->pixel(1, 1)[0], 200);
+  EXPECT_NE(mesh->materials[0].texture, nullptr);
+}
+
+TEST_F(ModelImport, TheImportedObjectRendersAndItsBonesMoveIt) {
+  ASSERT_EQ(Import(Export(*mirq::test::SkinnedChain(), kGltf)), S_OK);
+  CObjectCore* object = Load();
+  ASSERT_NE(object, nullptr);
+  object->inf()->SetMove({0, -1, 4}, 0);
+  object->inf()->SetAnimControl(0);  // skeletal time follows the effect
+  engine->GetEffect()->SetLightState(0);
+  // A plain colour, as the part has no picture to show.
+  object->inf()->SetMaterialType(0, MATERIAL_COLOR, {1, 0.5f, 0.25f, 1}, nullptr, 0);
+  auto frame = [&](int progress) {
+    std::vector<uint8_t> rgba(kWidth * kHeight * 4);
+    EXPECT_EQ(engine->Render(0, progress, 0), S_OK);
+    EXPECT_EQ(engine->ReadFrame(rgba.data(), kWidth * 4), S_OK);
+    return rgba;
+  };
+  auto row = [&](const std::vector<uint8_t>& rgba, unsigned y) {
+    return std::vector<uint8_t>(rgba.begin() + y * kWidth * 4, rgba.begin() + (y + 1) * kWidth * 4);
+  };
+  auto drawn = [&](const std::vector<uint8_t>& pixels) {
+    for (size_t i = 0; i < pixels.size(); i += 4)
+      if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 0) return true;
+    return false;
+  };
+  const std::vector<uint8_t> start = frame(0), half = frame(50);
+  // The rows the strip covers at the start; its joint is half way up.
+  std::vector<unsigned> covered;
+  for (unsigned y = 0; y < kHeight; ++y)
+    if (drawn(row(start, y))) covered.push_back(y);
+  ASSERT_GE(covered.size(), 10u);
+  const unsigned joint = (covered.front() + covered.back()) / 2;
+  // Below the joint nothing moves; above it the upper bone has turned.
+  bool upperMoved = false;
+  for (unsigned y : covered) {
+    if (y > joint + 1) {
+      EXPECT_EQ(row(start, y), row(half, y)) << y;
+    }
+    if (y + 1 < joint && row(start, y) != row(half, y)) upperMoved = true;
+  }
+  EXPECT_TRUE(upperMoved);
+}
+
+TEST_F(ModelImport, ThePreviewShowsTheModel) {
+  const fs::path model = Export(*mirq::test::TexturedQuad("green.png"), kObj);
+  models.write("green.png", mirq::test::SolidPng(0, 200, 0));
+  ASSERT_EQ(Import(model), S_OK);
+  void* bytes = nullptr;
+  int length = 0;
+  ASSERT_EQ(engine->LoadPicture(L"object\\model.ZRO", &bytes, length), S_OK);
+  std::unique_ptr<uint8_t[]> owned(static_cast<uint8_t*>(bytes));
+  std::string error;
+  const auto preview = mirq::gfx::DecodeImage(owned.get(), static_cast<size_t>(length), &error);
+  ASSERT_TRUE(preview) << error;
+  const uint8_t* middle = preview->pixel(preview->width / 2, preview->height / 2);
+  EXPECT_GT(middle[1], 150);
+  EXPECT_LT(middle[0] + middle[2], 40);
+}
+
+}  // namespace

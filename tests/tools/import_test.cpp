@@ -1,0 +1,103 @@
+// mirq import on models the test writes with Assimp's exporters, shown by dump and drawn by
+// render in an effect that uses them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "gfx/image_codec.h"
+#include "mirq/mirq.h"
+#include "support/test_models.h"
+#include "tool_run.h"
+
+namespace mirq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An effect of one object, lights off, saved into the library for the tool to render.
+void SaveEffectShowing(const fs::path& library, const std::wstring& object, const std::wstring& effect) {
+  ApplicationFolderScope scope(library.wstring() + L"/");
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(32, 24);
+  ASSERT_EQ(engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH), S_OK);
+  std::wstring path = object;
+  CObjectInf* shown = engine->GetEffect()->CreateObject(path.data(), nullptr);
+  ASSERT_NE(shown, nullptr);
+  shown->SetMove({0, -0.5f, 3}, 0);
+  shown->SetMaterialType(0, MATERIAL_COLOR, {1, 0.5f, 0.25f, 1}, nullptr, 0);
+  engine->GetEffect()->SetLightState(0);
+  EXPECT_EQ(engine->SaveEffect(effect.c_str(), 0), S_OK);
+  engine->DeleteMirq();
+  engine->SetPixel(640, 480);
+}
+
+TEST(MirqImport, ModelsBecomeObjectsThatDumpShowsAndRenderDraws) {
+  TempDir dir;
+  const fs::path library = dir.path() / "lib";
+  fs::create_directories(library / "object" / "Imported");
+  fs::create_directories(library / "effect");
+  dir.write("models/green.png", SolidPng(0, 200, 0));
+  ASSERT_EQ(ExportModel(*TexturedQuad("C:\\maps\\green.png"), "obj", dir.path() / "models" / "card.obj"), "");
+  ASSERT_EQ(ExportModel(*SkinnedChain(), "gltf2", dir.path() / "models" / "chain.gltf"), "");
+  ASSERT_EQ(ExportModel(*SkinnedChain(), "fbxa", dir.path() / "models" / "chain.fbx"), "");
+  struct Case {
+    const char* model;
+    const char* name;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"card.obj", "Card", "1 part, 6 vertices, 0 bones, 0 frames, texture images\\green.png"},
+      {"chain.gltf", "ChainGltf", "1 part, 12 vertices, 2 bones, 101 frames, no textures"},
+      {"chain.fbx", "ChainFbx", "1 part, 12 vertices, 2 bones, 101 frames, no textures"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    const fs::path written = library / "object" / "Imported" / (std::string(c.name) + ".ZRO");
+    const ToolRun imported = RunTool(dir, "--library " + Quoted(library) + " import " + Quoted(dir.path() / "models" / c.model) +
+                                              " --folder 'object\\Imported' --name " + c.name);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, written.string() + ": " + c.said + "\n");
+    // Only the object file is left in the library's folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(library / "object" / "Imported"), fs::directory_iterator()),
+              &c - cases + 1);
+
+    const ToolRun dumped = RunTool(dir, "dump " + Quoted(written));
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    EXPECT_NE(dumped.out.find("file_type: 2 (FILE_OBJECT)"), std::string::npos);
+    EXPECT_NE(dumped.out.find("preview_format: \"PNG\""), std::string::npos);
+
+    const std::wstring name(c.name, c.name + std::strlen(c.name));
+    const std::wstring effect = L"effect\\" + name + L".MIRQ";
+    SaveEffectShowing(library, L"object\\Imported\\" + name + L".ZRO", effect);
+    const fs::path frame = dir.path() / (std::string(c.name) + ".png");
+    const ToolRun rendered = RunTool(dir, "--library " + Quoted(library) + " render 'effect\\" + c.name +
+                                              ".MIRQ' --size 32x24 -o " + Quoted(frame));
+    ASSERT_EQ(rendered.status, 0) << rendered.err;
+    std::string error;
+    const auto picture = gfx::DecodeImageFile(frame, &error);
+    ASSERT_TRUE(picture) << error;
+    int drawn = 0;
+    for (size_t i = 0; i < picture->rgba.size(); i += 4) drawn += picture->rgba[i] > 200;
+    EXPECT_GT(drawn, 10);
+  }
+}
+
+TEST(MirqImport, AFileThatIsNoModelFailsWithItsName) {
+  TempDir dir;
+  fs::create_directories(dir.path() / "lib" / "object");
+  dir.write("broken.fbx", {'n', 'o', ' ', 'm', 'o', 'd', 'e', 'l'});
+  const std::string library = "--library " + Quoted(dir.path() / "lib");
+  const ToolRun broken = RunTool(dir, library + " import " + Quoted(dir.path() / "broken.fbx"));
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.err, "mirq: cannot read " + (dir.path() / "broken.fbx").string() + " as a model\n");
+  const ToolRun missing = RunTool(dir, library + " import " + Quoted(dir.path() / "missing.obj"));
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "mirq: cannot read " + (dir.path() / "missing.obj").string() + ": no such file\n");
+  const ToolRun noFolder = RunTool(dir, library + " import " + Quoted(dir.path() / "broken.fbx") + " --folder nowhere");
+  EXPECT_EQ(noFolder.err, "mirq: no folder nowhere in the library\n");
+  EXPECT_EQ(std::distance(fs::recursive_directory_iterator(dir.path() / "lib"), fs::recursive_directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace mirq::test

@@ -1,0 +1,164 @@
+#include "viewer_session.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/x_server.h"
+
+extern char** environ;
+
+namespace mirq::test {
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(10);
+constexpr auto kLook = std::chrono::milliseconds(50);
+
+std::string NameOf(Display* display, Window window) {
+  char* name = nullptr;
+  if (!XFetchName(display, window, &name) || !name) return {};
+  std::string text = name;
+  XFree(name);
+  return text;
+}
+
+bool Viewable(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+std::vector<Window> Children(Display* display, Window window) {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  std::vector<Window> list;
+  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return list;
+  list.assign(children, children + count);
+  if (children) XFree(children);
+  return list;
+}
+
+}  // namespace
+
+std::unique_ptr<ViewerSession> ViewerSession::Start(const std::vector<std::string>& args, std::string& why,
+                                                    bool& skipped) {
+  auto server = XServer::Start(XServer::Use::kXvfb, "1280x800x24");
+  skipped = !server;
+  if (!server) {
+    why = "no Xvfb to run the viewer on";
+    return nullptr;
+  }
+  std::vector<char*> argv{const_cast<char*>(MIRQ_TOOL)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, MIRQ_TOOL, nullptr, nullptr, argv.data(), environ) != 0) {
+    why = "cannot start the tool";
+    return nullptr;
+  }
+  std::unique_ptr<ViewerSession> session(new ViewerSession(std::move(server), pid));
+  // Loading an effect and compiling its programs takes a while on a busy machine.
+  const auto deadline = std::chrono::steady_clock::now() + 3 * kPatience;
+  while (!session->FindWindows()) {
+    if (std::chrono::steady_clock::now() > deadline || waitpid(pid, nullptr, WNOHANG) == pid) {
+      session->pid_ = 0;
+      why = "the viewer's window did not come up";
+      return nullptr;
+    }
+    std::this_thread::sleep_for(kLook);
+  }
+  return session;
+}
+
+ViewerSession::ViewerSession(std::unique_ptr<XServer> server, int pid) : server_(std::move(server)), pid_(pid) {}
+
+ViewerSession::~ViewerSession() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+bool ViewerSession::FindWindows() {
+  Display* display = server_->display();
+  for (Window top : Children(display, DefaultRootWindow(display))) {
+    if (NameOf(display, top).rfind("mirq view", 0) != 0 || !Viewable(display, top)) continue;
+    for (Window child : Children(display, top)) {
+      if (!Viewable(display, child)) continue;
+      window_ = top;
+      viewport_ = child;
+      return true;
+    }
+  }
+  return false;
+}
+
+Screenshot ViewerSession::Viewport() const {
+  Display* display = server_->display();
+  XWindowAttributes attributes{};
+  Screenshot shot;
+  if (!XGetWindowAttributes(display, viewport_, &attributes)) return shot;
+  XImage* image = XGetImage(display, viewport_, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!image) return shot;
+  shot.width = attributes.width, shot.height = attributes.height;
+  shot.rgb.resize(static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height));
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x)
+      shot.rgb[static_cast<size_t>(y * shot.width + x)] = static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF;
+  XDestroyImage(image);
+  return shot;
+}
+
+std::string ViewerSession::Title() const { return NameOf(server_->display(), window_); }
+
+void ViewerSession::Click(double fx, double fy) const {
+  Display* display = server_->display();
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, viewport_, &attributes);
+  int rootX = 0, rootY = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, viewport_, DefaultRootWindow(display), static_cast<int>(fx * attributes.width),
+                        static_cast<int>(fy * attributes.height), &rootX, &rootY, &child);
+  XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+}
+
+void ViewerSession::Key(const char* name) const {
+  Display* display = server_->display();
+  const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name));
+  XSetInputFocus(display, window_, RevertToParent, CurrentTime);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XSync(display, False);
+}
+
+Screenshot ViewerSession::WaitFor(const std::function<bool(const Screenshot&)>& condition) const {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  Screenshot shot = Viewport();
+  while (!condition(shot) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(kLook);
+    shot = Viewport();
+  }
+  return shot;
+}
+
+bool ViewerSession::WaitForTitle(const std::string& ending) const {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  for (;;) {
+    const std::string title = Title();
+    if (title.size() >= ending.size() && title.compare(title.size() - ending.size(), ending.size(), ending) == 0)
+      return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(kLook);
+  }
+}
+
+}  // namespace mirq::test

@@ -1,0 +1,52 @@
+// A running `mirq view` on an Xvfb of its own, driven as a user drives it: pointer and keys
+// through the X test extension, pictures read back from the server. Kept apart because Xlib's
+// macros clash with GoogleTest.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mirq::test {
+
+class XServer;
+
+struct Screenshot {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;  // 0xRRGGBB, top row first
+  uint32_t At(int x, int y) const { return rgb[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+};
+
+class ViewerSession {
+ public:
+  // Null, with why, when no Xvfb can be started (skipped) or the window does not come up.
+  static std::unique_ptr<ViewerSession> Start(const std::vector<std::string>& args, std::string& why,
+                                              bool& skipped);
+  ~ViewerSession();
+  ViewerSession(const ViewerSession&) = delete;
+  ViewerSession& operator=(const ViewerSession&) = delete;
+
+  // What the viewport (the window the engine draws into) shows.
+  Screenshot Viewport() const;
+  std::string Title() const;
+  // A left click at fractions of the viewport.
+  void Click(double fx, double fy) const;
+  // A press and release of a key named as X names key symbols ("Right", "Escape", "2").
+  void Key(const char* name) const;
+
+  // The viewport once it satisfies condition, or after about ten seconds of looking; drawing
+  // runs in the viewer's own time.
+  Screenshot WaitFor(const std::function<bool(const Screenshot&)>& condition) const;
+  bool WaitForTitle(const std::string& ending) const;
+
+ private:
+  ViewerSession(std::unique_ptr<XServer> server, int pid);
+  bool FindWindows();
+  std::unique_ptr<XServer> server_;
+  int pid_;
+  unsigned long window_ = 0, viewport_ = 0;
+};
+
+}  // namespace mirq::test

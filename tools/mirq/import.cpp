@@ -1,0 +1,118 @@
+// Models to object files: the first mesh of any model the engine's importer reads.
+#include <mirq/mirq.h>
+
+#include <CLI/CLI.hpp>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <set>
+
+#include "command.h"
+#include "engine_messages.h"
+#include "files/file_dump.h"
+#include "library_folder.h"
+
+namespace mirq_tool {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  std::string model, folder = "object", name;
+};
+
+// What an object file holds, for the line the command prints.
+struct Summary {
+  int64_t parts = 0, vertices = 0, bones = 0, frames = 0;
+  std::set<std::string> textures;
+};
+
+Summary Summarise(const fs::path& file) {
+  Node document;
+  DumpFile(file, document);
+  Summary summary;
+  const Node* body = document.find("body");
+  const Node* records = body ? body->find("records") : nullptr;
+  for (const Node& record : records ? records->children : std::list<Node>{}) {
+    const Node* parts = record.find("parts");
+    if (!parts) continue;
+    for (const Node& part : parts->children) {
+      ++summary.parts;
+      if (const Node* count = part.find("vertex_count")) summary.vertices += count->integer;
+      if (const Node* bones = part.find("bone_count")) summary.bones = std::max(summary.bones, bones->integer);
+      if (const Node* frames = part.find("frame_count")) summary.frames += frames->integer;
+      if (const Node* texture = part.find("texture_file"); texture && !texture->text.empty())
+        summary.textures.insert(texture->text);
+    }
+  }
+  return summary;
+}
+
+std::string Describe(const Summary& s) {
+  std::string text = std::to_string(s.parts) + (s.parts == 1 ? " part, " : " parts, ") + std::to_string(s.vertices) +
+                     " vertices, " + std::to_string(s.bones) + " bones, " + std::to_string(s.frames) + " frames, ";
+  if (s.textures.empty()) return text + "no textures";
+  text += s.textures.size() == 1 ? "texture " : "textures ";
+  for (auto it = s.textures.begin(); it != s.textures.end(); ++it) text += (it == s.textures.begin() ? "" : ", ") + *it;
+  return text;
+}
+
+// A name for the object file: one path component, without the extension it gets anyway.
+std::string ObjectName(const Options& o) {
+  std::string name = o.name.empty() ? fs::path(o.model).stem().string() : o.name;
+  if (name.size() > 4 && (name.ends_with(".ZRO") || name.ends_with(".zro"))) name.resize(name.size() - 4);
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+    throw UsageError("--name: '" + o.name + "' is no file name");
+  return name;
+}
+
+int Import(const Options& o, const CommonOptions& common) {
+  const std::string name = ObjectName(o);
+  std::error_code error;
+  if (!fs::is_regular_file(o.model, error)) return Fail("cannot read " + o.model + ": no such file");
+  std::string folder = o.folder;
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  const fs::path target = LibraryFolder(common.library) / folder;
+  if (!fs::is_directory(target, error)) return Fail("no folder " + o.folder + " in the library");
+  // The engine names its file after the model: it writes into a folder of its own, and the
+  // file moves to its name only when complete.
+  const std::string staging = ".mirq-import-" + std::to_string(::getpid());
+  fs::create_directory(target / staging, error);
+  if (error) return Fail("cannot write into " + target.string() + ": " + error.message());
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(64, 64);
+  engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH);  // without a device the file has no preview
+  const long result = engine->LoadFBX(Widen(fs::absolute(o.model, error).string()).c_str(),
+                                      Widen(folder + "/" + staging).c_str());
+  const fs::path written = target / staging / (fs::path(o.model).stem().string() + ".ZRO");
+  const fs::path destination = target / (name + ".ZRO");
+  if (result == S_OK && fs::is_regular_file(written, error)) fs::rename(written, destination, error);
+  fs::remove_all(target / staging, error);
+  if (result != S_OK) {
+    const std::string said = common.messages->TakeJoined();
+    return Fail("cannot read " + o.model + " as a model" + (said.empty() ? "" : " (" + said + ")"));
+  }
+  if (!fs::is_regular_file(destination, error)) return Fail(o.model + " holds no mesh that can be imported");
+  std::printf("%s: %s\n", destination.string().c_str(), Describe(Summarise(destination)).c_str());
+  return 0;
+}
+
+}  // namespace
+
+CommandRun DeclareImport(CLI::App& command) {
+  auto o = std::make_shared<Options>();
+  command.add_option("MODEL", o->model, "a model file: FBX, glTF, OBJ, COLLADA or any other Assimp reads")
+      ->required()
+      ->type_name("");
+  command.add_option("--folder", o->folder, "the library folder the object file goes into (default: object)")
+      ->type_name("FOLDER");
+  command.add_option("--name", o->name, "the object file's name (default: the model's)")->type_name("NAME");
+  return [o](const CommonOptions& common) { return Import(*o, common); };
+}
+
+}  // namespace mirq_tool

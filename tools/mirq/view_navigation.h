@@ -1,0 +1,28 @@
+// Mouse navigation of the editor views 1..3 through the engine's view cameras. View 0 is the
+// effect's own camera and does not move.
+#pragma once
+
+class CMirqInf;
+
+namespace mirq_tool {
+
+class ViewNavigation {
+ public:
+  // Resets the three view cameras, so the widths kept here are the engine's.
+  explicit ViewNavigation(CMirqInf* engine);
+
+  // A drag of dx, dy pixels over a viewport of width x height: look around (view 1) or move
+  // sideways (pan, any editor view).
+  void Drag(int view, bool pan, double dx, double dy, int width, int height);
+  // Wheel notches, positive away from the user: closer in.
+  void Zoom(int view, double notches);
+  void Reset(int view);
+
+ private:
+  static bool Editor(int view) { return view >= 1 && view <= 3; }
+  CMirqInf* engine_;
+  // The orthographic width of views 2 and 3, which the engine does not report.
+  float orthoWidth_[4] = {0, 0, 10, 10};
+};
+
+}  // namespace mirq_tool
