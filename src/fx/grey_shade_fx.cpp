@@ -8,9 +8,11 @@
 
 namespace {
 
-// Relief reads the neighbouring texel, which wraps round at the picture's edges.
+// Relief reads the neighbouring texel, which wraps round at the picture's edges. The pass draws
+// the picture texel for texel: level 0 only spares a software rasteriser the mip level.
 constexpr mirq::gfx::SamplerDesc kPictureSampler{.filter = mirq::gfx::TextureFilter::Linear,
-                                                 .address = mirq::gfx::TextureAddress::Wrap};
+                                                 .address = mirq::gfx::TextureAddress::Wrap,
+                                                 .levelZeroOnly = true};
 
 }  // namespace
 

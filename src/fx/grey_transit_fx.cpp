@@ -14,8 +14,11 @@ using mirq::TrackAt;
 
 namespace {
 
+// The pass draws the picture texel for texel and a smooth map mostly magnified: level 0 only
+// spares a software rasteriser the mip level of every pixel.
 constexpr mirq::gfx::SamplerDesc kClampedSampler{.filter = mirq::gfx::TextureFilter::Linear,
-                                                 .address = mirq::gfx::TextureAddress::Clamp};
+                                                 .address = mirq::gfx::TextureAddress::Clamp,
+                                                 .levelZeroOnly = true};
 
 std::unique_ptr<mirq::gfx::Texture> Reported(std::unique_ptr<mirq::gfx::Texture> texture) {
   if (!texture) mirq::ShowMessage(L"tex", L"");
