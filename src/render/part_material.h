@@ -20,7 +20,8 @@ bool UpdatePartColours(const FrameContext& frame, CObjectCore& object);
 // for the work targets would resolve it.
 void RunPartFilters(const FrameContext& frame, CObjectCore& object);
 
-// The part's material constants and picture (as its filters left it). The colours must be brought up to date first.
+// The part's material constants and picture (as its filters left it). The colours must be
+// brought up to date first.
 void WritePartMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part,
                        gfx::Program& program, const ObjectUniforms& uniforms);
 
