@@ -1,12 +1,15 @@
 // 1080p frames of two video-material planes (channels 1 and 2) showing 1080p host frames, read
 // back: with both channels fed a new frame before every frame, and with the frames left as
 // they are. The share of the uploads is the difference over the fed frame's time; the uploads
-// alone are timed too. Run also with LP_NUM_THREADS=2 for a two-core machine.
+// alone are timed too, through the engine and by each way a texture can take them. Run also
+// with LP_NUM_THREADS=2 for a two-core machine.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "gfx/streaming_texture.h"
 #include "mirq/mirq.h"
 #include "platform/paths.h"
 
@@ -69,5 +72,21 @@ void BM_UploadOnly(benchmark::State& state) {
       scene.engine->SetChannelFrame(channel, scene.frames[channel - 1].data(), kWidth, kHeight, kWidth * 4);
 }
 BENCHMARK(BM_UploadOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Two frames into two textures of the engine's context, through the unpack buffer (0) or
+// straight (1); the engine takes the second on a software rasteriser.
+void BM_TextureUpload(benchmark::State& state) {
+  LiveScene& scene = Scene();
+  const auto upload = state.range(0) ? mirq::gfx::StreamingUpload::Direct : mirq::gfx::StreamingUpload::UnpackBuffer;
+  std::unique_ptr<mirq::gfx::StreamingTexture> textures[2];
+  for (auto& texture : textures) texture = mirq::gfx::StreamingTexture::Create(kWidth, kHeight, upload, nullptr);
+  if (!textures[0] || !textures[1]) {
+    state.SkipWithError("no streaming texture");
+    return;
+  }
+  for (auto _ : state)
+    for (int i = 0; i < 2; ++i) textures[i]->Upload(scene.frames[i].data(), kWidth * 4);
+}
+BENCHMARK(BM_TextureUpload)->ArgName("direct")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -148,6 +148,25 @@ void PictureSeeds(Seeds& seeds) {
 
 }  // namespace
 
+// Small models written out by hand, each after the byte that chooses its format.
+void ModelSeeds(Seeds& seeds) {
+  const auto seed = [&](const char* name, char format, const std::string& text) {
+    Bytes bytes{static_cast<uint8_t>(format)};
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    seeds.Write("model_import", name, bytes);
+  };
+  seed("triangle.obj", 1, "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nf 1/1 2/2 3/3\n");
+  seed("quad.obj", 1, "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nusemtl red\nf 1 2 3 4\n");
+  // One triangle: three float positions in an embedded buffer.
+  seed("triangle.gltf", 0,
+       R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],)"
+       R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
+       R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3",)"
+       R"("min":[0,0,0],"max":[1,1,0]}],"bufferViews":[{"buffer":0,"byteLength":36}],)"
+       R"("buffers":[{"byteLength":36,"uri":"data:application/octet-stream;base64,)"
+       R"(AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}]})");
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: mirq_fuzz_seeds LIBRARY OUT\n");
@@ -171,6 +190,7 @@ int main(int argc, char** argv) {
   seeds.Copy("default_file_list", seeds.library / "DefaultFileList.xml");
   for (const fs::path& file : seeds.Files("")) seeds.Copy("load_picture", file);
   PictureSeeds(seeds);
+  ModelSeeds(seeds);
   engine.DeleteMirq();
   return seeds.failures == 0 ? 0 : 1;
 }

@@ -38,7 +38,14 @@ class MIRQ_API CMirqInf {
   // (perspective), 2 (side) or 3 (top), into the window, or offscreen for window 0.
   long Render(int view, int progress, MirqWindow window);
   // Copies the last rendered frame: RGBA8, top row first, width x height, rows rowBytes apart.
+  // Opaque (alpha 255) unless output alpha is on; then the colour is premultiplied by alpha.
   long ReadFrame(void* rgba, unsigned rowBytes);
+  // Output alpha (1 on, 0 off, the default; kept across Init): view 0 is cleared to transparent
+  // black and objects blend so that the frame holds premultiplied RGBA, ready to be laid over
+  // any background as colour + background * (1 - alpha); the colour is what the opaque frame
+  // over black shows. Off, frames are opaque. Changing it after Init remakes the back buffer
+  // (the last frame is lost); E_FAIL, changing nothing, when that fails.
+  long SetOutputAlpha(int on);
 
   // Live channels 1..10: what video materials of the channel show. SetChannelFrame replaces the
   // channel's signal picture with a host frame (RGBA8, top row first, rows rowBytes apart, at

@@ -59,6 +59,11 @@ long CMirqInf::ReadFrame(void* rgba, unsigned rowBytes) try {
   return core_->ReadFrame(rgba, rowBytes);
 } MIRQ_API_CATCH(E_FAIL)
 
+long CMirqInf::SetOutputAlpha(int on) try {
+  core_->UseDevice();  // the back buffer is remade
+  return core_->SetOutputAlpha(on != 0);
+} MIRQ_API_CATCH(E_FAIL)
+
 long CMirqInf::SetChannelFrame(int channel, const void* rgba, unsigned width, unsigned height, unsigned rowBytes) try {
   core_->UseDevice();
   return core_->SetChannelFrame(channel, rgba, width, height, rowBytes);

@@ -33,6 +33,8 @@ class CMirqCore final : public mirq::RenderContext {
   long Init(MirqWindow window);
   // Whether Init asks for a 4x multisampled back buffer (where offered); on by default.
   void setMultisample(bool on) { multisample_ = on; }
+  // Whether frames keep alpha (see CMirqInf::SetOutputAlpha); kept across Init.
+  long SetOutputAlpha(bool on);
   // A host may draw with a GL context of its own between calls: every member that draws or
   // holds GL objects makes the engine's context current again first.
   void UseDevice();
@@ -121,6 +123,7 @@ class CMirqCore final : public mirq::RenderContext {
   D3DXMATRIX projection_;
   bool wireframe_ = false;
   bool multisample_ = true;
+  bool outputAlpha_ = false;
   float currentProgress_ = 0;
   int gridHalfCount_ = 10;
   mirq::AnimationCache animations_;  // outlives the effects, whose materials release entries

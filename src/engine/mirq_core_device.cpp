@@ -16,7 +16,7 @@ long CMirqCore::Init(MirqWindow window) {
   std::string error;
   device_ = mirq::gfx::Device::Create(
       {.window = window, .width = static_cast<int>(width_), .height = static_cast<int>(height_),
-       .noMultisample = !multisample_},
+       .noMultisample = !multisample_, .keepAlpha = outputAlpha_},
       &error);
   if (!device_) return E_FAIL;
   if (InitObjects() != S_OK) {
@@ -58,6 +58,16 @@ long CMirqCore::SetPixel(unsigned width, unsigned height) {
   if (width == 640) wireframe_ = true;
   if (width == 1024) wireframe_ = false;
   device_->SetFill(wireframe_ ? mirq::gfx::FillMode::Wireframe : mirq::gfx::FillMode::Solid);
+  return S_OK;
+}
+
+long CMirqCore::SetOutputAlpha(bool on) {
+  std::string error;
+  if (device_ && !device_->SetKeepAlpha(on, &error)) {
+    mirq::ShowMessage(mirq::Utf8ToWide(error).c_str(), L"OpenGL");
+    return E_FAIL;
+  }
+  outputAlpha_ = on;
   return S_OK;
 }
 

@@ -54,9 +54,10 @@ bool Device::Initialise(const DeviceDesc& desc, std::string* error) {
   }
   const std::string renderer = GlString(GL_RENDERER);
   description_ = renderer + ", OpenGL " + GlString(GL_VERSION);
-  samplers_.LimitAnisotropy(desc.anisotropyLimit     ? desc.anisotropyLimit
-                            : IsSoftwareRasteriser(renderer) ? 1
-                                                             : kHardwareAnisotropy);
+  softwareRasteriser_ = IsSoftwareRasteriser(renderer);
+  samplers_.LimitAnisotropy(desc.anisotropyLimit ? desc.anisotropyLimit
+                            : softwareRasteriser_ ? 1
+                                                  : kHardwareAnisotropy);
   // Direct3D's conventions, once for every target: z 0..1, row 0 at the top.
   glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
   // The clip-control origin also flips GL's winding test, so it still sees the picture as
@@ -66,7 +67,8 @@ bool Device::Initialise(const DeviceDesc& desc, std::string* error) {
   vertexArray_ = GlObject::Create(GlObjectKind::VertexArray);
   glBindVertexArray(vertexArray_.name());
   multisample_ = !desc.noMultisample;
-  if (!CreateBackBuffer(desc.width ? desc.width : kDefaultWidth, desc.height ? desc.height : kDefaultHeight, error))
+  if (!CreateBackBuffer(desc.width ? desc.width : kDefaultWidth, desc.height ? desc.height : kDefaultHeight,
+                        desc.keepAlpha, error))
     return false;
   if (!ReportGlErrors("creating the device")) {
     *error = "device: GL errors during set-up";
@@ -75,11 +77,13 @@ bool Device::Initialise(const DeviceDesc& desc, std::string* error) {
   return true;
 }
 
-bool Device::CreateBackBuffer(int width, int height, std::string* error) {
-  // Like a display-format back buffer it keeps no alpha, so frames read back opaque.
+bool Device::CreateBackBuffer(int width, int height, bool keepAlpha, std::string* error) {
+  // Like a display-format back buffer it keeps no alpha unless asked, so frames read back opaque.
   auto buffer = RenderTarget::Create({.width = width, .height = height,
-                                      .samples = multisample_ ? kBackBufferSamples : 0, .noAlpha = true}, error);
+                                      .samples = multisample_ ? kBackBufferSamples : 0, .noAlpha = !keepAlpha},
+                                     error);
   if (!buffer) return false;
+  keepAlpha_ = keepAlpha;
   const bool wasCurrent = target_ == nullptr || target_ == backBuffer_.get();
   backBuffer_ = std::move(buffer);
   if (wasCurrent) {
@@ -99,7 +103,17 @@ bool Device::Resize(int width, int height, std::string* error) {
     return false;
   }
   std::string failure;
-  if (!CreateBackBuffer(width, height, &failure)) {
+  if (!CreateBackBuffer(width, height, keepAlpha_, &failure)) {
+    if (error) *error = std::move(failure);
+    return false;
+  }
+  return true;
+}
+
+bool Device::SetKeepAlpha(bool on, std::string* error) {
+  if (on == keepAlpha_) return true;
+  std::string failure;
+  if (!CreateBackBuffer(width(), height(), on, &failure)) {
     if (error) *error = std::move(failure);
     return false;
   }

@@ -8,8 +8,10 @@
 //  - texture coordinate (0, 0) is the top-left texel.
 // Every frame is drawn into the back buffer, the device's own width x height framebuffer with
 // depth-stencil and no alpha (RGBA8 with alpha kept at 1), 4x multisampled when the
-// implementation offers it. Present shows it in a window (resolve, flipped blit, swap) or, for
-// window 0, just resolves it for ReadFrame.
+// implementation offers it. With keepAlpha the back buffer keeps the alpha that clears and
+// blends write: premultiplied colour, for a host that keys the frame over its own picture.
+// Present shows it in a window (resolve, flipped blit, swap) or, for window 0, just resolves it
+// for ReadFrame.
 //
 // Lifetime: Create makes the context current on the calling thread; every resource (buffers,
 // textures, programs, effects...) must be destroyed before the device. Single-threaded.
@@ -38,6 +40,7 @@ struct DeviceDesc {
   int width = 0;               // 0: 640
   int height = 0;              // 0: 480
   bool noMultisample = false;  // a single-sampled back buffer even where 4x is offered
+  bool keepAlpha = false;      // a back buffer with alpha
   // The most anisotropic filtering samplers get. 0: what they ask for on a GPU, none on a
   // software rasteriser, where a pixel seen at a grazing angle costs a rasteriser thread its
   // whole frame.
@@ -78,9 +81,14 @@ class Device {
   int samples() const;  // of the back buffer: 4 or 1
   const std::string& description() const { return description_; }  // GL renderer and version
   float anisotropyLimit() const { return samplers_.anisotropyLimit(); }  // 1: none
+  bool softwareRasteriser() const { return softwareRasteriser_; }
 
   // Remakes the back buffer at the new size; its content is lost.
   bool Resize(int width, int height, std::string* error);
+  // Remakes the back buffer with or without alpha (see DeviceDesc::keepAlpha); its content is
+  // lost. On failure the back buffer stays as it was.
+  bool SetKeepAlpha(bool on, std::string* error);
+  bool keepsAlpha() const { return keepAlpha_; }
 
   // Target of the following clears and draws; null is the back buffer. The viewport covers
   // the whole target. A multisampled target is resolved when the device leaves it.
@@ -119,7 +127,7 @@ class Device {
  private:
   Device() = default;
   bool Initialise(const DeviceDesc& desc, std::string* error);
-  bool CreateBackBuffer(int width, int height, std::string* error);
+  bool CreateBackBuffer(int width, int height, bool keepAlpha, std::string* error);
   void BindTarget();
   bool BindVertices(const DrawDesc& desc, std::string* error);
 
@@ -131,6 +139,8 @@ class Device {
   SamplerCache samplers_;
   std::string description_;
   bool multisample_ = true;
+  bool keepAlpha_ = false;
+  bool softwareRasteriser_ = false;
   RenderTarget* target_ = nullptr;
   RenderState state_;
   Program* program_ = nullptr;

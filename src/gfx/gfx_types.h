@@ -36,7 +36,9 @@ struct VertexLayout {
 
 uint32_t AttributeBytes(AttributeFormat format);
 
-enum class BlendMode { Opaque, Alpha, Additive, Count };  // Alpha: src alpha, 1 - src alpha
+// Alpha: src alpha, 1 - src alpha. Where the target keeps alpha, Alpha and Additive leave it
+// premultiplied (see gl_enums.cpp).
+enum class BlendMode { Opaque, Alpha, Additive, Count };
 enum class DepthFunc { Less, LessEqual, Equal, Greater, GreaterEqual, Always, Never, Count };
 // Which winding is culled, as seen on screen; clockwise is front-facing.
 enum class CullMode { CounterClockwise, Clockwise, None, Count };

@@ -28,10 +28,12 @@ constexpr std::array<GlAttributeFormat, 5> kAttributes = {{
     {GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE},
 }};
 
+// Alpha, in a target that keeps it, is blended so that the target holds premultiplied colour:
+// over covers what lies below by the source's alpha, additive light covers nothing.
 constexpr std::array<GlBlend, 3> kBlends = {{
-    {false, GL_ONE, GL_ZERO},
-    {true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
-    {true, GL_ONE, GL_ONE},
+    {false, GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
+    {true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+    {true, GL_ONE, GL_ONE, GL_ZERO, GL_ONE},
 }};
 
 }  // namespace

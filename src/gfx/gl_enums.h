@@ -23,6 +23,8 @@ struct GlBlend {
   bool enabled;
   GLenum source;
   GLenum destination;
+  GLenum sourceAlpha;
+  GLenum destinationAlpha;
 };
 GlBlend GlBlendFactors(BlendMode mode);
 

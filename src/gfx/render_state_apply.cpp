@@ -20,7 +20,7 @@ void ApplyRenderState(const RenderState& next, const RenderState* previous) {
   if (all || next.blend != previous->blend) {
     const GlBlend blend = GlBlendFactors(next.blend);
     Toggle(GL_BLEND, blend.enabled);
-    glBlendFunc(blend.source, blend.destination);
+    glBlendFuncSeparate(blend.source, blend.destination, blend.sourceAlpha, blend.destinationAlpha);
   }
   if (all || next.noDepthTest != previous->noDepthTest) Toggle(GL_DEPTH_TEST, !next.noDepthTest);
   if (all || next.noDepthWrite != previous->noDepthWrite) glDepthMask(next.noDepthWrite ? GL_FALSE : GL_TRUE);

@@ -7,20 +7,49 @@
 
 namespace mirq::gfx {
 
-std::unique_ptr<StreamingTexture> StreamingTexture::Create(int width, int height, std::string* error) {
+std::unique_ptr<StreamingTexture> StreamingTexture::Create(int width, int height, StreamingUpload upload,
+                                                           std::string* error) {
   std::unique_ptr<Texture> texture = Texture::Create({.width = width, .height = height, .noMipmaps = true}, error);
   if (!texture) return nullptr;
-  GlObject unpack = GlObject::Create(GlObjectKind::Buffer);
-  if (!unpack) {
-    if (error) *error = "streaming texture: glGenBuffers gave no name";
-    return nullptr;
+  GlObject unpack;
+  if (upload == StreamingUpload::UnpackBuffer) {
+    unpack = GlObject::Create(GlObjectKind::Buffer);
+    if (!unpack) {
+      if (error) *error = "streaming texture: glGenBuffers gave no name";
+      return nullptr;
+    }
   }
   return std::unique_ptr<StreamingTexture>(new StreamingTexture(std::move(texture), std::move(unpack)));
 }
 
 bool StreamingTexture::Upload(const void* rgba, uint32_t rowBytes) {
+  if (!rgba || rowBytes < static_cast<size_t>(width()) * 4) return false;
+  const bool ok = unpack_ ? UploadThroughBuffer(rgba, rowBytes) : UploadDirect(rgba, rowBytes);
+  return ReportGlErrors("uploading a live frame") && ok;
+}
+
+bool StreamingTexture::UploadDirect(const void* rgba, uint32_t rowBytes) {
+  glBindTexture(GL_TEXTURE_2D, texture_->glName());
+  const auto* source = static_cast<const uint8_t*>(rgba);
+  if (rowBytes % 4 == 0) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(rowBytes / 4));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, source);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  } else {
+    // GL cannot step rows that are not a whole number of pixels apart: one row at a time.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int y = 0; y < height(); ++y)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                      source + static_cast<size_t>(rowBytes) * static_cast<size_t>(y));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return true;
+}
+
+bool StreamingTexture::UploadThroughBuffer(const void* rgba, uint32_t rowBytes) {
   const size_t row = static_cast<size_t>(width()) * 4;
-  if (!rgba || rowBytes < row) return false;
   const auto size = static_cast<GLsizeiptr>(row * static_cast<size_t>(height()));
   glBindBuffer(GL_PIXEL_UNPACK_BUFFER, unpack_.name());
   // A new store for this frame; the driver keeps the old one while earlier draws read it.
@@ -45,7 +74,7 @@ bool StreamingTexture::Upload(const void* rgba, uint32_t rowBytes) {
     glBindTexture(GL_TEXTURE_2D, 0);
   }
   glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
-  return ReportGlErrors("uploading a live frame") && ok;
+  return ok;
 }
 
 }  // namespace mirq::gfx

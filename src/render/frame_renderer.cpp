@@ -17,7 +17,8 @@
 namespace mirq {
 namespace {
 
-constexpr uint32_t kEffectBackground = 0xFF000000;
+// Transparent black: a target without alpha clears it to 1, one with alpha keys the effect.
+constexpr uint32_t kEffectBackground = 0x00000000;
 constexpr uint32_t kEditorBackground = 0xFFC8C8C8;
 constexpr uint32_t kSelectedIcon = 0xFFFFFF00;
 constexpr uint32_t kEmptyObjectColour = 0xFFFFFFFF;

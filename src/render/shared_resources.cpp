@@ -114,7 +114,8 @@ bool SharedResources::SetLiveFrame(int channel, const void* rgba, int width, int
   if (channel < 0 || channel >= kSignalPictures || !rgba) return false;
   std::unique_ptr<gfx::StreamingTexture>& frame = liveFrames_[static_cast<size_t>(channel)];
   if (frame && frame->width() == width && frame->height() == height) return frame->Upload(rgba, rowBytes);
-  std::unique_ptr<gfx::StreamingTexture> made = gfx::StreamingTexture::Create(width, height, error);
+  const auto upload = device_.softwareRasteriser() ? gfx::StreamingUpload::Direct : gfx::StreamingUpload::UnpackBuffer;
+  std::unique_ptr<gfx::StreamingTexture> made = gfx::StreamingTexture::Create(width, height, upload, error);
   if (!made || !made->Upload(rgba, rowBytes)) return false;
   frame = std::move(made);
   return true;

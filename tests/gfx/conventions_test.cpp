@@ -1,4 +1,5 @@
 // The Direct3D conventions the device emulates, proved with pixel probes on the back buffer.
+#include <string>
 #include <vector>
 
 #include "device_fixture.h"
@@ -111,6 +112,54 @@ TEST_F(ConventionsTest, AdditiveBlendAddsColours) {
   device_->SetBlend(BlendMode::Additive);
   DrawColored(cover);
   EXPECT_TRUE(Near(At(Frame(), kSize / 2, kSize / 2), {255, 0, 255, 255}));
+}
+
+struct KeptAlphaCase {
+  const char* name;
+  uint32_t clear;  // premultiplied, as the target holds it
+  BlendMode blend;
+  uint32_t source;
+  Rgba expected;
+};
+
+class KeptAlphaTest : public DeviceTest, public testing::WithParamInterface<KeptAlphaCase> {};
+
+// A back buffer that keeps alpha holds premultiplied colour after every blend, so that the
+// frame lays over any background as colour + background * (1 - alpha).
+TEST_P(KeptAlphaTest, BlendsLeaveTheBackBufferPremultiplied) {
+  const KeptAlphaCase& c = GetParam();
+  std::string error;
+  ASSERT_TRUE(device_->SetKeepAlpha(true, &error)) << error;
+  ASSERT_TRUE(device_->Resize(kSize, kSize * 2, &error)) << error;  // the back buffer still keeps alpha
+  ClearTo(c.clear);
+  const ColorVertex cover[] = {{-1, 1, 0.5f, c.source}, {3, 1, 0.5f, c.source}, {-1, -3, 0.5f, c.source}};
+  device_->SetBlend(c.blend);
+  DrawColored(cover);
+  EXPECT_TRUE(Near(At(Frame(), kSize / 2, kSize / 2), c.expected, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blends, KeptAlphaTest,
+    testing::Values(KeptAlphaCase{"HalfOverNothing", 0x00000000, BlendMode::Alpha, 0x80FF0000, {128, 0, 0, 128}},
+                    KeptAlphaCase{"HalfOverOpaque", kBlue, BlendMode::Alpha, 0x80FF0000, {128, 0, 127, 255}},
+                    KeptAlphaCase{"HalfOverHalf", 0x80000080, BlendMode::Alpha, 0x80FF0000, {128, 0, 64, 191}},
+                    KeptAlphaCase{"OpaqueOverNothing", 0x00000000, BlendMode::Alpha, kRed, {255, 0, 0, 255}},
+                    // Added light covers nothing below it.
+                    KeptAlphaCase{"AddedOverNothing", 0x00000000, BlendMode::Additive, kRed, {255, 0, 0, 0}},
+                    KeptAlphaCase{"AddedOverHalf", 0x80000080, BlendMode::Additive, kRed, {255, 0, 128, 128}},
+                    KeptAlphaCase{"ClearedTransparent", 0x00000000, BlendMode::Alpha, 0x00FF0000, {0, 0, 0, 0}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ConventionsTest, AnOpaqueBackBufferAgainReadsBackOpaque) {
+  std::string error;
+  ASSERT_TRUE(device_->SetKeepAlpha(true, &error)) << error;
+  ASSERT_TRUE(device_->SetKeepAlpha(false, &error)) << error;
+  ClearTo(0x00000000);
+  const uint32_t halfRed = 0x80FF0000;
+  const ColorVertex cover[] = {{-1, 1, 0.5f, halfRed}, {3, 1, 0.5f, halfRed}, {-1, -3, 0.5f, halfRed}};
+  device_->SetBlend(BlendMode::Alpha);
+  DrawColored(cover);
+  EXPECT_TRUE(Near(At(Frame(), kSize / 2, kSize / 2), {128, 0, 0, 255}, 3));
 }
 
 const char* const kTexturedVertexShader = R"(#version 330 core

@@ -1,5 +1,6 @@
-// Every quoted include under src/ names a folder of a lower layer (or its own folder), and the
-// tools use the installed headers only. A failure names the file and line.
+// Every quoted include under src/ names a folder of a lower layer (or its own folder), the
+// tools use the installed headers only, and the examples those and the tool's video wrapper.
+// A failure names the file and line.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -137,6 +138,19 @@ TEST(Layers, ToolsIncludeOnlyTheirOwnFiles) {
         if (!fs::exists(tool.path() / include.target) && !fs::exists(entry.path().parent_path() / include.target))
           faults.push_back(Where(include, kRoot) + "is not a file of the tool");
     }
+  }
+  EXPECT_THAT(faults, ::testing::IsEmpty());
+}
+
+// Examples are hosts: the engine through <mirq/...>, video through the tool's wrapper.
+TEST(Layers, ExamplesIncludeOnlyTheToolsVideoWrapper) {
+  const fs::path examples = kRoot / "examples", video = kRoot / "tools" / "mirq";
+  std::vector<std::string> faults;
+  for (const auto& entry : fs::recursive_directory_iterator(examples)) {
+    if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+    for (const Include& include : QuotedIncludes(entry.path()))
+      if (!include.target.starts_with("video/") || !fs::exists(video / include.target))
+        faults.push_back(Where(include, kRoot) + "is not the tool's video wrapper");
   }
   EXPECT_THAT(faults, ::testing::IsEmpty());
 }
