@@ -69,8 +69,8 @@ void FilterChain::Run(gfx::Device& device, FilterEffectSource& effects,
       outcome_ = Outcome::kFailed;
       break;
     }
+    // No clear: the pass writes every texel of the target, alpha included, without blending.
     device.SetRenderTarget(target);
-    device.Clear({.argb = 0, .keepDepth = true, .keepStencil = true});
     const int passes = effect->Begin();
     for (int pass = 0; pass < passes; ++pass) {
       effect->BeginPass(pass);
