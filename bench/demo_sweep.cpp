@@ -1,12 +1,15 @@
 // Every demo effect of the default library rendered at every whole progress at 1920 x 1080 and
 // read back, as `mirq render` does: the median and the worst frame of each effect, their ratio
 // and the progress of the worst. An untimed pass first links every program and lets the
-// rasteriser compile its shaders. LP_NUM_THREADS=2 shows a two-core machine.
+// rasteriser compile its shaders. Each frame counts at its fastest of three passes: on a shared
+// machine a frame is only ever slowed by others, so the worst frame is the effect's own.
+// LP_NUM_THREADS=2 shows a two-core machine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
+constexpr int kPasses = 3;
 
 void DemoSweep(benchmark::State& state, const std::string& effectPath) {
   CMirqInf* engine = getMirq();
@@ -27,17 +31,19 @@ void DemoSweep(benchmark::State& state, const std::string& effectPath) {
   }
   engine->SetRenderEffect(engine->GetEffectNums() - 1);
   std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
-  std::vector<double> milliseconds;
+  std::vector<double> milliseconds(101);
   for (int progress = 0; progress <= 100; ++progress) engine->Render(0, progress, 0);
   for (auto _ : state) {
-    milliseconds.clear();
-    for (int progress = 0; progress <= 100; ++progress) {
-      const auto start = std::chrono::steady_clock::now();
-      engine->Render(0, progress, 0);
-      engine->ReadFrame(frame.data(), kWidth * 4);
-      milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-      benchmark::DoNotOptimize(frame.data());
-    }
+    std::fill(milliseconds.begin(), milliseconds.end(), std::numeric_limits<double>::infinity());
+    for (int pass = 0; pass < kPasses; ++pass)
+      for (int progress = 0; progress <= 100; ++progress) {
+        const auto start = std::chrono::steady_clock::now();
+        engine->Render(0, progress, 0);
+        engine->ReadFrame(frame.data(), kWidth * 4);
+        const double taken = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        milliseconds[static_cast<size_t>(progress)] = std::min(milliseconds[static_cast<size_t>(progress)], taken);
+        benchmark::DoNotOptimize(frame.data());
+      }
   }
   const auto worst = std::max_element(milliseconds.begin(), milliseconds.end());
   state.counters["worst_progress"] = static_cast<double>(worst - milliseconds.begin());

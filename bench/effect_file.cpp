@@ -1,11 +1,14 @@
 // Saving and loading an effect of 100 mesh objects made from 5 object files, 7 lights and
 // keyed tracks, with and without the files packed in (argument 1 / 0), and the preview's share
-// of a save on its own. RawRead reads the bytes a load reads (the effect file and, unpacked, each
-// object file once) with plain freads: the floor a load is measured against.
+// of a save on its own. LoadEffect loads beside the effect that saved it, whose meshes stay
+// cached; LoadEffectAlone loads with no mesh cached. RawRead reads the bytes a load reads (the
+// effect file and, unpacked, each object file once) with plain freads: the floor a load is
+// measured against.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "api/engine_instance.h"
@@ -87,6 +90,25 @@ void LoadEffect(benchmark::State& state) {
   }
 }
 
+// The same load with no other effect holding the meshes, as when a session opens its first
+// effect: every object file is read. Runs last, as it empties the effect the others save.
+void LoadEffectAlone(benchmark::State& state) {
+  Library();
+  CMirqInf* engine = getMirq();
+  static const bool saved = engine->SaveEffect(L"alone0", 0) == S_OK && engine->SaveEffect(L"alone1", 1) == S_OK &&
+                            engine->NewProject() == S_OK;
+  const std::wstring path = L"alone" + std::to_wstring(state.range(0)) + L".MIRQ";
+  for (auto _ : state) {
+    if (!saved || engine->LoadEffect(path.c_str()) != S_OK) state.SkipWithError("load failed");
+    state.PauseTiming();
+    engine->SetRenderEffect(engine->GetEffectNums() - 1);
+    state.counters["objects"] = engine->GetEffect()->GetNumObject();
+    engine->DelEffect(engine->GetEffect());
+    engine->SetRenderEffect(0);
+    state.ResumeTiming();
+  }
+}
+
 void RawRead(benchmark::State& state) {
   const std::filesystem::path& root = Library().root();
   const bool packed = state.range(0) != 0;
@@ -122,3 +144,4 @@ BENCHMARK(SaveEffect)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadEffect)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewOfASave)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadEffectAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

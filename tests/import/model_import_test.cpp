@@ -256,6 +256,16 @@ TEST_F(ModelImport, WhatCannotBeReadFailsAndLeavesNoFile) {
   EXPECT_TRUE(FilesUnder(library.path()).empty());
 }
 
+TEST_F(ModelImport, AModelWithoutAMeshSucceedsAndWritesNothing) {
+  // A scene of one plain node and a camera: Assimp reads it, there is nothing to convert.
+  const fs::path model = models.path() / "model.gltf";
+  WriteText(model, R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0, 1]}],
+                      "nodes": [{"name": "Empty"}, {"name": "Eye", "camera": 0}],
+                      "cameras": [{"type": "perspective", "perspective": {"yfov": 0.8, "znear": 0.1}}]})");
+  EXPECT_EQ(Import(model), S_OK);
+  EXPECT_TRUE(FilesUnder(library.path()).empty());
+}
+
 TEST_F(ModelImport, PicturesAreCopiedByNameIntoThePictureFolderOnce) {
   struct Case {
     std::string named;   // as the model names its picture
