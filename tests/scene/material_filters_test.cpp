@@ -210,6 +210,12 @@ TEST_F(MaterialFilters, RecordsSurviveLoadAndSaveByteForByte) {
   const D3DXMATRIX expected = CGreyTransitShapeFxCore::MapMatrix(0.25f, -0.25f, 1.5f, 2, 0.5f);
   EXPECT_EQ(std::memcmp(&values.mapMatrix, &expected, sizeof expected), 0);
   EXPECT_EQ(Saved({&loaded}, 0).bytes, saved.bytes);
+  // Written without embedding, a record takes its map from the path even beside a table.
+  saved.table.push_back({EMBED_PICTURE, 0, 4});
+  CMaterialCore beside(nullptr);
+  ASSERT_TRUE(Loaded(saved, {&beside}));
+  ASSERT_NE(TransitOf(beside, 1).texture(), nullptr);
+  EXPECT_TRUE(TransitOf(beside, 1).imageBytes().empty());
   EXPECT_THAT(messages.messages(), testing::IsEmpty());
 }
 
