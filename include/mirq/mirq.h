@@ -22,3 +22,4 @@
 #include "mirq/CPeelShapeFxInf.h"
 #include "mirq/CSphereShapeFxInf.h"
 #include "mirq/CGreyTransitShapeFxInf.h"
+#include "mirq/CFontShapeFxInf.h"

@@ -1,5 +1,9 @@
 #include "render/object_preview.h"
 
+#include <algorithm>
+
+#include "gfx/image_codec.h"
+#include "gfx/image_resample.h"
 #include "render/preview_shading.h"
 #include "render/preview_target.h"
 #include "scene/material_core.h"
@@ -30,11 +34,55 @@ const gfx::Texture* PartTexture(const CObjectCore& object, const CMeshData& mesh
   return material ? PreviewTexture(*material, shared, meshTexture) : meshTexture;
 }
 
+// Text is seen in perspective from in front of its first third, as far back as it is large.
+PreviewCamera FrameText(const D3DXVECTOR3& low, const D3DXVECTOR3& high) {
+  const float r = std::max({high.x - low.x, high.y - low.y, high.z - low.z}) / 2;
+  const float x = low.x + (high.x - low.x) / 3, y = (low.y + high.y) / 2;
+  D3DXMATRIX projection;
+  D3DXMatrixPerspectiveFovLH(&projection, D3DX_PI / 4, 1.0f, 0.1f, 1000.0f);
+  return LookAtCamera(D3DXVECTOR3(x, y, -1.75f * r), D3DXVECTOR3(x, y, 1 - 1.75f * r), projection);
+}
+
 }  // namespace
 
+gfx::Image RenderTextPreviewImage(RenderContext& context, const CObjectCore& object) {
+  if (object.kind() != CObjectCore::kTextKind || object.workingParts().empty()) return {};
+  const PreviewScene scene = [&object](gfx::Device& device, SharedResources& shared) {
+    gfx::Program* program = LinkPreviewProgram(shared, "RenderWithSingleLight0PS");
+    if (!program) return false;
+    const PreviewCamera camera = FrameText(object.boundsMinimum(), object.boundsMaximum());
+    D3DXMATRIX world;
+    D3DXMatrixRotationY(&world, -D3DX_PI / 4);
+    device.SetProgram(program);
+    const std::vector<MeshPart>& parts = object.workingParts();
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const CMaterialCore* material = object.Material(static_cast<int>(i));
+      if (!material || parts[i].plain.empty()) continue;
+      SetPreviewShading(device, *program, world, camera, MaterialSurface(*material, shared), PreviewLight());
+      if (!device.Draw({.layout = &MeshVertexLayout(),
+                        .vertexData = parts[i].plain.data(),
+                        .vertexDataBytes = parts[i].plain.size() * sizeof(MeshVertex),
+                        .count = static_cast<uint32_t>(parts[i].plain.size())}))
+        return false;
+    }
+    return true;
+  };
+  return RenderPreviewImage(context, scene, static_cast<int>(context.width()), static_cast<int>(context.height()));
+}
+
+std::vector<uint8_t> RenderFontThumbnail(RenderContext& context, const CObjectCore& object) {
+  const gfx::Image picture = RenderTextPreviewImage(context, object);
+  if (picture.empty()) return {};
+  return gfx::EncodePng(gfx::Resample(picture, kFontThumbnailSize, kFontThumbnailSize));
+}
+
 std::vector<uint8_t> RenderObjectPreview(RenderContext& context, const CObjectCore& object) {
+  if (object.kind() == CObjectCore::kTextKind) {
+    const gfx::Image picture = RenderTextPreviewImage(context, object);
+    return picture.empty() ? std::vector<uint8_t>{} : gfx::EncodePng(picture);
+  }
   const CMeshData* mesh = object.mesh();
-  if (object.kind() != CObjectCore::kMeshKind || object.isNull() || !mesh) return {};
+  if (object.isNull() || !mesh) return {};
   return RenderLibraryPreview(context, [&object, mesh](gfx::Device& device, SharedResources& shared) {
     gfx::Program* program = LinkPreviewProgram(shared, "RenderWithNoLightPS");
     if (!program) return false;
