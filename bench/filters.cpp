@@ -2,13 +2,15 @@
 // frame, drawn plain and through a grey shade and a grey transit (the chain's cost is the
 // difference); and a demo wipe of the default library, channel 1 into channel 2 through a
 // transition map with its soft ramp and coloured edge, both channels fed 1080p host frames, as
-// saved (lit by its lamp) and unlit.
+// saved (lit by its lamp) and unlit, with the default 4x multisampling and without.
 // Run also with LP_NUM_THREADS=2 for a two-core machine.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <vector>
 
+#include "api/engine_instance.h"
+#include "engine/mirq_core.h"
 #include "mirq/mirq.h"
 
 namespace {
@@ -80,7 +82,9 @@ void BM_FilteredPicture1080p(benchmark::State& state) {
 BENCHMARK(BM_FilteredPicture1080p)->ArgName("filters")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DemoWipe1080p(benchmark::State& state) {
+  mirq::EngineCore().setMultisample(state.range(1) != 0);
   Engine engine;
+  mirq::EngineCore().setMultisample(true);
   if (!engine.ok() || engine.engine()->LoadEffect(L"effect\\Demo\\WipeRight.MIRQ") != S_OK) {
     state.SkipWithError("no GL device, or no demo wipe in the library");
     return;
@@ -93,6 +97,10 @@ void BM_DemoWipe1080p(benchmark::State& state) {
   int progress = 0;
   for (auto _ : state) engine.RenderAndRead(progress++ % 101);
 }
-BENCHMARK(BM_DemoWipe1080p)->ArgName("lamp")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DemoWipe1080p)
+    ->ArgNames({"lamp", "msaa"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
