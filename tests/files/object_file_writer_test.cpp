@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "api/engine_instance.h"
+#include "engine/mirq_core.h"
+#include "platform/text.h"
 #include "mirq/mirq.h"
+#include "render/object_preview.h"
+#include "scene/effect_core.h"
 #include "scene/mesh_cache.h"
 #include "scene/object_core.h"
+#include "support/test_models.h"
 #include "support/test_support.h"
 
 namespace {
@@ -58,6 +66,61 @@ TEST(ObjectFileWriter, WrittenFilesMakeObjectsWithTheirParts) {
   EXPECT_STREQ(object->GetMaterialName(1), L"back");
   EXPECT_EQ(object->core()->mesh()->parts[0].vertexCount, 24);
   EXPECT_EQ(mirq::WriteObjectFile(L"missing\\folder\\x.ZRO", content), E_FAIL);
+  engine->DeleteMirq();
+  engine->SetPixel(640, 480);
+}
+
+SkinVertex OnBoneZero(const MeshVertex& v) { return {v.x, v.y, v.z, v.nx, v.ny, v.nz, v.u, v.v, 1, {}, {1}}; }
+
+// The preview is drawn from the content before the file exists: it must be the picture an
+// object made from the written file shows, framing, pose and pictures included.
+TEST(ObjectFileWriter, ThePreviewIsWhatANewObjectOfTheFileShows) {
+  TempDir dir;
+  ApplicationFolderScope folder(dir.wide());
+  dir.write("green.png", mirq::test::SolidPng(0, 200, 0));
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(64, 64);
+  ASSERT_EQ(engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH), S_OK);
+
+  mirq::ObjectFileContent plain;
+  plain.parts.resize(2);
+  plain.parts[0].vertices = mirq::PlaneVertices(2, 2, 2, 1);
+  plain.parts[0].texture = L"green.png";
+  for (MeshVertex v : mirq::PlaneVertices(1, 1, 1, 3)) plain.parts[1].vertices.push_back({v.x + 1.5f, v.y, v.z, 0, 0, -1, v.u, v.v});
+  // Skinned content is framed in its first frame's pose, here moved and stretched along x.
+  mirq::ObjectFileContent skinned;
+  skinned.skinned = true;
+  skinned.parts.resize(1);
+  for (MeshVertex v : mirq::PlaneVertices(3, 1, 2, 1)) skinned.parts[0].skinnedVertices.push_back(OnBoneZero({v.x, 0, v.y, 0, 1, 0, v.u, v.v}));
+  D3DXMATRIX pose, later;
+  D3DXMatrixScaling(&pose, 2, 1, 1);
+  pose._41 = 0.5f;
+  D3DXMatrixIdentity(&later);
+  skinned.boneFrames = {{{0, pose}}, {{0, later}}};
+  mirq::ObjectFileContent unposed = skinned;
+  unposed.boneFrames.clear();
+
+  const std::pair<const wchar_t*, mirq::ObjectFileContent*> cases[] = {
+      {L"plain.ZRO", &plain}, {L"skinned.ZRO", &skinned}, {L"unposed.ZRO", &unposed}};
+  std::vector<std::vector<uint8_t>> previews;
+  for (const auto& [path, content] : cases) {
+    SCOPED_TRACE(mirq::WideToUtf8(path));
+    ASSERT_EQ(mirq::WriteObjectFileWithPreview(mirq::EngineCore(), path, *content), S_OK);
+    void* bytes = nullptr;
+    int length = 0;
+    ASSERT_EQ(engine->LoadPicture(path, &bytes, length), S_OK);
+    std::unique_ptr<uint8_t[]> owned(static_cast<uint8_t*>(bytes));
+    const std::vector<uint8_t> stored(owned.get(), owned.get() + length);
+    ASSERT_FALSE(stored.empty());
+    std::wstring name = path;
+    const CObjectCore* object =
+        mirq::EngineCore().CurrentEffect()->FindObject(engine->GetEffect()->CreateObject(name.data(), nullptr));
+    ASSERT_NE(object, nullptr);
+    // PNG bytes: a whole dump would say nothing more than that they differ.
+    EXPECT_TRUE(stored == mirq::RenderObjectPreview(mirq::EngineCore(), *object));
+    previews.push_back(stored);
+  }
+  EXPECT_TRUE(previews[1] != previews[2]);  // the pose moved the framing
   engine->DeleteMirq();
   engine->SetPixel(640, 480);
 }
