@@ -21,3 +21,4 @@
 #include "mirq/CRippleShapeFxInf.h"
 #include "mirq/CPeelShapeFxInf.h"
 #include "mirq/CSphereShapeFxInf.h"
+#include "mirq/CFontShapeFxInf.h"

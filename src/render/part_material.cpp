@@ -20,9 +20,14 @@ const gfx::Texture* TextureOf(const FrameContext& frame, const CObjectCore& obje
   useTexture = true;
   switch (material.materialType()) {
     case MATERIAL_TEXTURE: {
-      if (material.hasTexturePathFlag()) return material.texture();
       const CMeshData* mesh = object.mesh();
-      return mesh && part < mesh->partCount() ? mesh->materials[static_cast<size_t>(part)].texture.get() : nullptr;
+      const gfx::Texture* picture =
+          material.hasTexturePathFlag() ? material.texture()
+          : mesh && part < mesh->partCount() ? mesh->materials[static_cast<size_t>(part)].texture.get()
+                                             : nullptr;
+      // A picture material without a picture (a new text object's) shows its colours.
+      if (picture) return picture;
+      break;
     }
     case MATERIAL_VIDEO: return frame.shared.channelPicture(material.videoNumber());
     case MATERIAL_ANIMATION:

@@ -16,7 +16,7 @@ constexpr uint32_t kBoxColor = 0xFFFFFF00;
 }  // namespace
 
 const std::vector<MeshPart>& CObjectCore::StoredParts() const {
-  if (kind_ == kTextKind) return own_;
+  if (kind_ == kTextKind) return text.fontFlag && fontAnimated_.size() == own_.size() ? fontAnimated_ : own_;
   return mesh_ ? mesh_.get()->parts : working_;
 }
 
@@ -28,25 +28,30 @@ size_t CObjectCore::WorkingFrameAt(float progress) const {
   return BoneFrameAt(t, mesh->boneFrames.size());
 }
 
-long CObjectCore::RefreshVertices(float progress) {
-  if (isNull()) return S_OK;
-  const size_t frame = WorkingFrameAt(progress);
-  // Shape effects move the vertices at every progress; bones only from one frame to the next.
-  if (frame == workingFrame_ && !Deformed()) return S_OK;
+void CObjectCore::CopyWorkingParts() {
   const std::vector<MeshPart>& source = StoredParts();
-  if (&source == &working_) {
-    // A mesh object without its mesh has nothing to copy.
-  } else if (Deformed() && working_.size() != source.size()) {
+  if (&source == &working_) return;  // a mesh object without its mesh has nothing to copy
+  if (!skinned_ && !Deformed()) {
+    working_.clear();
+  } else if (working_.size() != source.size()) {
     working_.clear();
     for (const MeshPart& part : source) working_.push_back(CopyVertices(part));
-  } else if (skinned_ || Deformed()) {
+  } else {
     // assign() reuses the working arrays: after the first call nothing is allocated.
-    for (size_t i = 0; i < std::min(source.size(), working_.size()); ++i) {
+    for (size_t i = 0; i < source.size(); ++i) {
       if (skinned_) working_[i].skinned.assign(source[i].skinned.begin(), source[i].skinned.end());
       else working_[i].plain.assign(source[i].plain.begin(), source[i].plain.end());
       working_[i].vertexCount = source[i].vertexCount;
     }
   }
+}
+
+long CObjectCore::RefreshVertices(float progress) {
+  if (isNull()) return S_OK;
+  const size_t frame = WorkingFrameAt(progress);
+  // Shape effects move the vertices at every progress; bones only from one frame to the next.
+  if (frame == workingFrame_ && !Deformed()) return S_OK;
+  CopyWorkingParts();
   if (frame != kUnskinned) SkinWorkingParts(frame);
   ApplyShapeFx(progress);
   workingFrame_ = frame;

@@ -9,7 +9,7 @@
 
 #include "command.h"
 #include "demo_effects.h"
-#include "frame_writer.h"
+#include "output/frame_writer.h"
 #include "library_pictures.h"
 
 namespace mirq_tool {
