@@ -95,6 +95,16 @@ gfx::SamplerDesc SamplerFor(const FrameContext& frame, const CObjectCore& object
 
 }  // namespace
 
+void RunPartFilters(const FrameContext& frame, CObjectCore& object) {
+  for (int part = 0; part < object.materialCount(); ++part) {
+    CMaterialCore* material = object.Material(part);
+    if (!material || material->FilterFxCount() == 0) continue;
+    bool useTexture = false;
+    const gfx::Texture* picture = TextureOf(frame, object, *material, part, useTexture);
+    material->filterChain().Run(frame.device, frame.shared, material->filters(), picture, frame.progress);
+  }
+}
+
 bool UpdatePartColours(const FrameContext& frame, CObjectCore& object) {
   bool specular = false;
   for (int part = 0; part < object.materialCount(); ++part) {
@@ -127,6 +137,7 @@ void WritePartMaterial(const FrameContext& frame, CObjectCore& object, CMaterial
 
   bool useTexture = false;
   const gfx::Texture* texture = TextureOf(frame, object, material, part, useTexture);
+  if (material.FilterFxCount() != 0) texture = material.filterChain().Apply(texture);
   program.SetBool(u.useTexture, useTexture);
   if (u.textureUnit >= 0)
     frame.device.SetTexture(u.textureUnit, texture, SamplerFor(frame, object, material, part, texture));

@@ -204,6 +204,51 @@ bool FlattenIn(CEffectInf* effect) {
   return FrontLit(effect, second);
 }
 
+// A wipe of the first channel into the second through a transition map of the library: a
+// soft ramp, and an edge band of colour where the wipe is.
+struct Wipe {
+  const wchar_t* map;
+  float gentle;           // 0..100: the higher, the harder the ramp
+  float edge;             // half width of the band, in map values
+  _ColorDataParams colour;
+  bool grey;              // the first channel also fades to grey on the way out
+};
+
+bool WipeThrough(CEffectInf* effect, const Wipe& wipe) {
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFullView + 0.1f);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  CMediaInf* media = first ? first->GetMaterial(0)->GetMedia() : nullptr;
+  if (!second || !media) return false;
+  if (wipe.grey && media->AddFilterFx(FX_GREY_SHADE) != S_OK) return false;
+  if (media->AddFilterFx(FX_GREY_TRANSIT) != S_OK) return false;
+  auto* transit = static_cast<CGreyTransitShapeFxInf*>(media->GetFilterFxInf(wipe.grey ? 1 : 0));
+  const std::wstring map = std::wstring(L"images\\Transition\\") + wipe.map + L".png";
+  transit->setGreyTransitTexPath(map.c_str());
+  transit->SetGreyGentle(wipe.gentle, 0);
+  transit->SetGreyEdge(wipe.edge, 0);
+  transit->SetGreyEdgeColorFrame(wipe.colour, 0);
+  // A lamp just before the pictures, as in a studio: brightest in the middle.
+  effect->SetLightState(1);
+  first->SetLightState(1);
+  second->SetLightState(1);
+  CLightInf* lamp = Light(effect, LIGHT_POINT, L"lamp", {255, 255, 255}, {0, 0, 0}, {0, 0, 0});
+  // Full light in the middle of the view, some 70 % in its corners.
+  return lamp && lamp->SetAttenuation(6, 0) == S_OK;
+}
+
+template <const Wipe& wipe>
+bool WipeDemo(CEffectInf* effect) {
+  return WipeThrough(effect, wipe);
+}
+
+constexpr Wipe kWipeRight{L"WipeRight", 24, 0.03f, {255, 170, 40}, false};
+constexpr Wipe kWipeUp{L"WipeUp", 12, 0.05f, {80, 200, 255}, false};
+constexpr Wipe kIris{L"Iris", 20, 0.04f, {255, 255, 255}, false};
+constexpr Wipe kClock{L"Clock", 30, 0.02f, {255, 60, 40}, false};
+constexpr Wipe kDiamond{L"Diamond", 16, 0.04f, {255, 210, 0}, false};
+constexpr Wipe kBlinds{L"Blinds", 40, 0.03f, {230, 230, 255}, false};
+constexpr Wipe kNoise{L"Noise", 8, 0.06f, {255, 120, 0}, true};
+
 // The colours of material i: lit, and glowing without light.
 bool Paint(CObjectInf* object, int i, _ColorDataParams base, _ColorDataParams glow) {
   CMaterialInf* material = object->GetMaterial(i);
@@ -301,6 +346,13 @@ constexpr Demo kDemos[] = {
     {L"RippleDissolve", L"Channel 1 ripples and dissolves into channel 2", RippleDissolve},
     {L"SphereRoll", L"Channel 1 rolls into a ball that spins away from channel 2", SphereRoll},
     {L"FlattenIn", L"Channel 2 comes in and flattens onto the screen over channel 1", FlattenIn},
+    {L"WipeRight", L"Channel 1 is wiped to the right into channel 2 behind an amber edge", WipeDemo<kWipeRight>},
+    {L"WipeUp", L"Channel 1 is wiped upwards into channel 2 behind a blue edge", WipeDemo<kWipeUp>},
+    {L"IrisOpen", L"Channel 2 opens from the middle through channel 1 in a white ring", WipeDemo<kIris>},
+    {L"ClockWipe", L"A clock hand sweeps channel 1 away to show channel 2", WipeDemo<kClock>},
+    {L"DiamondWipe", L"Channel 2 grows from the middle as a diamond with a golden edge", WipeDemo<kDiamond>},
+    {L"BlindsWipe", L"Channel 1 closes like blinds onto channel 2", WipeDemo<kBlinds>},
+    {L"BurnAway", L"Channel 1 turns grey and burns away in patches into channel 2", WipeDemo<kNoise>},
     {L"LowerThird", L"A title flies into the lower third over channel 1", LowerThird},
     {L"BevelTitle", L"A 3D title whose bevel grows and settles", BevelTitle},
     {L"ChineseTitle", L"A Chinese greeting turns in over channel 1", ChineseTitle},
