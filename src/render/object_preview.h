@@ -5,9 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "gfx/image.h"
+#include "gfx/texture.h"
+#include "mirq/MirqMath.h"
+#include "scene/mesh_data.h"
 
 class CObjectCore;
 
@@ -25,5 +29,17 @@ std::vector<uint8_t> RenderObjectPreview(RenderContext& context, const CObjectCo
 gfx::Image RenderTextPreviewImage(RenderContext& context, const CObjectCore& object);
 // PNG bytes of the font file thumbnail of a text object.
 std::vector<uint8_t> RenderFontThumbnail(RenderContext& context, const CObjectCore& object);
+
+// One part of a mesh held in memory: a triangle list in the mesh's layout and its picture.
+struct PreviewMeshPart {
+  std::span<const MeshVertex> plain;
+  std::span<const SkinVertex> skinned;
+  const gfx::Texture* texture = nullptr;  // null: untextured
+};
+
+// The picture of a mesh that is no object, drawn as RenderObjectPreview draws a mesh object,
+// framed by the box an object of it would have. Empty without a device or when drawing fails.
+std::vector<uint8_t> RenderMeshPreview(RenderContext& context, std::span<const PreviewMeshPart> parts, bool skinned,
+                                       const D3DXVECTOR3& boundsMinimum, const D3DXVECTOR3& boundsMaximum);
 
 }  // namespace mirq
