@@ -12,7 +12,8 @@
 //
 // The scene: a textured plane of 64 x 48 cells, ten mesh objects in a hierarchy, one light of
 // each type and a camera moving on a keyed path. With the second argument 1 the plane also
-// ripples and peels.
+// ripples and peels. WorkingCopy is what those two cost the CPU in each such frame: the
+// plane's working copy refreshed, rippled, peeled and bounded.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,9 +24,9 @@
 #include "api/engine_instance.h"
 #include "engine/mirq_core.h"
 #include "gfx/device.h"
-#include "gfx/gl_api.h"
 #include "gfx/embedded_shaders.h"
 #include "gfx/fragment_library.h"
+#include "gfx/gl_api.h"
 #include "gfx/image_codec.h"
 #include "gfx/texture.h"
 #include "files/object_file_writer.h"
@@ -349,6 +350,28 @@ void HandWrittenScene(benchmark::State& state) {
   StopScene(engine);
 }
 
+void WorkingCopy(benchmark::State& state) {
+  SceneFolder folder;
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(64, 48);
+  if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) {
+    state.SkipWithError("no GL device");
+    return;
+  }
+  wchar_t plane[] = L"plane.ZRO";
+  CObjectInf* object = engine->GetEffect()->CreateObject(plane, nullptr);
+  object->AddShapeFx(FX_RIPPLE);
+  object->AddShapeFx(FX_PEEL);
+  int progress = 0;
+  for (auto _ : state) {
+    object->core()->RefreshVertices(static_cast<float>(progress) / 100);
+    progress = (progress + 1) % 101;
+  }
+  state.counters["vertices"] = static_cast<double>(object->core()->workingParts()[0].plain.size());
+  engine->DeleteMirq();
+  engine->SetPixel(640, 480);
+}
+
 void BareQuad(benchmark::State& state) {
   std::string error;
   auto device = mirq::gfx::Device::Create({.width = kWidth, .height = kHeight, .noMultisample = state.range(0) == 0}, &error);
@@ -398,4 +421,5 @@ void BareQuad(benchmark::State& state) {
 
 BENCHMARK(SceneFrame)->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(HandWrittenScene)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WorkingCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BareQuad)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

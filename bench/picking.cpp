@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "api/engine_instance.h"
+#include "engine/mirq_core.h"
 #include "files/object_file_writer.h"
 #include "files/primitive_shapes.h"
 #include "mirq/mirq.h"
@@ -42,7 +44,12 @@ void BM_Choose(benchmark::State& state) {
   static PickScene scene;
   const int view = static_cast<int>(state.range(0));
   scene.engine->Render(view, 0, 0);
-  for (auto _ : state) benchmark::DoNotOptimize(scene.engine->Choose(0.52f, 0.47f, view, 0));
+  // Each click lands on a plane: the effect camera faces the grid, the perspective view
+  // looks at it from above and to the right, its ray crossing several boxes.
+  const float x = view == 0 ? 0.52f : 0.65f, y = view == 0 ? 0.47f : 0.25f;
+  for (auto _ : state) benchmark::DoNotOptimize(scene.engine->Choose(x, y, view, 0));
+  // Which object the click found (-2 none).
+  state.counters["picked"] = mirq::EngineCore().pickedIndex();
 }
 BENCHMARK(BM_Choose)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

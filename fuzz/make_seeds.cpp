@@ -118,6 +118,23 @@ void MediaSeeds(Seeds& seeds) {
   }
 }
 
+// A font object whose shape is keyed, and 3D text, each alone in a font file.
+void FontSeeds(Seeds& seeds, CMirqInf& engine) {
+  CEffectInf* effect = engine.GetEffect();
+  CObjectInf* font = effect->CreateFontObject(L"Ab", L"Arial", false, FONT_QUAL_LOW, nullptr, nullptr);
+  CObjectInf* text = effect->Create3DFontObject(L"%Channel1%", L"Arial", true, FONT_QUAL_LOW, nullptr, nullptr);
+  auto* shape = font ? static_cast<CFontShapeFxInf*>(font->GetShapeFxInf(0)) : nullptr;
+  if (!shape || !text || shape->CreateExtFrame(50) != S_OK || shape->SetExt(0.1f, 50) != S_OK) {
+    seeds.Fail("font seeds", "cannot be made");
+    return;
+  }
+  for (const auto& [object, name] : {std::pair{font, "font.ZRF"}, {text, "text.ZRF"}}) {
+    const fs::path path = seeds.Folder("font") / name;
+    if (object->SaveFontFile(path.wstring().c_str()) != S_OK) seeds.Fail(path.string(), "is not saved");
+    effect->DelObject(object);
+  }
+}
+
 void StbWrite(void* context, void* data, int size) {
   auto* out = static_cast<Bytes*>(context);
   out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
@@ -187,6 +204,7 @@ int main(int argc, char** argv) {
   for (const auto& [target, ext] : {std::pair{"material", ".ZRM"}, {"light", ".ZRL"}, {"path", ".ZRP"}})
     for (const fs::path& file : seeds.Files(ext)) seeds.Copy(target, file);
   MediaSeeds(seeds);
+  FontSeeds(seeds, engine);
   seeds.Copy("default_file_list", seeds.library / "DefaultFileList.xml");
   for (const fs::path& file : seeds.Files("")) seeds.Copy("load_picture", file);
   PictureSeeds(seeds);

@@ -4,6 +4,7 @@
 # left in build/fuzz/fuzzing/findings/TARGET/.
 # The corpora grow in build/fuzz/fuzzing/corpus/ across runs, starting from what mirq_fuzz_seeds
 # writes from the default library. MIRQ_FUZZ_JOBS runs that many targets at once (default 1);
+# MIRQ_FUZZ_SKIP names targets (without _fuzz) to leave out;
 # MIRQ_FUZZ_OPTIONS adds libFuzzer options, e.g. "-fork=1 -ignore_crashes=1" to keep going
 # past a known finding on a local run.
 set -euo pipefail
@@ -46,7 +47,9 @@ run_target() {
 targets=()
 for binary in "$build"/fuzz/*_fuzz; do
   name=$(basename "$binary")
-  targets+=("${name%_fuzz}")
+  name=${name%_fuzz}
+  [[ " ${MIRQ_FUZZ_SKIP:-} " == *" $name "* ]] && continue
+  targets+=("$name")
 done
 for name in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done

@@ -29,6 +29,20 @@ class MIRQ_API CEffectInf {
   long SetChile();
   CObjectInf* CopyObject(CObjectInf* object);  // the copy is always a root
 
+  // Text objects; null when the text cannot be built. A font object has four coloured parts
+  // (side walls, their edge bands, backs, fronts) in Arial bold, whatever face is given, and a
+  // shape (CObjectInf::SetFontObject). 3D text has one part in the given face and shows
+  // %Channel1% .. %Channel10% as the channel's name and %% as %. unused is not read.
+  CObjectInf* CreateFontObject(const wchar_t* text, const wchar_t* face, bool oblique, FONT_QUAL quality,
+                               wchar_t* unused, CObjectInf* parent);
+  CObjectInf* Create3DFontObject(const wchar_t* text, const wchar_t* face, bool oblique, FONT_QUAL quality,
+                                 wchar_t* unused, CObjectInf* parent);
+  CObjectInf* CreateDefault3DFont(CObjectInf* parent);  // "Test" in 宋体, medium quality
+  // A font object from a font file (.ZRF, CObjectInf::SaveFontFile), always a root whatever
+  // parent says. Null when the file cannot be opened (message "couldn't open"), is another kind
+  // of file, is no font file (message "not zrf file") or is broken; nothing is added then.
+  CObjectInf* LoadFontObject(const wchar_t* path, CObjectInf* parent);
+
   // Replaces the effect's content with an effect file's.
   long ReloadEffectFromFile(const wchar_t* path);
   int GetEffectIndex();

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "mirq/MirqFrameFamily.h"
+#include "mirq/MirqFxTypes.h"
 #include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqMath.h"
 #include "mirq/MirqTypes.h"
 
+class CBaseFxInf;
 class CMaterialCore;
 
 class MIRQ_API CMediaInf {
@@ -47,6 +49,18 @@ class MIRQ_API CMediaInf {
   int IsCopyTexAnimProFrame();
   long CheckUpTexAnimProFrame(std::vector<int>& frames);
   MIRQ_FRAME_VALUES(TexAnimProFrame, float);
+
+  // Filters drawn over the picture in order of attachment, at most one of each type:
+  // FX_GREY_SHADE and FX_GREY_TRANSIT (FX_EDGE_WIPE is accepted and attaches nothing).
+  long AddFilterFx(FX_TYPE type);
+  long DeleteFilterFx(FX_TYPE type);
+  // The filter's handle at index (a CGreyTransitShapeFxInf for a grey transit); null for a
+  // grey shade, which has none, and for an index past the last filter.
+  CBaseFxInf* GetFilterFxInf(unsigned index);
+  // The grey shade's technique: 0 grey, 1 relief (its embossed edges). E_FAIL without a grey
+  // shade or for another mode. Kept by copies, not by files.
+  long SetGreyShadeMode(int mode);
+  int GetGreyShadeMode();
 
   CMaterialCore* core() const { return core_; }
 

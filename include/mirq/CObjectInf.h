@@ -98,6 +98,36 @@ class MIRQ_API CObjectInf {
   // Objects have no colour of their own (their materials do): always E_FAIL.
   long SetColor(_D3DCOLORVALUE colour, int frame);
 
+  // Text objects (CEffectInf::CreateFontObject, Create3DFontObject). Every member but the
+  // getters of values marks the project changed; on an object that is not a text object it
+  // fails, except the value getters, which give 0. Strings are cut at 259 characters; getters
+  // copy into buffers of 260. The members do not ask which sort a text object was made as:
+  // SetText and SetFontQual rebuild it as a font object, the 3D members as 3D text.
+  int IsFontObject();  // 1 for a text object
+  long SetText(const wchar_t* text);    // null keeps the text
+  long Set3DText(const wchar_t* text);  // null keeps the text
+  long Get3DText(wchar_t* text);
+  long Set3DFontFaceName(const wchar_t* face);
+  long Get3DFontFaceName(wchar_t* face);
+  long Set3DFontOblique(int oblique);
+  long SetFontOblique(int oblique);  // the same as Set3DFontOblique
+  long Get3DFontOblique(int& oblique);
+  int GetFontOblique();
+  long Set3DFontBoldface(int bold);
+  long Get3DFontBoldface(int& bold);
+  // Refuses a value outside FONT_QUAL and leaves the geometry as it is.
+  long SetFontQual(FONT_QUAL quality);
+  // The shape of a font object's letters, in em: out moves the caps apart, ext the side walls,
+  // dev pushes the walls outward (kept within -0.005 .. 0.15) and bands close the gaps.
+  long SetFontObject(float ext, float dev, float out);
+  float GetFontExt();
+  float GetFontDev();
+  float GetFontOut();
+  // The object alone as a font file (.ZRF) with a 40 x 40 preview, path relative to the
+  // application folder; CEffectInf::LoadFontObject reads it back. On failure the file that was
+  // there stays.
+  long SaveFontFile(const wchar_t* path);
+
   CObjectCore* core() const { return core_; }
 
  private:

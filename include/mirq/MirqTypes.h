@@ -50,5 +50,13 @@ enum LIGHT_TYPE : int32_t {
   LIGHT_SPOT = 2,
 };
 
+// How closely text follows its font's outlines: the largest distance (in em) left between a
+// curve and the segments that stand for it.
+enum FONT_QUAL : int32_t {
+  FONT_QUAL_HIGH = 0,    // 0.0001
+  FONT_QUAL_MEDIUM = 1,  // 0.001
+  FONT_QUAL_LOW = 2,     // 0.01
+};
+
 // Every fixed string field and caller buffer holds this many characters, terminator included.
 constexpr int MIRQ_MAX_PATH = 260;

@@ -21,3 +21,5 @@
 #include "mirq/CRippleShapeFxInf.h"
 #include "mirq/CPeelShapeFxInf.h"
 #include "mirq/CSphereShapeFxInf.h"
+#include "mirq/CGreyTransitShapeFxInf.h"
+#include "mirq/CFontShapeFxInf.h"

@@ -48,6 +48,29 @@ CObjectInf* CEffectInf::CopyObject(CObjectInf* object) try {
   return core_->CopyObject(object);
 } MIRQ_API_CATCH({})
 
+CObjectInf* CEffectInf::CreateFontObject(const wchar_t* text, const wchar_t* face, bool oblique, FONT_QUAL quality,
+                                         wchar_t*, CObjectInf* parent) try {
+  mirq::MarkProjectChanged();
+  return core_->CreateTextObject(true, text, face, oblique, quality, parent);
+} MIRQ_API_CATCH({})
+
+CObjectInf* CEffectInf::Create3DFontObject(const wchar_t* text, const wchar_t* face, bool oblique, FONT_QUAL quality,
+                                           wchar_t*, CObjectInf* parent) try {
+  mirq::MarkProjectChanged();
+  return core_->CreateTextObject(false, text, face, oblique, quality, parent);
+} MIRQ_API_CATCH({})
+
+CObjectInf* CEffectInf::CreateDefault3DFont(CObjectInf* parent) try {
+  mirq::MarkProjectChanged();
+  return core_->CreateTextObject(false, L"Test", L"宋体", false, FONT_QUAL_MEDIUM, parent);
+} MIRQ_API_CATCH({})
+
+// The parent is not used: a font file's object is always a root.
+CObjectInf* CEffectInf::LoadFontObject(const wchar_t* path, CObjectInf*) try {
+  mirq::MarkProjectChanged();
+  return core_->LoadFontObject(path);
+} MIRQ_API_CATCH({})
+
 long CEffectInf::ReloadEffectFromFile(const wchar_t* path) try {
   return mirq::LoadEffectFile(*core_, path);
 } MIRQ_API_CATCH(E_FAIL)

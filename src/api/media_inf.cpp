@@ -2,6 +2,7 @@
 
 #include "api/api_guard.h"
 #include "api/frame_members.h"
+#include "fx/base_fx_core.h"
 #include "platform/project_state.h"
 #include "scene/material_core.h"
 
@@ -97,3 +98,25 @@ long CMediaInf::CheckUpTexAnimProFrame(std::vector<int>& frames) try {
 } MIRQ_API_CATCH(E_FAIL)
 
 MIRQ_DEFINE_FRAME_VALUES(CMediaInf, TexAnimProFrame, float, EditMark::kEdits, core_->animationProgress)
+
+long CMediaInf::AddFilterFx(FX_TYPE type) try {
+  MarkProjectChanged();
+  return core_->AddFilterFx(type);
+} MIRQ_API_CATCH(E_FAIL)
+
+long CMediaInf::DeleteFilterFx(FX_TYPE type) try {
+  MarkProjectChanged();
+  return core_->DeleteFilterFx(type);
+} MIRQ_API_CATCH(E_FAIL)
+
+CBaseFxInf* CMediaInf::GetFilterFxInf(unsigned index) try {
+  CBaseFxCore* fx = core_->FilterFx(index);
+  return fx ? fx->GetFxInf() : nullptr;
+} MIRQ_API_CATCH(nullptr)
+
+long CMediaInf::SetGreyShadeMode(int mode) try {
+  MarkProjectChanged();
+  return core_->SetGreyShadeMode(mode);
+} MIRQ_API_CATCH(E_FAIL)
+
+int CMediaInf::GetGreyShadeMode() try { return core_->GreyShadeMode(); } MIRQ_API_CATCH(0)

@@ -14,6 +14,7 @@
 #include "scene/category_table.h"
 #include "scene/mesh_cache.h"
 #include "scene/view_camera.h"
+#include "text/text_mesh_builder.h"
 
 class CEffectCore;
 class CEffectInf;
@@ -104,10 +105,12 @@ class CMirqCore final : public mirq::RenderContext {
   mirq::AnimationCache& animations() override { return animations_; }
   // Meshes of object files, shared by every object of every effect that shows one.
   mirq::MeshCache& meshes() override { return meshes_; }
+  mirq::text::TextMeshBuilder& textMeshes() override { return textMeshes_; }
 
   std::vector<uint8_t> LightPreview(const CLightCore& light) override;
   std::vector<uint8_t> MaterialPreview(const CMaterialCore& material) override;
   std::vector<uint8_t> PathPreview(const CTransformCore& path) override;
+  std::vector<uint8_t> FontPreview(const CObjectCore& object) override;
   std::vector<uint8_t> EffectPreview(CEffectCore& effect) override;
 
  private:
@@ -126,6 +129,7 @@ class CMirqCore final : public mirq::RenderContext {
   bool outputAlpha_ = false;
   float currentProgress_ = 0;
   int gridHalfCount_ = 10;
+  mirq::text::TextMeshBuilder textMeshes_;
   mirq::AnimationCache animations_;  // outlives the effects, whose materials release entries
   // Before the effects: their objects give their meshes back when the effects go.
   mirq::MeshCache meshes_{*this};

@@ -4,6 +4,7 @@
 #include "render/effect_preview.h"
 #include "render/light_preview.h"
 #include "render/material_preview.h"
+#include "render/object_preview.h"
 #include "render/path_preview.h"
 #include "render/shared_resources.h"
 
@@ -20,3 +21,5 @@ std::vector<uint8_t> CMirqCore::MaterialPreview(const CMaterialCore& material) {
 std::vector<uint8_t> CMirqCore::PathPreview(const CTransformCore& path) { return mirq::RenderPathPreview(*this, path); }
 
 std::vector<uint8_t> CMirqCore::EffectPreview(CEffectCore& effect) { return mirq::RenderEffectPreview(*this, effect); }
+
+std::vector<uint8_t> CMirqCore::FontPreview(const CObjectCore& object) { return mirq::RenderFontThumbnail(*this, object); }

@@ -1,5 +1,7 @@
 #include "files/object_file_writer.h"
 
+#include <memory>
+
 #include "fx/fx_record.h"
 #include "io/binary_file.h"
 #include "io/file_header.h"
@@ -7,7 +9,8 @@
 #include "platform/paths.h"
 #include "render/object_preview.h"
 #include "render/render_context.h"
-#include "scene/effect_core.h"
+#include "scene/mesh_reader.h"
+#include "scene/mesh_skinning.h"
 
 namespace mirq {
 namespace {
@@ -38,13 +41,36 @@ bool FramesAreRectangular(const ObjectFileContent& content) {
   return true;
 }
 
-std::vector<uint8_t> PreviewOf(RenderContext& context, const std::wstring& path) {
+// The box an object made from the file would have when it is new: skinned content in its
+// first bone frame.
+void BoxOf(const ObjectFileContent& content, D3DXVECTOR3& lo, D3DXVECTOR3& hi, bool& any) {
+  const std::vector<BoneKey>* pose = content.skinned && !content.boneFrames.empty()
+                                         ? &content.boneFrames[BoneFrameAt(0, content.boneFrames.size())]
+                                         : nullptr;
+  for (const ObjectFilePart& part : content.parts) {
+    if (!content.skinned) Widen(part.vertices, lo, hi, any);
+    else if (!pose) Widen(part.skinnedVertices, lo, hi, any);
+    else
+      for (const SkinVertex& v : part.skinnedVertices) Widen(SkinnedPosition(v, *pose), lo, hi, any);
+  }
+}
+
+// The picture the file's object shows, drawn from the content itself, as an object made from
+// the file shows it: each part's picture as the mesh reader finds it.
+std::vector<uint8_t> PreviewOf(RenderContext& context, const ObjectFileContent& content) {
   if (!context.device()) return {};
-  CEffectCore scratch;
-  scratch.Attach(&context, context.device());
-  std::wstring name = path;
-  const CObjectCore* object = scratch.FindObject(scratch.CreateObject(name.c_str(), nullptr));
-  return object ? RenderObjectPreview(context, *object) : std::vector<uint8_t>{};
+  D3DXVECTOR3 lo, hi;
+  bool any = false;
+  BoxOf(content, lo, hi, any);
+  if (!any) return {};
+  const D3DXVECTOR3 margin(kMeshBoxMargin, kMeshBoxMargin, kMeshBoxMargin);
+  std::vector<std::unique_ptr<gfx::Texture>> textures;
+  std::vector<PreviewMeshPart> parts;
+  for (const ObjectFilePart& part : content.parts) {
+    textures.push_back(LoadMeshTexture(part.texture.c_str()));
+    parts.push_back({.plain = part.vertices, .skinned = part.skinnedVertices, .texture = textures.back().get()});
+  }
+  return RenderMeshPreview(context, parts, content.skinned, lo - margin, hi + margin);
 }
 
 }  // namespace
@@ -73,10 +99,7 @@ long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content)
 }
 
 long WriteObjectFileWithPreview(RenderContext& context, const std::wstring& path, ObjectFileContent& content) {
-  content.preview.clear();
-  if (WriteObjectFile(path, content) != S_OK) return E_FAIL;
-  content.preview = PreviewOf(context, path);
-  if (content.preview.empty()) return S_OK;
+  content.preview = PreviewOf(context, content);
   return WriteObjectFile(path, content);
 }
 

@@ -37,9 +37,10 @@ struct ObjectFileContent {
 
 // Atomic: a failed write leaves an existing file as it was. path is a library path.
 long WriteObjectFile(const std::wstring& path, const ObjectFileContent& content);
-// The same, then the object as an effect shows it is drawn into the file's preview (when the
-// context has a device), in a scratch effect so the host's effects and the project flag stay
-// as they were. A preview that cannot be drawn leaves the file without one.
+// The same with the file's preview (when the context has a device): the content as a new
+// object made from the file shows it, drawn from memory before the one write (shape effects,
+// which only objects apply, do not move it). A preview that cannot be drawn leaves the file
+// without one.
 long WriteObjectFileWithPreview(RenderContext& context, const std::wstring& path, ObjectFileContent& content);
 
 // A flat grid of columns x rows cells in the plane z = 0, width x height units, facing -z (the

@@ -15,6 +15,11 @@
 
 class CBaseFxInf;
 
+namespace mirq::gfx {
+class Effect;
+class Texture;
+}  // namespace mirq::gfx
+
 class CBaseFxCore {
  public:
   explicit CBaseFxCore(FX_TYPE type) : type_(type) {}
@@ -38,6 +43,19 @@ class CBaseFxCore {
   virtual long UpdateVertices(mirq::ShapeFxOwner&, std::span<const mirq::ShapeFxPart>, float /*progress*/) {
     return 0;
   }
+
+  // Filters, before their pass in the owner's filter chain: the technique (GetFragmentName)
+  // and the values of the shared effect of the type's shader file at progress, with input
+  // bound as the picture the pass reads. E_FAIL when a write fails; the pass still runs.
+  virtual long SetFilterParam(mirq::gfx::Effect&, const mirq::gfx::Texture& /*input*/, float /*progress*/) {
+    return 0;
+  }
+  // Filters that would leave the picture as it is, for want of what they draw with; the
+  // chain then skips their pass.
+  virtual bool PassesThrough() const { return false; }
+  // While an effect file that embeds its media is written: adds the files this effect's
+  // record names to the list and keeps their positions for SaveFx.
+  virtual long CollectTexture(mirq::EmbedList&) { return 0; }
 
   // What a copied owner attaches: every setting and track, and an interface of its own.
   virtual std::unique_ptr<CBaseFxCore> Clone() const = 0;

@@ -1,6 +1,7 @@
 // The ASCII form: "Name: value, value, ... { children }", comments from ';' to the end of the
 // line, arrays written as "Name: *count { a: values }".
-#include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "import/fbx_node_reading.h"
 
@@ -8,6 +9,21 @@ namespace mirq {
 namespace {
 
 constexpr int kDeepest = 64;
+
+// How often c occurs. Arrays are most of a large file: counting in fixed blocks lets the
+// compiler count many bytes at once, several times faster than std::count over megabytes.
+uint64_t CountOf(std::string_view text, char c) {
+  constexpr size_t kBlock = 64;
+  uint64_t total = 0;
+  size_t i = 0;
+  for (; i + kBlock <= text.size(); i += kBlock) {
+    unsigned block = 0;
+    for (size_t k = 0; k < kBlock; ++k) block += text[i + k] == c;
+    total += block;
+  }
+  for (; i < text.size(); ++i) total += text[i] == c;
+  return total;
+}
 
 enum class Token { End, Name, Word, String, Comma, Open, Close, Bad };
 
@@ -79,8 +95,8 @@ class AsciiNodes {
     if (end == std::string_view::npos) return false;
     const std::string_view values = text_.substr(position_, end - position_);
     if (values.find_first_not_of(" \t\r\n") != std::string_view::npos)
-      node.values = static_cast<uint64_t>(std::count(values.begin(), values.end(), ',')) + 1;
-    if (countNegatives) node.negatives = static_cast<uint64_t>(std::count(values.begin(), values.end(), '-'));
+      node.values = CountOf(values, ',') + 1;
+    if (countNegatives) node.negatives = CountOf(values, '-');
     position_ = end;
     return true;
   }

@@ -6,6 +6,7 @@
 #include "render/editor_helpers.h"
 #include "render/frame_context.h"
 #include "render/object_drawing.h"
+#include "render/part_material.h"
 #include "render/render_context.h"
 #include "render/selection_overlay.h"
 #include "render/view_projection.h"
@@ -80,6 +81,8 @@ long RenderFrame(RenderContext& context, CEffectCore& effect, int view, int prog
   frame.projection = matrices.projection;
   context.setProjection(frame.projection);
 
+  for (const auto& object : effect.objects())
+    if (!object->isNull()) RunPartFilters(frame, *object);
   // Into the device's current target: the back buffer, or a preview's target.
   device->Clear({.argb = view == 0 ? kEffectBackground : kEditorBackground});
   device->SetBlend(gfx::BlendMode::Alpha);

@@ -20,9 +20,14 @@ const gfx::Texture* TextureOf(const FrameContext& frame, const CObjectCore& obje
   useTexture = true;
   switch (material.materialType()) {
     case MATERIAL_TEXTURE: {
-      if (material.hasTexturePathFlag()) return material.texture();
       const CMeshData* mesh = object.mesh();
-      return mesh && part < mesh->partCount() ? mesh->materials[static_cast<size_t>(part)].texture.get() : nullptr;
+      const gfx::Texture* picture =
+          material.hasTexturePathFlag() ? material.texture()
+          : mesh && part < mesh->partCount() ? mesh->materials[static_cast<size_t>(part)].texture.get()
+                                             : nullptr;
+      // A picture material without a picture (a new text object's) shows its colours.
+      if (picture) return picture;
+      break;
     }
     case MATERIAL_VIDEO: return frame.shared.channelPicture(material.videoNumber());
     case MATERIAL_ANIMATION:
@@ -90,6 +95,16 @@ gfx::SamplerDesc SamplerFor(const FrameContext& frame, const CObjectCore& object
 
 }  // namespace
 
+void RunPartFilters(const FrameContext& frame, CObjectCore& object) {
+  for (int part = 0; part < object.materialCount(); ++part) {
+    CMaterialCore* material = object.Material(part);
+    if (!material || material->FilterFxCount() == 0) continue;
+    bool useTexture = false;
+    const gfx::Texture* picture = TextureOf(frame, object, *material, part, useTexture);
+    material->filterChain().Run(frame.device, frame.shared, material->filters(), picture, frame.progress);
+  }
+}
+
 bool UpdatePartColours(const FrameContext& frame, CObjectCore& object) {
   bool specular = false;
   for (int part = 0; part < object.materialCount(); ++part) {
@@ -122,6 +137,7 @@ void WritePartMaterial(const FrameContext& frame, CObjectCore& object, CMaterial
 
   bool useTexture = false;
   const gfx::Texture* texture = TextureOf(frame, object, material, part, useTexture);
+  if (material.FilterFxCount() != 0) texture = material.filterChain().Apply(texture);
   program.SetBool(u.useTexture, useTexture);
   if (u.textureUnit >= 0)
     frame.device.SetTexture(u.textureUnit, texture, SamplerFor(frame, object, material, part, texture));

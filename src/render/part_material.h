@@ -15,7 +15,13 @@ namespace mirq {
 // (a specular colour other than zero).
 bool UpdatePartColours(const FrameContext& frame, CObjectCore& object);
 
-// The part's material constants and picture. The colours must be brought up to date first.
+// Draws the picture of every part whose media has filters through its filter chain, at the
+// frame's progress. Before the frame's target is drawn into: leaving a multisampled target
+// for the work targets would resolve it.
+void RunPartFilters(const FrameContext& frame, CObjectCore& object);
+
+// The part's material constants and picture (as its filters left it). The colours must be
+// brought up to date first.
 void WritePartMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part,
                        gfx::Program& program, const ObjectUniforms& uniforms);
 

@@ -41,6 +41,30 @@ LightShaderValues DirectionalLight(const D3DXVECTOR3& towardsLight, const D3DXVE
   return lights;
 }
 
+namespace {
+
+constexpr float kGlobalAmbient = 0x90 / 255.0f;
+constexpr float kLightAmbient = 1.0f;
+constexpr float kLightDiffuse = 2.0f;
+
+D3DXVECTOR4 Rgba(const _D3DCOLORVALUE& c) { return {c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+LightShaderValues PreviewLight() {
+  return DirectionalLight(D3DXVECTOR3(-20, 20, -1), D3DXVECTOR4(kLightDiffuse, kLightDiffuse, kLightDiffuse, 1));
+}
+
+PreviewSurface MaterialSurface(const CMaterialCore& material, const SharedResources& shared) {
+  const D3DMATERIAL9& m = material.currentMaterial();
+  const float ambient = 1.0f + kGlobalAmbient + kLightAmbient;
+  return {.ambient = {m.Emissive.r * ambient, m.Emissive.g * ambient, m.Emissive.b * ambient, 1},
+          .diffuse = Rgba(m.Diffuse),
+          .specular = Rgba(m.Specular),
+          .power = m.Power,
+          .texture = PreviewTexture(material, shared)};
+}
+
 void SetPreviewShading(gfx::Device& device, gfx::Program& program, const D3DXMATRIX& world,
                        const PreviewCamera& camera, const PreviewSurface& surface, const LightShaderValues& lights) {
   D3DXMATRIX identity;

@@ -48,6 +48,14 @@ const gfx::Texture* PreviewTexture(const CMaterialCore& material, const SharedRe
 // take light directions.
 LightShaderValues DirectionalLight(const D3DXVECTOR3& towardsLight, const D3DXVECTOR4& colour);
 
+// The light of material and text previews: one white light twice as bright as usual shining
+// along (20, -20, 1), from the upper left and a little from the viewer's side.
+LightShaderValues PreviewLight();
+// A material under that light: its emissive colour stands in for its ambient colour, and what
+// reaches the surface without the light's direction (the emissive colour itself and that
+// colour under the scene's and the light's ambient) becomes the shader's ambient term.
+PreviewSurface MaterialSurface(const CMaterialCore& material, const SharedResources& shared);
+
 // Writes every uniform the pixel entries read and binds the surface's texture.
 void SetPreviewShading(gfx::Device& device, gfx::Program& program, const D3DXMATRIX& world,
                        const PreviewCamera& camera, const PreviewSurface& surface, const LightShaderValues& lights);

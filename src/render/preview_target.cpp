@@ -8,16 +8,13 @@
 
 namespace mirq {
 
-std::vector<uint8_t> RenderLibraryPreview(RenderContext& context, const PreviewScene& scene) {
+gfx::Image RenderPreviewImage(RenderContext& context, const PreviewScene& scene, int width, int height) {
   gfx::Device* device = context.device();
   SharedResources* shared = context.resources();
-  if (!device || !shared) return {};
+  if (!device || !shared || width < 1 || height < 1) return {};
   std::string error;
-  auto target = gfx::RenderTarget::Create({.width = kLibraryPreviewSize,
-                                           .height = kLibraryPreviewSize,
-                                           .samples = device->samples(),
-                                           .noAlpha = true},
-                                          &error);
+  auto target = gfx::RenderTarget::Create(
+      {.width = width, .height = height, .samples = device->samples(), .noAlpha = true}, &error);
   if (!target) return {};
 
   gfx::RenderTarget* previousTarget = device->renderTarget();
@@ -26,13 +23,17 @@ std::vector<uint8_t> RenderLibraryPreview(RenderContext& context, const PreviewS
   device->SetRenderTarget(target.get());
   device->SetRenderState({});  // opaque, depth test and write, counter-clockwise culled, multisampled
   device->Clear({.argb = kLibraryPreviewBackground});
-  gfx::Image picture{kLibraryPreviewSize, kLibraryPreviewSize,
-                     std::vector<uint8_t>(static_cast<size_t>(kLibraryPreviewSize) * kLibraryPreviewSize * 4)};
-  bool drawn = scene(*device, *shared) && target->Read(picture.rgba.data(), kLibraryPreviewSize * 4, &error);
+  gfx::Image picture{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
+  const bool drawn = scene(*device, *shared) && target->Read(picture.rgba.data(), static_cast<uint32_t>(width) * 4, &error);
   device->SetRenderTarget(previousTarget);
   device->SetRenderState(previousState);
   device->SetProgram(previousProgram);
-  return drawn ? gfx::EncodePng(picture) : std::vector<uint8_t>{};
+  return drawn ? picture : gfx::Image{};
+}
+
+std::vector<uint8_t> RenderLibraryPreview(RenderContext& context, const PreviewScene& scene) {
+  const gfx::Image picture = RenderPreviewImage(context, scene, kLibraryPreviewSize, kLibraryPreviewSize);
+  return picture.rgba.empty() ? std::vector<uint8_t>{} : gfx::EncodePng(picture);
 }
 
 }  // namespace mirq

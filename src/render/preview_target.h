@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/device.h"
+#include "gfx/image.h"
 #include "render/render_context.h"
 #include "render/shared_resources.h"
 
@@ -22,5 +23,7 @@ using PreviewScene = std::function<bool(gfx::Device& device, SharedResources& sh
 // are then written with an empty preview, which every reader accepts. The device's render
 // target, render state and program are as they were before.
 std::vector<uint8_t> RenderLibraryPreview(RenderContext& context, const PreviewScene& scene);
+// The scene on a target of width x height, as it was read back; empty on the same failures.
+gfx::Image RenderPreviewImage(RenderContext& context, const PreviewScene& scene, int width, int height);
 
 }  // namespace mirq

@@ -100,6 +100,12 @@ bool SharedResources::RestoreDeviceObjects(std::string* error) {
   return lineDrawer_ != nullptr;
 }
 
+gfx::Effect* SharedResources::SharedEffect(int shaderFile) {
+  if (shaderFile == kGreyShadeEffect) return greyShade_.get();
+  if (shaderFile == kGreyTransitEffect) return greyTransit_.get();
+  return nullptr;
+}
+
 const gfx::Texture* SharedResources::channelPicture(int channel) const {
   if (channel < 0 || channel >= kSignalPictures) return nullptr;
   const auto index = static_cast<size_t>(channel);

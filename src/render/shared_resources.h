@@ -16,6 +16,7 @@
 #include "gfx/line_drawer.h"
 #include "gfx/streaming_texture.h"
 #include "gfx/texture.h"
+#include "fx/filter_chain.h"
 #include "mirq/MirqMath.h"
 #include "render/magnification_cache.h"
 #include "render/object_uniforms.h"
@@ -33,7 +34,7 @@ constexpr int kSignalPictures = 10;
 // Object textures: linear magnification, anisotropic minification, linear mip levels.
 constexpr gfx::SamplerDesc kObjectSampler{.filter = gfx::TextureFilter::Linear, .maxAnisotropy = 8};
 
-class SharedResources {
+class SharedResources final : public FilterEffectSource {
  public:
   // Builds everything in start-up order; null with the reason when a part fails. Sources
   // that are not built into the library yet are skipped.
@@ -68,6 +69,8 @@ class SharedResources {
   MagnificationCache& magnification() { return magnification_; }
   gfx::Effect* greyShadeEffect() { return greyShade_.get(); }
   gfx::Effect* greyTransitEffect() { return greyTransit_.get(); }
+  // The grey shade's or the grey transit's effect by its shader file; null for another.
+  gfx::Effect* SharedEffect(int shaderFile) override;
   gfx::Effect* objectLineEffect() { return objectLine_.get(); }
   gfx::Effect* editorLineEffect() { return editorLine_.get(); }
   gfx::LineDrawer* lineDrawer() { return lineDrawer_.get(); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "io/binary_file.h"
@@ -37,6 +38,14 @@ class CEffectCore {
   long DelObject(CObjectInf* object);
   long ShutdownObject();
   CObjectInf* CopyObject(CObjectInf* object);
+  // A text object (effect_text_objects.cpp): a font object of four coloured parts, or 3D text
+  // of one part. Null when the text cannot be built.
+  CObjectInf* CreateTextObject(bool font, const wchar_t* text, const wchar_t* face, bool oblique, FONT_QUAL quality,
+                               CObjectInf* parent);
+  // A font object from a font file, as a root (font_file.cpp). Null, with the file's message,
+  // when it cannot be opened or is no font file, and null without one for a broken body or
+  // effect record; the effect then holds nothing of it.
+  CObjectInf* LoadFontObject(const wchar_t* path);
   // Re-parents object under parent (null: a root); E_FAIL for itself, a descendant or an
   // object of another effect.
   long SetParent(CObjectCore* object, CObjectInf* parent);
@@ -96,6 +105,12 @@ class CEffectCore {
   void Renumber();
   // Matrices, alpha and vertices of a new object at the engine's current progress.
   void BringToCurrentProgress(CObjectCore& object) const;
+  // A text object not yet linked, at the engine's current progress; a font object with its
+  // font effect. Null when the text cannot be built.
+  std::unique_ptr<CObjectCore> NewTextObject(bool font, const wchar_t* text, const wchar_t* face, bool oblique,
+                                             FONT_QUAL quality);
+  // How many objects have names that begin with prefix.
+  int CountNamesBeginning(const std::wstring& prefix) const;
 
   std::vector<std::unique_ptr<CObjectCore>> objects_;
   std::vector<CObjectCore*> roots_;

@@ -116,6 +116,7 @@ void CMaterialCore::CopyFrom(const CMaterialCore& source) {
   }
   LeaveAnimation();
   if (materialType_ == MATERIAL_ANIMATION && source.animation_) ShowAnimation(source.animation_->folder);
+  CopyFiltersFrom(source);
 }
 
 long CMaterialCore::SetMaterialType(MATERIAL_TYPE type) {

@@ -12,6 +12,8 @@
 //  - Before drawing at a progress: UpdateMaterial, UpdateCutOut, UpdateMatrices; then the
 //    texture source is texture(), GetAnimationFrame(progress) or the signal picture of
 //    videoNumber(), by materialType().
+//  - Filters: the media's filters (AddFilterFx, at most one per type) change that texture
+//    through filterChain() before it is drawn.
 //  - Files: SaveMaterialRecord / LoadMaterialRecord (tag 0) inside object and effect files, with
 //    CollectMaterialMedia first when the effect file embeds media.
 // Textures need the engine's GL context current; nothing else here touches GL.
@@ -19,9 +21,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "anim/frame_core.h"
+#include "fx/base_fx_core.h"
+#include "fx/filter_chain.h"
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
 #include "io/kept_records.h"
@@ -127,6 +132,18 @@ class CMaterialCore : public CTransformCore {
   long SetTextureScale(const D3DXVECTOR2& scale, int frame);
   long GetTextureScale(D3DXVECTOR2& scale, int frame) const;
 
+  // Filters, in order of attachment. Add and Delete refuse types that are no filter, and Add
+  // a type already there; FX_EDGE_WIPE is taken and attaches nothing.
+  long AddFilterFx(uint32_t type);
+  long DeleteFilterFx(uint32_t type);
+  size_t FilterFxCount() const { return filters_.size(); }
+  CBaseFxCore* FilterFx(size_t index) const { return index < filters_.size() ? filters_[index].get() : nullptr; }
+  std::span<const std::unique_ptr<CBaseFxCore>> filters() const { return filters_; }
+  // The grey shade's technique: 0 grey, 1 relief. E_FAIL without a grey shade or for another mode.
+  long SetGreyShadeMode(int mode);
+  int GreyShadeMode() const;
+  mirq::FilterChain& filterChain() { return filterChain_; }
+
   // Adds this material's media to the list being collected for an embedding save and keeps
   // its position for SaveMaterialRecord.
   long CollectMaterialMedia(mirq::EmbedList& list);
@@ -159,7 +176,13 @@ class CMaterialCore : public CTransformCore {
   void ShowAnimation(const wchar_t* folder);
   void LeaveAnimation();
   long ReadSource(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int slot);
-  long ReadTaggedRecords(mirq::BinaryReader& in, int64_t recordEnd);
+  long ReadTaggedRecords(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
+  void CollectOwnMedia(mirq::EmbedList& list);
+  // After the tag of a filter record: the filter attached with its stored settings, or the
+  // record kept for the next save when no filter of this engine takes it. False when it is
+  // bad; a second filter of one type is dropped. counted says whether it joined the list.
+  bool ReadFilterRecord(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int known, bool& counted);
+  void CopyFiltersFrom(const CMaterialCore& source);
   void WriteSource(mirq::BinaryWriter& out) const;
   void WriteMaterialFileBody(mirq::BinaryWriter& out) const;
   void WriteAnimationFields(mirq::BinaryWriter& out) const;
@@ -179,6 +202,8 @@ class CMaterialCore : public CTransformCore {
   int mediaIndex_ = -1;
   std::vector<uint8_t> embeddedMedia_;
   mirq::KeptRecords keptRecords_;  // of the material record, for the next save
+  std::vector<std::unique_ptr<CBaseFxCore>> filters_;
+  mirq::FilterChain filterChain_;
   CObjectCore* owner_;
   std::unique_ptr<CMaterialInf> inf_;
   std::unique_ptr<CMediaInf> media_;

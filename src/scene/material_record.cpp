@@ -1,5 +1,6 @@
 // The material record (tag 0) of object and effect files, and the media a material adds to an
 // effect file that embeds its media.
+#include "fx/fx_record.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "scene/animation_cache.h"
@@ -21,6 +22,14 @@ bool IsRenderFace(int32_t face) { return face >= RENDER_BOTH && face <= RENDER_F
 }  // namespace
 
 long CMaterialCore::CollectMaterialMedia(mirq::EmbedList& list) {
+  CollectOwnMedia(list);
+  // Then what the filters draw with, whatever the material shows.
+  for (const auto& fx : filters_)
+    if (fx->CollectTexture(list) != S_OK) return E_FAIL;
+  return 0;
+}
+
+void CMaterialCore::CollectOwnMedia(mirq::EmbedList& list) {
   mediaIndex_ = -1;
   mirq::EmbedRecord record;
   if (materialType_ == MATERIAL_TEXTURE) {
@@ -30,14 +39,14 @@ long CMaterialCore::CollectMaterialMedia(mirq::EmbedList& list) {
     record.kind = mirq::EMBED_SEQUENCE;
     record.path = animation_->folder;
   } else {
-    return 0;
+    return;
   }
   // A material without a picture has nothing to embed; an empty path would fail the save.
-  if (record.path.empty() && embeddedMedia_.empty()) return 0;
+  if (record.path.empty() && embeddedMedia_.empty()) return;
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].kind == record.kind && list[i].path == record.path) {
       mediaIndex_ = static_cast<int>(i);
-      return 0;
+      return;
     }
   }
   if (!embeddedMedia_.empty()) {
@@ -46,7 +55,6 @@ long CMaterialCore::CollectMaterialMedia(mirq::EmbedList& list) {
   }
   mediaIndex_ = static_cast<int>(list.size());
   list.push_back(std::move(record));
-  return 0;
 }
 
 void CMaterialCore::WriteAnimationFields(BinaryWriter& out) const {
@@ -92,13 +100,18 @@ long CMaterialCore::SaveMaterialRecord(BinaryWriter& out, int embed) const {
   out.write(kRenderFaceTag);
   out.write(static_cast<int32_t>(renderFace));
   keptRecords_.WriteAt(out, 3);
+  int known = 3;
+  for (const auto& fx : filters_) {
+    if (mirq::SaveFxRecord(*fx, out, embed) != S_OK) return E_FAIL;
+    keptRecords_.WriteAt(out, ++known);
+  }
   out.write(kColoursTag);
   baseColor.SaveTrack(out);
   emissiveColor.SaveTrack(out);
   specularColor.SaveTrack(out);
   alpha.SaveTrack(out);
   power.SaveTrack(out);
-  keptRecords_.WriteFrom(out, 4);
+  keptRecords_.WriteFrom(out, ++known);
   out.patchLength(length);
   return out.ok() ? 0 : E_FAIL;
 }
@@ -165,9 +178,10 @@ long CMaterialCore::ReadSource(BinaryReader& in, const mirq::EmbeddedFileTable* 
   return 0;
 }
 
-long CMaterialCore::ReadTaggedRecords(BinaryReader& in, int64_t recordEnd) {
+long CMaterialCore::ReadTaggedRecords(BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd) {
   renderFace = owner_ ? owner_->renderFace : RENDER_FRONT;
   keptRecords_.clear();
+  filters_.clear();
   int known = 0;  // records read of the tags above
   while (in.ok() && in.tell() < recordEnd) {
     int32_t tag = 0;
@@ -190,6 +204,12 @@ long CMaterialCore::ReadTaggedRecords(BinaryReader& in, int64_t recordEnd) {
         renderFace = static_cast<RENDER_FACE>(face);
         break;
       }
+      case mirq::kFilterFxRecordTag: {
+        bool counted = false;
+        if (!ReadFilterRecord(in, table, known, counted)) return E_FAIL;
+        if (!counted) continue;
+        break;
+      }
       default:
         if (!keptRecords_.Keep(in, tag, known)) return E_FAIL;
         continue;
@@ -208,7 +228,7 @@ long CMaterialCore::LoadMaterialRecord(BinaryReader& in, const mirq::EmbeddedFil
   const int64_t recordEnd = in.tell() + length;
   const int64_t outerEnd = in.narrow(length);
   long result = ReadSource(in, table, slot);
-  if (result == 0) result = ReadTaggedRecords(in, recordEnd);
+  if (result == 0) result = ReadTaggedRecords(in, table, recordEnd);
   in.restoreEnd(outerEnd);
   if (result != 0 || !in.ok()) {
     in.fail();

@@ -70,12 +70,8 @@ bool ReadBoneFrames(BinaryReader& in, CMeshData& mesh) {
   return true;
 }
 
-// The picture is named as the importer wrote it; a missing one leaves the part untextured.
 void LoadPartTexture(MeshMaterial& material, bool withDevice) {
-  if (!material.texturePath[0] || !withDevice) return;
-  std::error_code error;
-  std::filesystem::path file = ToFsPath(ResolveLibraryPath(material.texturePath));
-  if (std::filesystem::is_regular_file(file, error)) material.texture = gfx::LoadTextureFile(file);
+  if (withDevice) material.texture = LoadMeshTexture(material.textureName);
 }
 
 bool CreateVertexBuffer(MeshPart& part, bool skinned, bool withDevice) {
@@ -129,6 +125,16 @@ bool ReadMeshBody(BinaryReader& in, CMeshData& mesh, bool withDevice) {
 }
 
 }  // namespace
+
+std::unique_ptr<gfx::Texture> LoadMeshTexture(const wchar_t* textureName) {
+  wchar_t path[MIRQ_MAX_PATH] = {};
+  CopyToField(path, textureName, MIRQ_MAX_PATH);
+  KeepInLibrary(path, MIRQ_MAX_PATH);
+  if (!path[0]) return nullptr;
+  std::error_code error;
+  std::filesystem::path file = ToFsPath(ResolveLibraryPath(path));
+  return std::filesystem::is_regular_file(file, error) ? gfx::LoadTextureFile(file) : nullptr;
+}
 
 long ReadMeshFile(BinaryReader& in, CMeshData& mesh, bool withDevice) {
   int32_t renderFace = 0, materialCount = 0;

@@ -32,6 +32,7 @@ CObjectCore::CObjectCore(const CObjectCore& other)
       skinned_(other.skinned_),
       materialCount_(other.materialCount_),
       mesh_(other.mesh_),
+      textSort_(other.textSort_),
       boundsMin_(other.boundsMin_),
       boundsMax_(other.boundsMax_),
       boxVertices_(other.boxVertices_),
@@ -43,8 +44,10 @@ CObjectCore::CObjectCore(const CObjectCore& other)
   animation_.AssignTrack(other.animation_);
   // A mesh object shares the mesh's vertices (a skinned one copies them), a text object copies
   // its own parts.
-  if (!mesh_)
+  if (!mesh_) {
     for (const MeshPart& part : other.own_) own_.push_back(CopyVertices(part));
+    for (const MeshPart& part : other.fontBuilt_) fontBuilt_.push_back(CopyVertices(part));
+  }
   if (skinned_)
     for (const MeshPart& part : StoredParts()) working_.push_back(CopyVertices(part));
   for (const auto& source : other.materials_) {

@@ -169,6 +169,25 @@ class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
 
   // Text objects only.
   ObjectText text;
+  // Which sort of text object the geometry was last built as.
+  enum class TextSort { None, Text3D, Font };
+  TextSort textSort() const { return textSort_; }
+  // Makes this a text object of sort with the given text and font (object_text_build.cpp);
+  // E_FAIL when no geometry can be built from them.
+  long MakeTextObject(TextSort sort, const wchar_t* text, const wchar_t* face, bool oblique, FONT_QUAL quality);
+  // The geometry from the text: one part (placeholders expanded) or the four of a font object.
+  // On failure the object has no parts and a material count of 0; its materials stay.
+  long Build3DText();
+  long BuildFontGeometry() override;
+  // The shape of a font object's letters; E_FAIL for an object that is not a text object.
+  long SetFontObject(float ext, float dev, float out) override;
+  // The font flag: set while the font effect animates the text and for objects of font files.
+  bool FontAnimated() const override { return text.fontFlag != 0; }
+  void SetFontAnimated(bool animated) override { text.fontFlag = animated ? 1 : 0; }
+  bool HasText() const override { return kind_ == kTextKind; }
+  // The font file of a text object (font_file.cpp); E_FAIL for other objects or when it cannot
+  // be written, and the file that was there stays.
+  long SaveFontFile(const wchar_t* path) const;
 
   // The object file as read from an effect file, kept for the next save that embeds media,
   // and its place in that file's table.
@@ -185,6 +204,13 @@ class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
   void AttachShapeFx(std::unique_ptr<CBaseFxCore> fx);
   // Shape effects deform a copy of a plain object's vertices (for bounds and picking).
   bool Deformed() const { return !skinned_ && !shapeFx_.empty(); }
+  // The working copy of a deformed object made afresh from the stored parts.
+  void CopyWorkingParts();
+  // The materials of a text object of count parts, keeping those it has.
+  void EnsureTextMaterials(int count);
+  long TakeTextParts(std::vector<MeshPart> parts, TextSort sort);
+  // The geometry of a text object record whose text block has just been read.
+  long BuildRecordedText(mirq::BinaryReader& in, int64_t recordEnd);
   void WriteBoxVertices();
   long ReadRecordBody(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
   long ReadRecordMesh(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int64_t recordEnd);
@@ -200,6 +226,9 @@ class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
   int materialCount_ = 0;
   mirq::MeshUse mesh_;
   std::vector<MeshPart> own_;  // text objects: their geometry
+  std::vector<MeshPart> fontBuilt_;     // font objects: the geometry before the shape
+  std::vector<MeshPart> fontAnimated_;  // font objects: the shape the font effect animates
+  TextSort textSort_ = TextSort::None;
   std::vector<MeshPart> working_;  // skinned or deformed objects only
   static constexpr size_t kWorkingStale = SIZE_MAX;
   static constexpr size_t kUnskinned = SIZE_MAX - 1;

@@ -98,7 +98,7 @@ long CObjectCore::ReadRecordBody(BinaryReader& in, const mirq::EmbeddedFileTable
 
   if (kind_ == kMeshKind) {
     if (PrepareObject() != S_OK) return E_FAIL;
-  } else if (RelinkShaders() != S_OK || !text.Read(in)) {
+  } else if (RelinkShaders() != S_OK || !text.Read(in) || BuildRecordedText(in, recordEnd) != S_OK) {
     return E_FAIL;
   }
   return in.tell() <= recordEnd ? ReadRecordTail(in, table, recordEnd) : E_FAIL;

@@ -77,8 +77,11 @@ bool CObjectCore::ReadShapeFxRecord(mirq::BinaryReader& in, const mirq::Embedded
 // Skinned objects move by their bones alone.
 void CObjectCore::ApplyShapeFx(float progress) {
   if (shapeFx_.empty() || skinned_) return;
-  fxParts_.clear();
-  for (MeshPart& part : working_)
-    fxParts_.push_back({reinterpret_cast<float*>(part.plain.data()), part.plain.size()});
-  for (const auto& fx : shapeFx_) fx->UpdateVertices(*this, fxParts_, progress);
+  for (const auto& fx : shapeFx_) {
+    // Gathered for each effect: the font effect may have rebuilt or reshaped the copy.
+    fxParts_.clear();
+    for (MeshPart& part : working_)
+      fxParts_.push_back({reinterpret_cast<float*>(part.plain.data()), part.plain.size()});
+    fx->UpdateVertices(*this, fxParts_, progress);
+  }
 }

@@ -1,59 +1,22 @@
 // The working copy of an object's vertices and the bounding box drawn around it.
 #include <algorithm>
 
+#include "scene/mesh_skinning.h"
 #include "scene/object_core.h"
 
 namespace {
 
-constexpr float kMeshBoxMargin = 0.015f;
+using mirq::BoneFrameAt;
+using mirq::kMeshBoxMargin;
+using mirq::SkinVertexPosition;
+using mirq::Widen;
+
 constexpr uint32_t kBoxColor = 0xFFFFFF00;
-// Skeletal time 0..1 spans frames 0..99 of the bone frames.
-constexpr float kSkeletalFrames = 99.0f;
-
-// The frame of skeletal time t, within the frames there are; NaN gives frame 0.
-size_t BoneFrameAt(float t, size_t frames) {
-  float f = t * kSkeletalFrames;
-  if (!(f >= 1.0f)) return 0;
-  return std::min(static_cast<size_t>(f), frames - 1);
-}
-
-// Moves one vertex by its bones. Indices outside the frame's bones count for nothing; a
-// vertex no bone moves keeps its position.
-void SkinVertexPosition(SkinVertex& v, const std::vector<BoneKey>& bones) {
-  D3DXVECTOR3 sum;
-  bool moved = false;
-  for (int k = 0; k < 4 && static_cast<float>(k) < v.weightCount; ++k) {
-    float index = v.boneIndices[k];
-    if (!(index >= 0.0f && index < static_cast<float>(bones.size()))) continue;
-    const D3DXMATRIX& m = bones[static_cast<size_t>(index)].matrix;
-    float w = v.boneWeights[k];
-    sum += D3DXVECTOR3(v.x * m._11 + v.y * m._21 + v.z * m._31 + m._41, v.x * m._12 + v.y * m._22 + v.z * m._32 + m._42,
-                       v.x * m._13 + v.y * m._23 + v.z * m._33 + m._43) *
-           w;
-    moved = true;
-  }
-  if (!moved) return;
-  v.x = sum.x;
-  v.y = sum.y;
-  v.z = sum.z;
-}
-
-template <typename Vertex>
-void Widen(const std::vector<Vertex>& vertices, D3DXVECTOR3& lo, D3DXVECTOR3& hi, bool& any) {
-  for (const Vertex& v : vertices) {
-    if (!any) {
-      lo = hi = D3DXVECTOR3(v.x, v.y, v.z);
-      any = true;
-    }
-    lo = D3DXVECTOR3(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
-    hi = D3DXVECTOR3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
-  }
-}
 
 }  // namespace
 
 const std::vector<MeshPart>& CObjectCore::StoredParts() const {
-  if (kind_ == kTextKind) return own_;
+  if (kind_ == kTextKind) return text.fontFlag && fontAnimated_.size() == own_.size() ? fontAnimated_ : own_;
   return mesh_ ? mesh_.get()->parts : working_;
 }
 
@@ -65,25 +28,30 @@ size_t CObjectCore::WorkingFrameAt(float progress) const {
   return BoneFrameAt(t, mesh->boneFrames.size());
 }
 
-long CObjectCore::RefreshVertices(float progress) {
-  if (isNull()) return S_OK;
-  const size_t frame = WorkingFrameAt(progress);
-  // Shape effects move the vertices at every progress; bones only from one frame to the next.
-  if (frame == workingFrame_ && !Deformed()) return S_OK;
+void CObjectCore::CopyWorkingParts() {
   const std::vector<MeshPart>& source = StoredParts();
-  if (&source == &working_) {
-    // A mesh object without its mesh has nothing to copy.
-  } else if (Deformed() && working_.size() != source.size()) {
+  if (&source == &working_) return;  // a mesh object without its mesh has nothing to copy
+  if (!skinned_ && !Deformed()) {
+    working_.clear();
+  } else if (working_.size() != source.size()) {
     working_.clear();
     for (const MeshPart& part : source) working_.push_back(CopyVertices(part));
-  } else if (skinned_ || Deformed()) {
+  } else {
     // assign() reuses the working arrays: after the first call nothing is allocated.
-    for (size_t i = 0; i < std::min(source.size(), working_.size()); ++i) {
+    for (size_t i = 0; i < source.size(); ++i) {
       if (skinned_) working_[i].skinned.assign(source[i].skinned.begin(), source[i].skinned.end());
       else working_[i].plain.assign(source[i].plain.begin(), source[i].plain.end());
       working_[i].vertexCount = source[i].vertexCount;
     }
   }
+}
+
+long CObjectCore::RefreshVertices(float progress) {
+  if (isNull()) return S_OK;
+  const size_t frame = WorkingFrameAt(progress);
+  // Shape effects move the vertices at every progress; bones only from one frame to the next.
+  if (frame == workingFrame_ && !Deformed()) return S_OK;
+  CopyWorkingParts();
   if (frame != kUnskinned) SkinWorkingParts(frame);
   ApplyShapeFx(progress);
   workingFrame_ = frame;

@@ -3,6 +3,7 @@
 #include "scene/animation_cache.h"
 #include "scene/category_table.h"
 #include "scene/mesh_cache.h"
+#include "text/text_mesh_builder.h"
 
 namespace mirq {
 namespace {
@@ -18,17 +19,20 @@ class NoEngineContext final : public SceneContext {
   AnimationCache& animations() override { return animations_; }
   MeshCache& meshes() override { return meshes_; }
   const CategoryTable& categories() const override { return categories_; }
+  text::TextMeshBuilder& textMeshes() override { return textMeshes_; }
   gfx::FragmentLibrary* fragments() override { return nullptr; }
   gfx::Effect* objectLineEffect() override { return nullptr; }
   std::vector<uint8_t> LightPreview(const CLightCore&) override { return {}; }
   std::vector<uint8_t> MaterialPreview(const CMaterialCore&) override { return {}; }
   std::vector<uint8_t> PathPreview(const CTransformCore&) override { return {}; }
+  std::vector<uint8_t> FontPreview(const CObjectCore&) override { return {}; }
   std::vector<uint8_t> EffectPreview(CEffectCore&) override { return {}; }
 
  private:
   AnimationCache animations_;
   MeshCache meshes_{*this};
   CategoryTable categories_;
+  text::TextMeshBuilder textMeshes_;
 };
 
 SceneContext* installed = nullptr;

@@ -1,6 +1,6 @@
 // What scene objects need from the engine they belong to: the language of default names, the
-// progress of the last frame, the device, the caches every effect shares, the programs objects
-// link and the previews of library files. The engine hands it to each effect when the effect
+// progress of the last frame, the device, the caches every effect shares (meshes, media,
+// glyphs), the programs objects link and the previews of library files. The engine hands it to each effect when the effect
 // joins; objects, lights, cameras and materials reach it through their effect.
 #pragma once
 
@@ -12,6 +12,7 @@
 class CEffectCore;
 class CLightCore;
 class CMaterialCore;
+class CObjectCore;
 class CTransformCore;
 
 namespace mirq {
@@ -19,6 +20,9 @@ namespace mirq {
 class AnimationCache;
 class CategoryTable;
 class MeshCache;
+namespace text {
+class TextMeshBuilder;
+}  // namespace text
 namespace gfx {
 class Device;
 class Effect;
@@ -41,6 +45,8 @@ class SceneContext {
   virtual AnimationCache& animations() = 0;
   virtual MeshCache& meshes() = 0;
   virtual const CategoryTable& categories() const = 0;
+  // Text meshes, with the glyph shapes every text object of every effect shares.
+  virtual text::TextMeshBuilder& textMeshes() = 0;
   // Object programs are linked from these; null before the device's start-up.
   virtual gfx::FragmentLibrary* fragments() = 0;
   virtual gfx::Effect* objectLineEffect() = 0;
@@ -51,6 +57,8 @@ class SceneContext {
   virtual std::vector<uint8_t> MaterialPreview(const CMaterialCore& material) = 0;
   virtual std::vector<uint8_t> PathPreview(const CTransformCore& path) = 0;
   virtual std::vector<uint8_t> EffectPreview(CEffectCore& effect) = 0;
+  // The 40 x 40 thumbnail of a font file.
+  virtual std::vector<uint8_t> FontPreview(const CObjectCore& object) = 0;
 
   // Things made outside any engine's effect (a scratch effect, a material without an owner)
   // use the context the process's engine installs here; before any engine exists, one with

@@ -34,13 +34,13 @@ TEST(FxTypeTable, KindsDecideWhoTakesAnEffect) {
   EXPECT_EQ(FxTypeRow(FX_CHANGE)->resource, 137);
 }
 
-TEST(ShapeFxFactory, MakesTheFourShapeEffects) {
-  for (uint32_t type : {FX_RIPPLE, FX_PEEL, FX_SPHERE, FX_CHANGE}) {
+TEST(ShapeFxFactory, MakesTheFourShapeEffectsAndTheFontEffect) {
+  for (uint32_t type : {FX_RIPPLE, FX_PEEL, FX_SPHERE, FX_CHANGE, FX_FONT}) {
     auto fx = CreateShapeFx(type);
     ASSERT_NE(fx, nullptr) << type;
     EXPECT_EQ(fx->type(), type);
   }
-  for (uint32_t type : {0u, 3u, 5u, 6u, 8u, 9u}) EXPECT_EQ(CreateShapeFx(type), nullptr) << type;
+  for (uint32_t type : {0u, 3u, 6u, 8u, 9u}) EXPECT_EQ(CreateShapeFx(type), nullptr) << type;
 }
 
 std::vector<uint8_t> Saved(const CBaseFxCore& fx) {

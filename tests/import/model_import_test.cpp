@@ -256,6 +256,19 @@ TEST_F(ModelImport, WhatCannotBeReadFailsAndLeavesNoFile) {
   EXPECT_TRUE(FilesUnder(library.path()).empty());
 }
 
+// Found by fuzzing: bytes the model reader takes for another format, whose counts ask it for
+// terabytes. The reader refuses the allocation and the import fails; the address sanitizer reports
+// a refused allocation itself, so the case runs in normal builds only.
+TEST_F(ModelImport, AModelClaimingTerabytesFailsCleanly) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer reports the refused allocation itself";
+#endif
+  const fs::path model = models.path() / "input.gltf";
+  WriteText(model, std::string("quick3doz\xee}]}*3m\"version\"00000rt"));
+  EXPECT_EQ(Import(model), E_FAIL);
+  EXPECT_TRUE(FilesUnder(library.path()).empty());
+}
+
 TEST_F(ModelImport, AModelWithoutAMeshSucceedsAndWritesNothing) {
   // A scene of one plain node and a camera: Assimp reads it, there is nothing to convert.
   const fs::path model = models.path() / "model.gltf";

@@ -26,6 +26,7 @@ constexpr Layer kLayers[] = {
     {"gfx", 1},       // the GL device and what lives on it
     {"io", 1},        // bounded binary reading and writing, records that know no scene
     {"anim", 2},      // keyframe tracks
+    {"text", 2},      // extruded text meshes from the installed fonts
     {"fx", 3},        // shape and filter effects: records, tracks, shader values, CPU copies
     {"scene", 4},     // effects, nodes, materials, lights, camera, caches
     {"render", 5},    // drawing frames and previews
@@ -105,6 +106,8 @@ TEST(Layers, TheRuleAllowsOnlyLowerLayersAndTheirOwnFolder) {
       {"files", "library/default_file_list.h", false},
       {"render", "effect_core.h", false},
       {"scene", "nowhere/thing.h", false},
+      {"scene", "text/text_mesh_builder.h", true},
+      {"text", "anim/frame_core.h", false},
       {"scene", "fx/base_fx_core.h", true},
       {"fx", "scene/object_core.h", false},
       {"nowhere", "io/binary_file.h", false},

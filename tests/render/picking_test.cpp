@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "api/engine_instance.h"
 #include "engine/mirq_core.h"
+#include "mirq/CPeelShapeFxInf.h"
+#include "mirq/CRippleShapeFxInf.h"
 #include "mirq/mirq.h"
 #include "render/view_projection.h"
 #include "scene/camera_core.h"
@@ -152,6 +155,67 @@ TEST_F(Picking, EmptySpaceClearsAndBadArgumentsKeepTheSelection) {
   EXPECT_EQ(engine->Choose(0.01f, 0.01f, 0, 0), nullptr);
   EXPECT_EQ(Core().objects()[0]->selected, 0);
   EXPECT_EQ(EngineCore().pickedIndex(), -2);
+}
+
+// What view 0 shows at progress: for each pixel whether something is drawn there.
+std::vector<bool> Coverage(CMirqInf* engine, int progress) {
+  std::vector<uint8_t> frame(80 * 60 * 4);
+  EXPECT_EQ(engine->Render(0, progress, 0), S_OK);
+  engine->ReadFrame(frame.data(), 80 * 4);
+  std::vector<bool> drawn(80 * 60);
+  for (size_t i = 0; i < drawn.size(); ++i) drawn[i] = frame[i * 4] + frame[i * 4 + 1] + frame[i * 4 + 2] > 60;
+  return drawn;
+}
+
+// Deformed objects are picked by their working copy: a click hits where the effect draws the
+// object and misses where its undeformed mesh would be. The ripple lifts a sheet seen at a
+// grazing angle above and below its flat outline; the peel rolls the top half of a sheet
+// facing the camera into a tube, nearer the camera, below where that half lay.
+TEST_F(Picking, ADeformedObjectIsPickedWhereItIsDrawn) {
+  ASSERT_EQ(engine->MakeObjectFile(L"plane", 24, 18, 4, 3, 0, nullptr, L"object\\Basic\\sheet.ZRO"), S_OK);
+  struct Case {
+    const char* name;
+    FX_TYPE type;
+    _D3DVECTOR degrees;
+    int progress;
+  };
+  for (const Case& c : {Case{"ripple", FX_RIPPLE, {-75, 0, 0}, 30}, Case{"peel", FX_PEEL, {0, 0, 0}, 50}}) {
+    wchar_t path[] = L"object\\Basic\\sheet.ZRO";
+    CObjectInf* object = effect->CreateObject(path, nullptr);
+    ASSERT_NE(object, nullptr);
+    object->SetMove({0, 0, 5}, 0);
+    object->SetRotate(c.degrees, 0);
+    object->SetLightState(0);
+    ASSERT_EQ(object->SetMaterialType(0, MATERIAL_COLOR, {1, 1, 1, 1}, nullptr, 0), S_OK);
+    object->GetMaterial(0)->SetRenderFace(RENDER_BOTH);
+    object->SetItem(Item(5));
+    const std::vector<bool> plain = Coverage(engine, c.progress);
+    ASSERT_EQ(object->AddShapeFx(c.type), S_OK);
+    if (c.type == FX_RIPPLE) static_cast<CRippleShapeFxInf*>(object->GetShapeFxInf(0))->SetRippleHeight(1, 0);
+    const std::vector<bool> drawn = Coverage(engine, c.progress);
+    // Pixels away from every edge of the drawn object, where a click can only hit or miss.
+    int onlyDeformed = 0, onlyPlain = 0, disagreements = 0, checked = 0;
+    for (int y = 1; y < 59; ++y) {
+      for (int x = 1; x < 79; ++x) {
+        const bool here = drawn[static_cast<size_t>(y * 80 + x)];
+        bool uniform = true;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) uniform = uniform && drawn[static_cast<size_t>((y + dy) * 80 + x + dx)] == here;
+        if (!uniform) continue;
+        ++checked;
+        const bool flat = plain[static_cast<size_t>(y * 80 + x)];
+        onlyDeformed += here && !flat;
+        onlyPlain += flat && !here;
+        const bool hit = engine->Choose((x + 0.5f) / 80, (y + 0.5f) / 60, 0, c.progress) == Item(5);
+        disagreements += hit != here;
+      }
+    }
+    EXPECT_GT(onlyPlain, 100) << c.name;
+    EXPECT_GT(onlyDeformed, 20) << c.name;
+    // The peel's working copy rolls a hair wider than its fragment.
+    EXPECT_LE(disagreements, checked / 400) << c.name << ": " << disagreements << " of " << checked;
+    effect->DelObject(object);
+  }
 }
 
 TEST(PickingWithoutEffect, ChooseReturnsNothing) {

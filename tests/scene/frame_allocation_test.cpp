@@ -1,6 +1,8 @@
-// Frames once warm: the engine writes constants and draws, and allocates nothing.
+// Frames once warm: the engine writes constants, runs filter chains and draws, and allocates
+// nothing.
 #include <gtest/gtest.h>
 
+#include "gfx/image_codec.h"
 #include "support/allocation_counter.h"
 #include "mirq/mirq.h"
 #include "support/object_file_bytes.h"
@@ -25,6 +27,16 @@ TEST(FrameAllocations, HundredFramesAfterTheFirstAllocateNothing) {
   mesh->CreatePathFrame(0);
   mesh->SetMove({1, 0, 0}, 100);
   mesh->SetPickOn(true);
+  // A picture drawn through both filters, the transit's map loaded at the first frame.
+  dir.write("map.png", mirq::gfx::EncodePng({2, 1, {0, 0, 0, 255, 255, 255, 255, 255}}));
+  dir.write("picture.png", mirq::gfx::EncodePng({1, 1, {255, 0, 0, 255}}));
+  CObjectInf* filtered = effect->CreateObject(path, nullptr);
+  ASSERT_NE(filtered, nullptr);
+  CMediaInf* media = filtered->GetMaterial(0)->GetMedia();
+  ASSERT_EQ(media->SetTexPath(L"picture.png"), S_OK);
+  ASSERT_EQ(media->AddFilterFx(FX_GREY_SHADE), S_OK);
+  ASSERT_EQ(media->AddFilterFx(FX_GREY_TRANSIT), S_OK);
+  static_cast<CGreyTransitShapeFxInf*>(media->GetFilterFxInf(1))->setGreyTransitTexPath(L"map.png");
   effect->AddLight(nullptr)->SetLightType(LIGHT_POINT);
   effect->AddLight(nullptr)->SetLightType(LIGHT_SPOT);
   // One warm-up frame per view: programs link and buffers grow on first use.

@@ -165,7 +165,7 @@ TEST(MirqCommand, VersionAndHelpGoToStdout) {
       {"render",
        {"Usage: mirq render EFFECT.MIRQ", "0  the effect's own camera", "1  the editor's perspective view",
         "2  side view", "3  top view", "--size WxH=320x240", "1..4096", "--progress P=50", "--frames N=12", "1..1000",
-        "--view N=0", "NAME.gif"}},
+        "--view N=0", "NAME.gif", "NAME.webm", "--fps R=25", "--duration SECONDS", "--channel N=FILE", "--threads N"}},
       {"dump", {"Usage: mirq dump FILE [--json]"}},
       {"preview", {"Usage: mirq preview FILE -o OUT", "converted"}},
       {"make-object", {"Usage: mirq make-object plane|box|sphere", "default: plane 32x24, box 8x8, sphere 32x16"}},

@@ -225,9 +225,9 @@ TEST(MirqRender, DashWritesOnePngToStdout) {
 // A render stopped part way leaves neither the target nor a temporary behind, and an older
 // target stays as it was.
 TEST(MirqRender, AnInterruptedRenderLeavesNoPartialFile) {
-  for (int signal : {SIGINT, SIGTERM}) {
+  for (auto [signal, name] : {std::pair{SIGINT, "x.gif"}, std::pair{SIGTERM, "x.gif"}, std::pair{SIGINT, "x.webm"}}) {
     TempDir dir;
-    const std::filesystem::path target = dir.write("x.gif", {'o', 'l', 'd'});
+    const std::filesystem::path target = dir.write(name, {'o', 'l', 'd'});
     const std::string command = "exec " + Quoted(MIRQ_TOOL) + " render " + Quoted(DemoEffect("CameraMove")) +
                                 " --size 64x48 --frames 1000 -o " + Quoted(target) + " 2>/dev/null";
     const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
@@ -236,7 +236,7 @@ TEST(MirqRender, AnInterruptedRenderLeavesNoPartialFile) {
     auto temporaries = [&] {
       size_t found = 0;
       for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        found += entry.path().filename().string().rfind(".x.gif.", 0) == 0;
+        found += entry.path().filename().string().rfind("." + std::string(name) + ".", 0) == 0;
       return found;
     };
     while (temporaries() == 0) usleep(10000);
@@ -275,10 +275,11 @@ TEST(MirqRender, ProgressShowsOnATerminalOnly) {
   }
 }
 
-// Frames are encoded as they come: thirteen times the frames, about the same peak memory.
+// Frames are encoded as they come: thirteen times the frames, about the same peak memory. One
+// encoder: the ring of frames in flight is then three frames for both.
 TEST(MirqRender, GifMemoryStaysFlatWithTheFrameCount) {
   TempDir dir;
-  const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 320x240 -o " +
+  const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 320x240 --threads 1 -o " +
                              Quoted(dir.path() / "m.gif") + " --frames ";
   // A sanitized tool keeps freed blocks in quarantine, so its peak grows with every allocation;
   // without the quarantine the peak is the tool's own.

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
+#include "gfx/image_codec.h"
 #include "support/x_server.h"
 #include "tool_run.h"
 #include "viewer_session.h"
@@ -59,6 +62,64 @@ TEST(MirqView, AClickSelectsWhatIsDrawnThereAndKeysMoveTheProgress) {
   viewer->Key("Escape");
   const auto cleared = [&](const Screenshot& s) { return YellowPixels(s) < unselected + 50; };
   EXPECT_TRUE(cleared(viewer->WaitFor(cleared)));
+}
+
+// One colour all over.
+std::vector<uint8_t> Plain(uint8_t r, uint8_t g, uint8_t b) {
+  gfx::Image image{64, 48, {}};
+  for (int i = 0; i < 64 * 48; ++i) image.rgba.insert(image.rgba.end(), {r, g, b, 255});
+  return gfx::EncodePng(image);
+}
+
+// The share of the viewport's pixels where the channel's colour clearly leads.
+double RedShare(const Screenshot& s) {
+  const auto red = [](uint32_t rgb) { return (rgb >> 16 & 255) > 100 && (rgb & 255) < 40; };
+  return static_cast<double>(std::count_if(s.rgb.begin(), s.rgb.end(), red)) / static_cast<double>(s.rgb.size());
+}
+double BlueShare(const Screenshot& s) {
+  const auto blue = [](uint32_t rgb) { return (rgb & 255) > 100 && (rgb >> 16 & 255) < 40; };
+  return static_cast<double>(std::count_if(s.rgb.begin(), s.rgb.end(), blue)) / static_cast<double>(s.rgb.size());
+}
+
+// A transition between the user's own two pictures: channel 1's red fills the effect camera's
+// view at the start, space plays it (round and round) through to channel 2's blue, and Ctrl+S
+// writes the effect over its file with a new preview, drawn from those pictures.
+TEST(MirqView, ChannelPicturesPlayAndSave) {
+  TempDir dir;
+  const auto first = dir.write("red.png", Plain(230, 20, 20));
+  const auto second = dir.write("blue.png", Plain(20, 20, 230));
+  const auto effect = dir.path() / "Peel.MIRQ";
+  std::filesystem::copy_file(DemoEffect("PagePeel"), effect);
+  const std::string before = Slurp(effect);
+  std::string why;
+  bool skipped = false;
+  const auto viewer = ViewerSession::Start({"view", effect.string(), "--library", DefaultLibrary().string(), "--channel",
+                                            "1=" + first.string(), "--channel", "2=" + second.string()},
+                                           why, skipped);
+  if (skipped) GTEST_SKIP() << why;
+  ASSERT_TRUE(viewer) << why;
+  const Screenshot start = viewer->WaitFor([](const Screenshot& s) { return s.width > 0 && RedShare(s) > 0.9; });
+  EXPECT_GT(RedShare(start), 0.9);
+
+  viewer->Key("space");
+  const Screenshot later = viewer->WaitFor([](const Screenshot& s) { return BlueShare(s) > 0.5; });
+  EXPECT_GT(BlueShare(later), 0.5) << viewer->Title();
+
+  viewer->Key("s", "Control_L");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (Slurp(effect) == before && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(Slurp(effect) != before) << "Ctrl+S wrote nothing";
+  // Whole again when the writer has renamed it into place: it loads, and the first frame of
+  // its new preview shows channel 1's red.
+  ASSERT_EQ(RunTool(dir, "dump " + Quoted(effect)).status, 0);
+  ASSERT_EQ(RunTool(dir, "preview " + Quoted(effect) + " -o " + Quoted(dir.path() / "preview.gif")).status, 0);
+  const auto preview = gfx::DecodeImageFile(dir.path() / "preview.gif", nullptr);
+  ASSERT_TRUE(preview);
+  Screenshot firstFrame{preview->width, preview->height, {}};
+  for (size_t i = 0; i + 3 < preview->rgba.size(); i += 4)
+    firstFrame.rgb.push_back(uint32_t(preview->rgba[i]) << 16 | uint32_t(preview->rgba[i + 1]) << 8 | preview->rgba[i + 2]);
+  EXPECT_GT(RedShare(firstFrame), 0.6);
 }
 
 // The display variable for one test, put back afterwards.

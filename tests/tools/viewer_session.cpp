@@ -131,12 +131,15 @@ void ViewerSession::Click(double fx, double fy) const {
   XSync(display, False);
 }
 
-void ViewerSession::Key(const char* name) const {
+void ViewerSession::Key(const char* name, const char* held) const {
   Display* display = server_->display();
   const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name));
+  const KeyCode modifier = held ? XKeysymToKeycode(display, XStringToKeysym(held)) : 0;
   XSetInputFocus(display, window_, RevertToParent, CurrentTime);
+  if (modifier) XTestFakeKeyEvent(display, modifier, True, CurrentTime);
   XTestFakeKeyEvent(display, code, True, CurrentTime);
   XTestFakeKeyEvent(display, code, False, CurrentTime);
+  if (modifier) XTestFakeKeyEvent(display, modifier, False, CurrentTime);
   XSync(display, False);
 }
 

@@ -33,8 +33,9 @@ class ViewerSession {
   std::string Title() const;
   // A left click at fractions of the viewport.
   void Click(double fx, double fy) const;
-  // A press and release of a key named as X names key symbols ("Right", "Escape", "2").
-  void Key(const char* name) const;
+  // A press and release of a key named as X names key symbols ("Right", "Escape", "2"), with
+  // the modifier key held (as "Control_L") when one is named.
+  void Key(const char* name, const char* held = nullptr) const;
 
   // The viewport once it satisfies condition, or after about ten seconds of looking; drawing
   // runs in the viewer's own time.

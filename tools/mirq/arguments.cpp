@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 
@@ -35,6 +36,13 @@ bool ParseSize(const std::string& text, int limit, int& width, int& height) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
   return ParseInt(text.substr(0, x), 1, limit, width) && ParseInt(text.substr(x + 1), 1, limit, height);
+}
+
+bool ParseChannel(const std::string& text, int& channel, std::string& file) {
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos || equals + 1 == text.size()) return false;
+  file = text.substr(equals + 1);
+  return ParseInt(text.substr(0, equals), 1, 10, channel);
 }
 
 bool ParseSizes(const std::string& text, size_t count, std::vector<float>& sizes) {
@@ -73,6 +81,24 @@ CLI::Validator Lengths(size_t count) {
   return Expecting("X[xY[xZ]] with each above 0", [count](const std::string& text) {
     std::vector<float> sizes;
     return ParseSizes(text, count, sizes);
+  });
+}
+
+CLI::Validator PositiveUpTo(double hi) {
+  char limit[32];
+  std::snprintf(limit, sizeof limit, "%g", hi);
+  return Expecting(std::string("a number above 0, up to ") + limit, [hi](const std::string& text) {
+    double value = 0;
+    auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && at == text.data() + text.size() && !text.empty() && value > 0 && value <= hi;
+  });
+}
+
+CLI::Validator Channel() {
+  return Expecting("N=FILE with N 1..10", [](const std::string& text) {
+    int channel = 0;
+    std::string file;
+    return ParseChannel(text, channel, file);
   });
 }
 

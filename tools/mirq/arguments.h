@@ -13,6 +13,8 @@ namespace mirq_tool {
 bool ParseInt(const std::string& text, int lo, int hi, int& value);
 // "WxH", each within 1..limit.
 bool ParseSize(const std::string& text, int limit, int& width, int& height);
+// "N=FILE" with N in 1..10 and a file named.
+bool ParseChannel(const std::string& text, int& channel, std::string& file);
 // One to count positive numbers separated by 'x'; the missing ones repeat the last.
 bool ParseSizes(const std::string& text, size_t count, std::vector<float>& sizes);
 
@@ -20,6 +22,9 @@ bool ParseSizes(const std::string& text, size_t count, std::vector<float>& sizes
 CLI::Validator WholeNumber(int lo, int hi);
 CLI::Validator Dimensions(int limit);
 CLI::Validator Lengths(size_t count);
+CLI::Validator Channel();
+// A decimal number above 0 and up to hi.
+CLI::Validator PositiveUpTo(double hi);
 
 // A file that exists from the current folder goes to the engine as an absolute path; anything
 // else is a library path, looked for in the library folder.

@@ -8,8 +8,10 @@ namespace mirq_tool {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"render", "render an effect file to a PNG, numbered PNGs, a JPEG or an animated GIF",
-       "EFFECT.MIRQ [--view 0..3] [--size WxH] [--progress P | --frames N] -o OUT", DeclareRender},
+      {"render", "render an effect file to a PNG, numbered PNGs, a JPEG, an animated GIF or a video",
+       "EFFECT.MIRQ [--view 0..3] [--size WxH] [--progress P | --frames N | --duration S] [--fps R] "
+       "[--channel N=FILE]... [--alpha] [--threads N] -o OUT",
+       DeclareRender},
       {"dump", "show every field of a library file", "FILE [--json]", DeclareDump},
       {"preview", "write the preview picture stored in a library file", "FILE -o OUT", DeclarePreview},
       {"make-object", "write an object file of a built-in shape",

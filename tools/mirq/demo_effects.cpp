@@ -204,6 +204,134 @@ bool FlattenIn(CEffectInf* effect) {
   return FrontLit(effect, second);
 }
 
+// A wipe of the first channel into the second through a transition map of the library: a
+// soft ramp, and an edge band of colour where the wipe is.
+struct Wipe {
+  const wchar_t* map;
+  float gentle;           // 0..100: the higher, the harder the ramp
+  float edge;             // half width of the band, in map values
+  _ColorDataParams colour;
+  bool grey;              // the first channel also fades to grey on the way out
+};
+
+bool WipeThrough(CEffectInf* effect, const Wipe& wipe) {
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFullView + 0.1f);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  CMediaInf* media = first ? first->GetMaterial(0)->GetMedia() : nullptr;
+  if (!second || !media) return false;
+  if (wipe.grey && media->AddFilterFx(FX_GREY_SHADE) != S_OK) return false;
+  if (media->AddFilterFx(FX_GREY_TRANSIT) != S_OK) return false;
+  auto* transit = static_cast<CGreyTransitShapeFxInf*>(media->GetFilterFxInf(wipe.grey ? 1 : 0));
+  const std::wstring map = std::wstring(L"images\\Transition\\") + wipe.map + L".png";
+  transit->setGreyTransitTexPath(map.c_str());
+  transit->SetGreyGentle(wipe.gentle, 0);
+  transit->SetGreyEdge(wipe.edge, 0);
+  transit->SetGreyEdgeColorFrame(wipe.colour, 0);
+  // A lamp just before the pictures, as in a studio: brightest in the middle.
+  effect->SetLightState(1);
+  first->SetLightState(1);
+  second->SetLightState(1);
+  CLightInf* lamp = Light(effect, LIGHT_POINT, L"lamp", {255, 255, 255}, {0, 0, 0}, {0, 0, 0});
+  // Full light in the middle of the view, some 70 % in its corners.
+  return lamp && lamp->SetAttenuation(6, 0) == S_OK;
+}
+
+template <const Wipe& wipe>
+bool WipeDemo(CEffectInf* effect) {
+  return WipeThrough(effect, wipe);
+}
+
+constexpr Wipe kWipeRight{L"WipeRight", 24, 0.03f, {255, 170, 40}, false};
+constexpr Wipe kWipeUp{L"WipeUp", 12, 0.05f, {80, 200, 255}, false};
+constexpr Wipe kIris{L"Iris", 20, 0.04f, {255, 255, 255}, false};
+constexpr Wipe kClock{L"Clock", 30, 0.02f, {255, 60, 40}, false};
+constexpr Wipe kDiamond{L"Diamond", 16, 0.04f, {255, 210, 0}, false};
+constexpr Wipe kBlinds{L"Blinds", 40, 0.03f, {230, 230, 255}, false};
+constexpr Wipe kNoise{L"Noise", 8, 0.06f, {255, 120, 0}, true};
+
+// The colours of material i: lit, and glowing without light.
+bool Paint(CObjectInf* object, int i, _ColorDataParams base, _ColorDataParams glow) {
+  CMaterialInf* material = object->GetMaterial(i);
+  return material && material->SetBaseColorFrame(base, 0) == S_OK && material->SetEmissiveColorFrame(glow, 0) == S_OK &&
+         material->SetSpecularColorFrame({40, 40, 40}, 0) == S_OK;
+}
+
+// A title of 3D text, scaled from the em of its font.
+CObjectInf* Title(CEffectInf* effect, const wchar_t* text, const wchar_t* face, float em) {
+  CObjectInf* title = effect->Create3DFontObject(text, face, false, FONT_QUAL_MEDIUM, nullptr, nullptr);
+  if (!title) return nullptr;
+  title->SetScale({em, em, em}, 0);
+  return title;
+}
+
+// Over the first channel, a bar and a title fly in from the left into the lower third, a
+// little apart, and stay there.
+bool LowerThird(CEffectInf* effect) {
+  constexpr float kDepth = 3.0f, kLine = -0.7f;
+  CObjectInf* program = Channel(effect, L"object\\Basic\\Plane.ZRO", L"program", 0, kFullView);
+  CObjectInf* bar = Object(effect, L"object\\Basic\\Plane.ZRO");
+  CObjectInf* title = Title(effect, L"Evening News", L"Liberation Sans", 0.32f);
+  if (!program || !bar || !title) return false;
+  bar->SetObjectName(L"bar");
+  if (bar->SetMaterialType(0, MATERIAL_COLOR, {0.08f, 0.16f, 0.45f, 1}, nullptr, 0) != S_OK ||
+      !Paint(bar, 0, {20, 40, 115}, {10, 20, 60}) || !Paint(title, 0, {255, 255, 255}, {90, 90, 90}))
+    return false;
+  bar->SetScale({0.75f, 0.13f, 1}, 0);
+  Keyed(bar, {{0, {-6, kLine, kDepth + 0.05f}, {0, 0, 0}}, {25, {-0.4f, kLine, kDepth + 0.05f}, {0, 0, 0}},
+              {100, {-0.4f, kLine, kDepth + 0.05f}, {0, 0, 0}}});
+  title->SetObjectName(L"title");
+  title->Set3DFontBoldface(1);
+  Keyed(title, {{0, {-7, kLine, kDepth}, {0, -70, 0}}, {35, {-0.7f, kLine, kDepth}, {0, 0, 0}},
+                {100, {-0.6f, kLine, kDepth}, {0, 0, 0}}});
+  return FrontLit(effect, title) &&
+         Light(effect, LIGHT_DIRECTIONAL, L"key", {255, 240, 200}, {0, 0, 0}, {30, 40, 0}) != nullptr;
+}
+
+// A font object whose letters grow deeper, bolder and bevelled and settle back a little,
+// turning towards the viewer.
+bool BevelTitle(CEffectInf* effect) {
+  CObjectInf* title = effect->CreateFontObject(L"MIRQ", L"Arial", false, FONT_QUAL_MEDIUM, nullptr, nullptr);
+  auto* shape = title ? static_cast<CFontShapeFxInf*>(title->GetShapeFxInf(0)) : nullptr;
+  if (!shape) return false;
+  title->SetObjectName(L"title");
+  // Walls, bands, back and front: dark gold sides, a bright face.
+  const _ColorDataParams colours[] = {{170, 100, 25}, {240, 180, 70}, {90, 50, 10}, {255, 215, 90}};
+  for (int i = 0; i < 4; ++i)
+    if (!Paint(title, i, colours[i], {colours[i].red / 2, colours[i].green / 2, colours[i].blue / 2}))
+      return false;
+  Keyed(title, {{0, {0, 0, 4}, {10, -35, 0}}, {100, {0, 0, 3.6f}, {0, 20, 0}}});
+  struct Bevel {
+    int frame;
+    float ext, dev, out;
+  };
+  constexpr Bevel kBevel[] = {{0, 0.04f, 0.01f, 0.03f}, {40, 0.12f, 0.03f, 0.1f}, {70, 0.2f, 0.05f, 0.16f}, {100, 0.15f, 0.02f, 0.12f}};
+  for (const Bevel& b : kBevel) {
+    if (b.frame != 0) {
+      shape->CreateExtFrame(b.frame);
+      shape->CreateDevFrame(b.frame);
+      shape->CreateOutFrame(b.frame);
+    }
+    shape->SetExt(b.ext, b.frame);
+    shape->SetDev(b.dev, b.frame);
+    shape->SetOut(b.out, b.frame);
+  }
+  effect->SetLightState(1);
+  return Light(effect, LIGHT_DIRECTIONAL, L"key", {255, 250, 235}, {0, 0, 0}, {35, 30, 0}) &&
+         Light(effect, LIGHT_POINT, L"rim", {120, 140, 255}, {3, 2, 2}, {0, 0, 0});
+}
+
+// A Chinese greeting ("happy new year") turns in over the first channel and comes closer.
+bool ChineseTitle(CEffectInf* effect) {
+  CObjectInf* program = Channel(effect, L"object\\Basic\\Plane.ZRO", L"program", 0, kFullView);
+  CObjectInf* title = Title(effect, L"新年快乐", L"宋体", 0.6f);
+  if (!program || !title) return false;
+  title->SetObjectName(L"title");
+  if (!Paint(title, 0, {255, 210, 60}, {110, 80, 10})) return false;
+  Keyed(title, {{0, {0, 0.3f, 3.2f}, {0, 90, 0}}, {50, {0, 0.2f, 3}, {-10, 0, 0}}, {100, {0, 0.1f, 2.8f}, {0, 0, 0}}});
+  return FrontLit(effect, title) &&
+         Light(effect, LIGHT_DIRECTIONAL, L"key", {255, 230, 160}, {0, 0, 0}, {25, -35, 0}) != nullptr;
+}
+
 struct Demo {
   const wchar_t* name;
   const wchar_t* description;
@@ -218,6 +346,16 @@ constexpr Demo kDemos[] = {
     {L"RippleDissolve", L"Channel 1 ripples and dissolves into channel 2", RippleDissolve},
     {L"SphereRoll", L"Channel 1 rolls into a ball that spins away from channel 2", SphereRoll},
     {L"FlattenIn", L"Channel 2 comes in and flattens onto the screen over channel 1", FlattenIn},
+    {L"WipeRight", L"Channel 1 is wiped to the right into channel 2 behind an amber edge", WipeDemo<kWipeRight>},
+    {L"WipeUp", L"Channel 1 is wiped upwards into channel 2 behind a blue edge", WipeDemo<kWipeUp>},
+    {L"IrisOpen", L"Channel 2 opens from the middle through channel 1 in a white ring", WipeDemo<kIris>},
+    {L"ClockWipe", L"A clock hand sweeps channel 1 away to show channel 2", WipeDemo<kClock>},
+    {L"DiamondWipe", L"Channel 2 grows from the middle as a diamond with a golden edge", WipeDemo<kDiamond>},
+    {L"BlindsWipe", L"Channel 1 closes like blinds onto channel 2", WipeDemo<kBlinds>},
+    {L"BurnAway", L"Channel 1 turns grey and burns away in patches into channel 2", WipeDemo<kNoise>},
+    {L"LowerThird", L"A title flies into the lower third over channel 1", LowerThird},
+    {L"BevelTitle", L"A 3D title whose bevel grows and settles", BevelTitle},
+    {L"ChineseTitle", L"A Chinese greeting turns in over channel 1", ChineseTitle},
 };
 
 }  // namespace

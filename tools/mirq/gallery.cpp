@@ -11,7 +11,7 @@
 #include "gallery_page.h"
 #include "library_folder.h"
 #include "library_root.h"
-#include "output_file.h"
+#include "output/output_file.h"
 
 namespace mirq_tool {
 namespace {

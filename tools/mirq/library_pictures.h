@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "image_output.h"
+#include "output/image_output.h"
 
 namespace mirq_tool {
 

@@ -9,8 +9,9 @@
 
 #include "command.h"
 #include "demo_effects.h"
-#include "frame_writer.h"
+#include "output/frame_writer.h"
 #include "library_pictures.h"
+#include "transition_maps.h"
 
 namespace mirq_tool {
 namespace {
@@ -25,6 +26,10 @@ struct Listed {
 bool WritePictures(const fs::path& root, std::vector<Listed>&, std::string& error) {
   for (const NamedPicture& named : BasicPictures()) {
     const fs::path file = root / "images" / "Basic" / named.name;
+    if (error = WritePicture(file.string(), named.picture); !error.empty()) return false;
+  }
+  for (const NamedPicture& named : TransitionMaps()) {
+    const fs::path file = root / "images" / "Transition" / named.name;
     if (error = WritePicture(file.string(), named.picture); !error.empty()) return false;
   }
   for (int n = 1; n <= 10; ++n) {
@@ -176,7 +181,7 @@ bool WriteDefaultList(const fs::path& root, const std::vector<Listed>& listed, s
 int RunMakeLibrary(const std::string& folder) {
   std::error_code fsError;
   const fs::path root = fs::absolute(folder, fsError);
-  for (const char* sub : {"images/Basic", "images/SignalPicture", "object/Basic", "material/Basic", "light/Basic",
+  for (const char* sub : {"images/Basic", "images/SignalPicture", "images/Transition", "object/Basic", "material/Basic", "light/Basic",
                              "path/Basic", "media/Basic", "effect/Demo"})
     if (!fsError) fs::create_directories(root / sub, fsError);
   if (fsError || MirqSetApplicationFolder(Widen(root.string()).c_str()) != S_OK)

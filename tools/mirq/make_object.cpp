@@ -10,7 +10,7 @@
 #include "command.h"
 #include "engine_messages.h"
 #include "library_folder.h"
-#include "output_file.h"
+#include "output/output_file.h"
 
 namespace mirq_tool {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "arguments.h"
 #include "command.h"
-#include "frame_writer.h"
-#include "output_file.h"
+#include "output/frame_writer.h"
+#include "output/output_file.h"
 
 namespace mirq_tool {
 namespace {
@@ -41,15 +41,15 @@ std::string Convert(const Options& o, Output kind, const unsigned char* bytes, i
                                                    stbi_image_free);
   if (!pixels) return o.file + ": the stored preview is no picture the tool can read";
   Picture picture{width, height, std::vector<uint8_t>(pixels.get(), pixels.get() + static_cast<size_t>(width) * height * 4)};
-  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, 0);
-  if (std::string error = writer->Add(picture); !error.empty()) return error;
-  return writer->Finish();
+  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, Timing{0});
+  return WriteOnly(*writer, picture);
 }
 
 int WritePreview(const Options& o) {
   Output kind = Output::kStill;
   if (const std::string error = ParseOutput(o.out, kind); !error.empty()) throw UsageError(error);
   if (kind == Output::kNumbered) throw UsageError("a preview is one picture: OUT takes no %d pattern");
+  if (kind == Output::kVideo) throw UsageError("a preview is one picture: OUT is a .png, .jpg or .gif");
   void* picture = nullptr;
   int length = 0;
   if (getMirq()->LoadPicture(InputPath(o.file).c_str(), &picture, length) != S_OK)

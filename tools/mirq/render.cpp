@@ -1,65 +1,112 @@
-// Frames of an effect file: one picture, numbered pictures, or an animated GIF.
+// Frames of an effect file: one picture, numbered pictures, an animated GIF or a video, with
+// pictures or videos in its live channels.
 #include <mirq/mirq.h>
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <thread>
 
 #include "arguments.h"
+#include "channel_feed.h"
 #include "command.h"
 #include "effect_problems.h"
 #include "engine_messages.h"
-#include "frame_writer.h"
+#include "output/frame_pipeline.h"
 #include "progress_display.h"
+#include "video/video_encoder.h"
 
 namespace mirq_tool {
 namespace {
 
-constexpr int kGifDelay = 8;  // hundredths of a second
+constexpr int kGifDelay = 8;  // hundredths of a second, without --fps
+constexpr int kVideoFps = 25;  // without --fps
 
 struct Options {
   std::string effect, out, size = "320x240";
-  int view = 0, progress = 50, frames = 12;
-  CLI::Option *progressOption = nullptr, *framesOption = nullptr;
+  int view = 0, progress = 50, frames = 12, fps = kVideoFps;
+  double duration = 0;
+  int threads = 0;  // encoder threads; 0: one per core
+  bool alpha = false;
+  std::vector<std::string> channels;
+  CLI::Option *progressOption = nullptr, *framesOption = nullptr, *fpsOption = nullptr, *durationOption = nullptr;
 };
+
+bool KeepsAlpha(const std::string& out, Output kind) {
+  if (kind == Output::kVideo) return VideoFormatOf(out) != VideoFormat::kMp4;
+  return kind != Output::kAnimation && FormatOf(out) == Format::kPng;
+}
 
 Output CheckFits(const Options& o) {
   Output kind = Output::kStill;
   if (const std::string error = ParseOutput(o.out, kind); !error.empty()) throw UsageError(error);
-  if (kind == Output::kStill && o.framesOption->count())
-    throw UsageError("--frames needs OUT as a pattern like frame_%03d.png or a .gif");
+  for (const CLI::Option* option : {o.framesOption, o.fpsOption, o.durationOption})
+    if (kind == Output::kStill && option->count())
+      throw UsageError(option->get_name() + " needs OUT as a pattern like frame_%03d.png, a .gif or a video");
   if (kind != Output::kStill && o.progressOption->count())
     throw UsageError("--progress renders one picture: OUT must be a .png or .jpg");
+  if (o.alpha && !KeepsAlpha(o.out, kind))
+    throw UsageError("--alpha needs OUT that keeps alpha: a .png picture or pattern, a .webm or a .mov");
+  int width = 0, height = 0;
+  ParseSize(o.size, 4096, width, height);
+  if (kind == Output::kVideo && (width % 2 || height % 2))
+    throw UsageError("a video's frames need an even width and height, not " + o.size);
   return kind;
+}
+
+// --frames, or as many as --duration takes at the frame rate.
+int FrameCount(const Options& o, Output kind) {
+  if (kind == Output::kStill) return 1;
+  if (!o.durationOption->count()) return o.frames;
+  return std::max(1, static_cast<int>(std::lround(o.duration * o.fps)));
+}
+
+Timing TimingOf(const Options& o) {
+  Timing timing;
+  timing.fps = o.fps;
+  timing.alpha = o.alpha;
+  // GIF delays are whole hundredths; players slow anything under two down.
+  timing.gifDelay = o.fpsOption->count() ? std::max(2, static_cast<int>(std::lround(100.0 / o.fps))) : kGifDelay;
+  return timing;
 }
 
 // Frame k of count at a whole percent, the first at 0 and the last at 100.
 int FrameProgress(int k, int count) { return count == 1 ? 0 : (k * 100 + (count - 1) / 2) / (count - 1); }
 
-// Renders each frame and hands it to the writer; empty when all were written.
-std::string RenderFrames(CMirqInf* engine, const Options& o, Output kind, Picture& frame, bool quiet) {
-  const int count = kind == Output::kStill ? 1 : o.frames;
-  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, kGifDelay);
-  ProgressDisplay display(count, quiet);
-  for (int k = 0; k < count; ++k) {
-    const int progress = kind == Output::kStill ? o.progress : FrameProgress(k, count);
+int Encoders(const Options& o) {
+  if (o.threads > 0) return o.threads;
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// Renders each frame while earlier ones are encoded and written; empty when all were written.
+std::string RenderFrames(CMirqInf* engine, const Options& o, Output kind, int width, int height, bool quiet) {
+  ChannelFeeds feeds;
+  if (std::string error = feeds.Open(o.channels, width, height); !error.empty()) return error;
+  const PipelineShape shape{FrameCount(o, kind), width, height, Encoders(o)};
+  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, TimingOf(o));
+  ProgressDisplay display(shape.frames, quiet);
+  const auto render = [&](int k, Picture& frame) {
+    const int progress = kind == Output::kStill ? o.progress : FrameProgress(k, shape.frames);
+    if (std::string error = feeds.Feed(*engine, k); !error.empty()) return error;
     if (engine->Render(o.view, progress, 0) != S_OK ||
         engine->ReadFrame(frame.rgba.data(), static_cast<unsigned>(frame.width) * 4) != S_OK)
       return o.effect + ": cannot render frame " + std::to_string(k);
-    if (std::string error = writer->Add(frame); !error.empty()) return error;
-    display.FrameDone();
-  }
-  return writer->Finish();
+    return std::string();
+  };
+  return RunFramePipeline(shape, render, *writer, [&](int) { display.FrameDone(); });
 }
 
 int Render(const Options& o, const CommonOptions& common) {
   const Output kind = CheckFits(o);
-  Picture frame;
-  ParseSize(o.size, 4096, frame.width, frame.height);
-  frame.rgba.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 4);
+  int width = 0, height = 0;
+  ParseSize(o.size, 4096, width, height);
   CMirqInf* engine = getMirq();
-  engine->SetPixel(static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height));
+  engine->SetPixel(static_cast<unsigned>(width), static_cast<unsigned>(height));
   EngineMessages& messages = *common.messages;
+  // Kept across Init, so the back buffer is made with alpha from the start.
+  if (o.alpha && engine->SetOutputAlpha(1) != S_OK) return Fail("the engine cannot render with alpha");
   if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) {
     const std::string said = messages.TakeJoined();
     return Fail("no OpenGL device to render with" + (said.empty() ? "" : " (" + said + ")"));
@@ -69,7 +116,7 @@ int Render(const Options& o, const CommonOptions& common) {
   engine->SetRenderEffect(engine->GetEffectNums() - 1);
   for (const std::string& picture : MissingPictures(engine->GetEffect(), o.effect, common.library))
     Warn(common, o.effect + ": the picture " + picture + " is not in the library; its material shows without it");
-  const std::string error = RenderFrames(engine, o, kind, frame, common.quiet);
+  const std::string error = RenderFrames(engine, o, kind, width, height, common.quiet);
   return error.empty() ? 0 : Fail(error);
 }
 
@@ -98,6 +145,27 @@ CommandRun DeclareRender(CLI::App& command) {
                         ->type_name("N")
                         ->capture_default_str();
   o->progressOption->excludes(o->framesOption);
+  o->fpsOption = command.add_option("--fps", o->fps, "frames per second of a video or GIF: 1..120")
+                     ->check(WholeNumber(1, 120))
+                     ->type_name("R")
+                     ->capture_default_str();
+  o->durationOption =
+      command.add_option("--duration", o->duration, "seconds the effect's 0..100 % lasts, at --fps: above 0, up to 600")
+          ->check(PositiveUpTo(600))
+          ->type_name("SECONDS");
+  o->durationOption->excludes(o->framesOption);
+  o->progressOption->excludes(o->durationOption);
+  command.add_option("--channel", o->channels, "what live channel N shows: a picture, or a video frame by frame")
+      ->check(Channel())
+      ->type_name("N=FILE")
+      ->allow_extra_args(false);
+  command.add_flag("--alpha", o->alpha,
+                   "frames keep the effect's transparency (the background is clear): PNG, WebM and QuickTime");
+  command
+      .add_option("--threads", o->threads,
+                  "threads that encode frames at once: 1..256 (default: one per core; no more than 8 run)")
+      ->check(WholeNumber(1, 256))
+      ->type_name("N");
   command.footer(
       "VIEWS:\n"
       "  0  the effect's own camera\n"
@@ -109,7 +177,12 @@ CommandRun DeclareRender(CLI::App& command) {
       "  -                   one PNG picture on standard output\n"
       "  NAME_%03d.png       numbered pictures, one per frame (.png or .jpg; one %d)\n"
       "  NAME.gif            an animated GIF of --frames frames\n"
-      "Frames go to a temporary file beside OUT, renamed when complete.");
+      "  NAME.webm           VP9 video (NAME.mov: ProRes 4444, NAME.mp4: H.264)\n"
+      "Frames go to a temporary file beside OUT, renamed when complete.\n"
+      "TIME: --frames N spread over 0..100 %, or --duration S at --fps R (default 25; a GIF\n"
+      "  without --fps shows 12.5 frames a second). Progress moves in whole percents.\n"
+      "CHANNELS: --channel N=FILE, N 1..10, repeated for each channel: a picture is shown\n"
+      "  throughout, a video gives one frame per frame and holds its last.");
   return [o](const CommonOptions& common) { return Render(*o, common); };
 }
 

@@ -13,6 +13,6 @@ std::string FfmpegError(int code) {
   return text;
 }
 
-void QuietFfmpeg() { av_log_set_level(AV_LOG_ERROR); }
+void QuietFfmpeg() { av_log_set_level(AV_LOG_QUIET); }
 
 }  // namespace mirq_tool

@@ -1,4 +1,4 @@
-// FFmpeg's own words for one of its error codes, and its log kept to errors.
+// FFmpeg's own words for one of its error codes, and its log silenced.
 #pragma once
 
 #include <string>
@@ -6,7 +6,8 @@
 namespace mirq_tool {
 
 std::string FfmpegError(int code);
-// The tool says what went wrong itself; FFmpeg's chatter about each stream stays out.
+// The tool says what went wrong itself, once, from FFmpeg's error codes; FFmpeg's own lines
+// about each stream and each broken packet stay out.
 void QuietFfmpeg();
 
 }  // namespace mirq_tool

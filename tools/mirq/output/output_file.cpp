@@ -1,14 +1,16 @@
-#include "output_file.h"
+#include "output/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace mirq_tool {
 namespace {
@@ -19,8 +21,11 @@ std::array<std::array<char, kPathMax>, kSlots> pending{};
 
 void Track(const std::string& path) {
   for (auto& slot : pending)
-    if (slot[0] == '\0' && path.size() < kPathMax) {
-      std::memcpy(slot.data(), path.c_str(), path.size() + 1);
+    if (slot[0] == '\0' && !path.empty() && path.size() < kPathMax) {
+      // The first character last: the handler never sees half a path.
+      std::memcpy(slot.data() + 1, path.c_str() + 1, path.size());
+      std::atomic_signal_fence(std::memory_order_release);
+      slot[0] = path[0];
       return;
     }
 }
@@ -35,6 +40,26 @@ void RemovePendingAndDie(int signal) {
     if (slot[0] != '\0') unlink(slot.data());
   std::signal(signal, SIG_DFL);
   std::raise(signal);
+}
+
+// Makes a new file "<base>XXXXXX" and tracks its name before it exists, so that a signal that
+// arrives while it is made still removes it. -1 with errno when none can be made.
+int CreateTracked(const std::string& base, std::string& path) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path = base;
+    for (int i = 0; i < 6; ++i) path += kLetters[letter(random)];
+    Track(path);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    Untrack(path);
+    errno = error;
+    if (error != EEXIST) return -1;
+  }
+  return -1;
 }
 
 mode_t NewFileMode() {
@@ -66,8 +91,8 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& target, std::str
     return nullptr;
   }
   const std::filesystem::path path(target);
-  std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(temporary.data());
+  std::string temporary;
+  const int fd = CreateTracked((path.parent_path() / ("." + path.filename().string() + ".")).string(), temporary);
   if (fd < 0) {
     error = "cannot write " + target + ": " + std::strerror(errno);
     return nullptr;
@@ -78,9 +103,9 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& target, std::str
     error = "cannot write " + target + ": " + std::strerror(errno);
     close(fd);
     unlink(temporary.c_str());
+    Untrack(temporary);
     return nullptr;
   }
-  Track(temporary);
   return std::unique_ptr<OutputFile>(new OutputFile(target, temporary, file));
 }
 

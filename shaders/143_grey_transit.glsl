@@ -1,0 +1,50 @@
+// Grey transit: a filter drawn by the filter chain that makes the picture vanish in the order
+// of a grey transition map. A pixel's map value, moved by the transition (mGreyControllenlen =
+// 2v - 1), becomes its alpha against the threshold mGreyShadeProgress = 1 - v: mGreyGentle
+// steepens the ramp about the threshold, and values within mGreyEdge of it take the edge
+// colour, fully at the threshold and fading out cubically. mGreyMatrix moves, turns and
+// stretches the map over the picture.
+uniform float mGreyShadeProgress;
+uniform float mGreyControllenlen;
+uniform float mGreyGentle;
+uniform float mGreyEdge;
+uniform vec3 mGreyEdgeColor;
+uniform mat4 mGreyMatrix;
+uniform vec2 tex_size;  // declared beside the grey shade's; not read here
+uniform sampler2D g_Texture;
+uniform sampler2D GreyTransit;
+
+//@vertex
+layout(location = 0) in vec4 a_Position;  // clip space: the quad needs no transform
+layout(location = 3) in vec2 a_TexCoord0;
+out vec2 v_TexCoord;
+
+//@vertex FilterQuadVS
+void FilterQuadVS() {
+  gl_Position = a_Position;
+  v_TexCoord = a_TexCoord0;
+}
+
+//@pixel
+in vec2 v_TexCoord;
+
+//@pixel GreyTransitPS
+vec4 GreyTransitPS() {
+  vec2 mapAt = (vec4(v_TexCoord, 0.0, 1.0) * mGreyMatrix).xy;
+  float g = clamp(texture(GreyTransit, mapAt).r - mGreyControllenlen, 0.0, 1.0);
+  vec4 c = texture(g_Texture, v_TexCoord);
+  float p = mGreyShadeProgress;
+  float e = mGreyEdge;
+  if (clamp(p - e, 0.0, 1.0) < g && g < clamp(p + e, 0.0, 1.0)) {
+    float a = pow(abs(g - p) / e, 3.0);
+    c.rgb = c.rgb * a + mGreyEdgeColor * (1.0 - a);
+  }
+  if (g > p)
+    g = min(1.0, g + mGreyGentle * (g - p));
+  else if (g < p)
+    g = max(0.0, g - mGreyGentle * (p - g));
+  return vec4(c.rgb, c.a * g);
+}
+
+//@technique GreyTransitRender
+//@pass P0 vertex=FilterQuadVS pixel=GreyTransitPS blend=none depthtest=off depthwrite=off cull=none

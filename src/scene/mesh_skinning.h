@@ -1,0 +1,42 @@
+// How a mesh object moves its skinned vertices on the CPU and boxes them: objects do it at
+// every bone frame, and previews of meshes that are not yet objects frame them the same way.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "scene/mesh_data.h"
+
+namespace mirq {
+
+// The box of a mesh object reaches this far past its vertices.
+constexpr float kMeshBoxMargin = 0.015f;
+
+// The frame of skeletal time t (0..1 spans frames 0..99), within the frames there are; NaN
+// gives frame 0.
+size_t BoneFrameAt(float t, size_t frames);
+
+// Where the bones put a vertex. Indices outside the frame's bones count for nothing; a vertex
+// no bone moves keeps its position.
+D3DXVECTOR3 SkinnedPosition(const SkinVertex& v, const std::vector<BoneKey>& bones);
+
+// Moves one vertex to its skinned position.
+void SkinVertexPosition(SkinVertex& v, const std::vector<BoneKey>& bones);
+
+// Widens lo..hi to take in p; any says whether it holds a point yet.
+inline void Widen(const D3DXVECTOR3& p, D3DXVECTOR3& lo, D3DXVECTOR3& hi, bool& any) {
+  if (!any) {
+    lo = hi = p;
+    any = true;
+  }
+  lo = D3DXVECTOR3(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+  hi = D3DXVECTOR3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+}
+
+template <typename Vertex>
+void Widen(const std::vector<Vertex>& vertices, D3DXVECTOR3& lo, D3DXVECTOR3& hi, bool& any) {
+  for (const Vertex& v : vertices) Widen(D3DXVECTOR3(v.x, v.y, v.z), lo, hi, any);
+}
+
+}  // namespace mirq

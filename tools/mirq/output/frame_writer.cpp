@@ -1,0 +1,203 @@
+#include "output/frame_writer.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "output/gif_stream.h"
+#include "output/output_file.h"
+#include "video/video_encoder.h"
+
+namespace mirq_tool {
+namespace {
+
+// The pattern holds exactly one integer conversion, so formatting it reads only k.
+bool ValidPattern(const std::string& pattern) {
+  size_t conversions = 0;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%') continue;
+    if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j]))) ++j;
+    if (j == pattern.size() || pattern[j] != 'd') return false;
+    ++conversions;
+    i = j;
+  }
+  return conversions == 1;
+}
+
+// The name of frame k from a pattern ValidPattern accepted.
+std::string FrameName(const std::string& pattern, int k) {
+  std::vector<char> name(pattern.size() + 32);
+  std::snprintf(name.data(), name.size(), pattern.c_str(), k);
+  return name.data();
+}
+
+bool EncodeStill(const std::string& name, const Picture& picture, std::vector<uint8_t>& bytes) {
+  return FormatOf(name) == Format::kJpeg ? EncodeJpeg(picture, bytes) : EncodePng(picture, bytes);
+}
+
+void Straighten(const Picture& frame, Picture& straight) {
+  straight.width = frame.width, straight.height = frame.height;
+  StraightAlpha(frame, straight.rgba);
+}
+
+// The whole file from its bytes, in place only when complete.
+std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::string error;
+  std::unique_ptr<OutputFile> file = OutputFile::Open(name, error);
+  if (!file) return error;
+  file->Write(bytes.data(), bytes.size());
+  return file->Commit();
+}
+
+// Still pictures, one file per frame: the pattern's name for frame k, or the one name.
+class PictureWriter : public FrameWriter {
+ public:
+  PictureWriter(std::string name, bool numbered, bool alpha) : name_(std::move(name)), numbered_(numbered), alpha_(alpha) {}
+
+  std::string Encode(int k, const Picture& frame, Encoded& encoded) override {
+    if (alpha_) Straighten(frame, encoded.straight);
+    return EncodeStill(name_, alpha_ ? encoded.straight : frame, encoded.bytes) ? std::string()
+                                                                                 : "cannot encode " + NameOf(k);
+  }
+  std::string Write(int k, const Picture&, const Encoded& encoded) override { return WriteFile(NameOf(k), encoded.bytes); }
+  std::string Finish() override { return {}; }
+
+ private:
+  std::string NameOf(int k) const { return numbered_ ? FrameName(name_, k) : name_; }
+
+  std::string name_;
+  bool numbered_, alpha_;
+};
+
+class AnimationWriter : public FrameWriter {
+ public:
+  AnimationWriter(std::string name, int delay) : name_(std::move(name)), delay_(delay) {}
+
+  std::string Encode(int, const Picture& frame, Encoded& encoded) override {
+    return EncodeGifFrame(frame, delay_, encoded.bytes, encoded.work) ? std::string() : "cannot encode " + name_;
+  }
+
+  std::string Write(int, const Picture& frame, const Encoded& encoded) override {
+    if (!file_) {
+      std::string error;
+      std::vector<uint8_t> header;
+      if (!EncodeGifHeader(frame.width, frame.height, header)) return "cannot encode " + name_;
+      file_ = OutputFile::Open(name_, error);
+      if (!file_) return error;
+      width_ = frame.width, height_ = frame.height;
+      file_->Write(header.data(), header.size());
+    }
+    if (frame.width != width_ || frame.height != height_) return "cannot encode " + name_ + ": frames differ in size";
+    return file_->Write(encoded.bytes.data(), encoded.bytes.size()) ? std::string() : file_->WriteError();
+  }
+
+  std::string Finish() override {
+    if (!file_) return "no frames for " + name_;
+    file_->Write(&kGifTrailer, 1);
+    return file_->Commit();
+  }
+
+ private:
+  std::string name_;
+  int delay_;
+  int width_ = 0, height_ = 0;
+  std::unique_ptr<OutputFile> file_;
+};
+
+// Video through an encoder that writes the temporary file itself; the encoder is serial, so
+// frames reach it in the writing stage.
+class VideoWriter : public FrameWriter {
+ public:
+  VideoWriter(std::string name, VideoFormat format, const Timing& timing)
+      : name_(std::move(name)), format_(format), timing_(timing) {}
+
+  // Straight colour for the encoder, on the encoder threads; opaque frames go as they are.
+  std::string Encode(int, const Picture& frame, Encoded& encoded) override {
+    if (timing_.alpha) Straighten(frame, encoded.straight);
+    return {};
+  }
+
+  std::string Write(int, const Picture& frame, const Encoded& encoded) override {
+    if (!encoder_) {
+      std::string error;
+      file_ = OutputFile::Open(name_, error);
+      if (!file_) return error;
+      encoder_ = VideoEncoder::Open(file_->WritingTo(), format_, frame.width, frame.height, timing_.fps, timing_.alpha, error);
+      if (!encoder_) return Named(error);
+    }
+    return Named(encoder_->Add(timing_.alpha ? encoded.straight.rgba.data() : frame.rgba.data(), frame.width * 4));
+  }
+
+  std::string Finish() override {
+    if (!encoder_) return "no frames for " + name_;
+    if (std::string error = Named(encoder_->Finish()); !error.empty()) return error;
+    return file_->Commit();
+  }
+
+ private:
+  // The encoder's reason about the file it was given, told of the file the user named.
+  std::string Named(std::string error) const {
+    if (error.empty()) return error;
+    const std::string& temporary = file_->WritingTo();
+    for (size_t at = error.find(temporary); at != std::string::npos; at = error.find(temporary, at + name_.size()))
+      error.replace(at, temporary.size(), name_);
+    return error.find(name_) == std::string::npos ? "cannot write " + name_ + ": " + error : error;
+  }
+
+  std::string name_;
+  VideoFormat format_;
+  Timing timing_;
+  std::unique_ptr<OutputFile> file_;
+  std::unique_ptr<VideoEncoder> encoder_;
+};
+
+}  // namespace
+
+std::string WritePicture(const std::string& name, const Picture& picture) {
+  std::vector<uint8_t> bytes;
+  return EncodeStill(name, picture, bytes) ? WriteFile(name, bytes) : "cannot encode " + name;
+}
+
+std::string ParseOutput(const std::string& name, Output& kind) {
+  const std::optional<Format> format = FormatOf(name);
+  const bool pattern = name.find('%') != std::string::npos;
+  if (VideoFormatOf(name) && name != "-") {
+    if (pattern) return "OUT '" + name + "': a video holds every frame; no %d pattern";
+    kind = Output::kVideo;
+    return {};
+  }
+  if (!format) return "OUT '" + name + "': the extension names no format (.png, .jpg, .gif, .webm, .mov, .mp4)";
+  if (*format == Format::kGif) {
+    if (pattern) return "OUT '" + name + "': a GIF holds every frame; no %d pattern";
+    kind = Output::kAnimation;
+  } else if (pattern) {
+    if (!ValidPattern(name)) return "OUT '" + name + "': a pattern needs one %d conversion, like frame_%03d.png";
+    kind = Output::kNumbered;
+  } else {
+    kind = Output::kStill;
+  }
+  return {};
+}
+
+std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kind, const Timing& timing) {
+  switch (kind) {
+    case Output::kStill: return std::make_unique<PictureWriter>(name, false, timing.alpha);
+    case Output::kNumbered: return std::make_unique<PictureWriter>(name, true, timing.alpha);
+    case Output::kAnimation: return std::make_unique<AnimationWriter>(name, timing.gifDelay);
+    case Output::kVideo: return std::make_unique<VideoWriter>(name, *VideoFormatOf(name), timing);
+  }
+  return nullptr;
+}
+
+std::string WriteOnly(FrameWriter& writer, const Picture& picture) {
+  Encoded encoded;
+  std::string error = writer.Encode(0, picture, encoded);
+  if (error.empty()) error = writer.Write(0, picture, encoded);
+  return error.empty() ? writer.Finish() : error;
+}
+
+}  // namespace mirq_tool

@@ -1,0 +1,59 @@
+// Where rendered frames go: one picture, numbered pictures, an animated GIF or a video, chosen
+// by the output name. A frame goes in two stages: Encode, which may run for several frames at once on
+// any threads, and Write, which runs on one thread for frame after frame in order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "output/image_output.h"
+
+namespace mirq_tool {
+
+enum class Output { kStill, kNumbered, kAnimation, kVideo };
+
+// How frames follow each other in a GIF or a video, and what their alpha is.
+struct Timing {
+  int gifDelay = 8;  // hundredths of a second
+  int fps = 25;
+  // Frames hold premultiplied alpha, written straight into a PNG or video that keeps it;
+  // else they are opaque.
+  bool alpha = false;
+};
+
+// A frame's encoded bytes and the encoder's working memory, kept with the frame's buffer and
+// reused by the frames that follow in it.
+struct Encoded {
+  std::vector<uint8_t> bytes, work;
+  Picture straight;  // the frame with straight alpha, for an output that keeps alpha
+};
+
+class FrameWriter {
+ public:
+  virtual ~FrameWriter() = default;
+  // Frame k's bytes from its picture. Empty when encoded, else why not. Safe to call for
+  // different frames at once.
+  virtual std::string Encode(int k, const Picture& frame, Encoded& encoded) = 0;
+  // Frame k, in order from 0, after its Encode. Empty when written, else why not.
+  virtual std::string Write(int k, const Picture& frame, const Encoded& encoded) = 0;
+  // After the last frame: completes the output. Nothing is left in place of a failed one.
+  virtual std::string Finish() = 0;
+};
+
+// One still picture, PNG or JPEG by the name's extension. Empty, or why it was not written.
+std::string WritePicture(const std::string& name, const Picture& picture);
+
+// What the name asks for; empty error when it makes sense. A pattern holds one %d conversion
+// and ends in a still picture's extension; "-" is one PNG on standard output; .webm, .mov and
+// .mp4 are videos.
+std::string ParseOutput(const std::string& name, Output& kind);
+
+// For a name ParseOutput accepted.
+std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kind, const Timing& timing);
+
+// One picture through every stage on this thread, as the whole output.
+std::string WriteOnly(FrameWriter& writer, const Picture& picture);
+
+}  // namespace mirq_tool

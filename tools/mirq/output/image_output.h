@@ -1,0 +1,31 @@
+// Pictures the tool writes, in the format their name asks for.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mirq_tool {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // top row first
+};
+
+enum class Format { kPng, kJpeg, kGif };
+
+// By extension, any case; standard output ("-") and devices without one are PNG. Nothing for
+// any other name.
+std::optional<Format> FormatOf(const std::string& name);
+
+// The picture's premultiplied colour divided by its alpha, as PNG and the video encoders take
+// it, into straight (its storage reused); fully transparent pixels are transparent black.
+void StraightAlpha(const Picture& premultiplied, std::vector<uint8_t>& straight);
+
+// Encodes a still picture into bytes, replacing what they held (their storage is reused);
+// false when the encoder failed. Safe to call from several threads at once.
+bool EncodePng(const Picture& picture, std::vector<uint8_t>& bytes);
+bool EncodeJpeg(const Picture& picture, std::vector<uint8_t>& bytes);
+
+}  // namespace mirq_tool
