@@ -49,8 +49,8 @@ fs::path TopDirectory(const fs::path& folder, dev_t device) {
   return top;
 }
 
-// $topdir/.Trash/$uid when the administrator made $topdir/.Trash as the specification asks
-// (a real folder with the sticky bit), else $topdir/.Trash-$uid.
+// $topdir/.Trash/$uid when the administrator made $topdir/.Trash a shared trash (a real folder
+// with the sticky bit), else $topdir/.Trash-$uid.
 fs::path VolumeTrash(const fs::path& top) {
   const std::string uid = std::to_string(getuid());
   struct stat info {};

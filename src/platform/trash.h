@@ -1,4 +1,4 @@
-// The desktop trash of the freedesktop.org specification: a file or folder moved there gets a
+// The freedesktop.org desktop trash: a file or folder moved there gets a
 // .trashinfo record with its old path and the deletion time, so file managers can restore it.
 #pragma once
 
