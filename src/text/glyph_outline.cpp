@@ -27,7 +27,9 @@ struct Flattener {
   // at most bend * h * h / 8 away from it.
   int Segments(double bend) const {
     const double n = std::ceil(std::sqrt(bend / (8.0 * deviation)));
-    return std::clamp(static_cast<int>(n), 1, kMaxSegments);
+    // A file may ask for a deviation so small that n overflows an int: clamp before the cast.
+    if (!(n < kMaxSegments)) return kMaxSegments;
+    return std::max(static_cast<int>(n), 1);
   }
 
   void Conic(Point2 c, Point2 to) {

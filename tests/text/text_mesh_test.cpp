@@ -177,6 +177,17 @@ TEST(TextMesh, GlyphShapesAreCachedByFaceAndDeviation) {
   EXPECT_EQ(builder.cachedGlyphs(), 8u);
 }
 
+TEST(TextMesh, ADeviationFarBelowAnyQualityCapsTheSegmentsOfEachCurve) {
+  // Files carry the deviation; one this small once overflowed the segment count of a curve.
+  TextMeshBuilder builder;
+  const Vertices capped = builder.Build(L"O", Style(L"Arial", 1e-12f));
+  for (const float deviation : {3e-26f, 1e-45f}) {
+    const Vertices tiny = builder.Build(L"O", Style(L"Arial", deviation));
+    EXPECT_EQ(tiny.size(), capped.size()) << deviation;
+    EXPECT_EQ(Inspect(tiny).unpairedEdges, 0) << deviation;
+  }
+}
+
 TEST(TextMesh, AnUnknownFaceFallsBackToAFaceThatHasTheCharacters) {
   test::MessageRecorder messages;
   TextMeshBuilder builder;
