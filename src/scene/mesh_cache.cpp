@@ -66,8 +66,10 @@ CMeshData* MeshCache::AcquireEmbedded(BinaryReader& in, const EmbeddedFileTable&
     wchar_t storedName[MIRQ_MAX_PATH] = {};
     if (ReadObjectSignature(in) && ReadObjectIdentity(in, storedName)) {
       result = Share(storedName);
-      auto mesh = std::make_unique<CMeshData>();
-      if (!result && in.seek(entry.offset) && ReadMeshFile(in, *mesh, owner_.HasDevice()) == S_OK) result = Add(std::move(mesh));
+      if (!result && in.seek(entry.offset)) {
+        auto mesh = std::make_unique<CMeshData>();
+        if (ReadMeshFile(in, *mesh, owner_.HasDevice()) == S_OK) result = Add(std::move(mesh));
+      }
     }
     in.restoreEnd(outerEnd);
   }
