@@ -1,9 +1,11 @@
 #include "gfx/image_codec.h"
 
+#include <spng.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/regular_file.h"
@@ -32,10 +34,7 @@ bool Fail(std::string* error, const char* reason) {
   return false;
 }
 
-bool ClaimsSaneSize(const void* data, int size, int maxSide, std::string* error) {
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(static_cast<const stbi_uc*>(data), size, &width, &height, &channels))
-    return Fail(error, stbi_failure_reason() ? stbi_failure_reason() : "not a picture");
+bool SizeIsSane(int64_t width, int64_t height, int maxSide, std::string* error) {
   if (width <= 0 || height <= 0) return Fail(error, "a picture without pixels");
   if (width > maxSide || height > maxSide) return Fail(error, "larger than a texture can be");
   if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxPicturePixels)
@@ -43,21 +42,67 @@ bool ClaimsSaneSize(const void* data, int size, int maxSide, std::string* error)
   return true;
 }
 
-}  // namespace
+bool ClaimsSaneSize(const void* data, int size, int maxSide, std::string* error) {
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info_from_memory(static_cast<const stbi_uc*>(data), size, &width, &height, &channels))
+    return Fail(error, stbi_failure_reason() ? stbi_failure_reason() : "not a picture");
+  return SizeIsSane(width, height, maxSide, error);
+}
 
-void DecoderFree::operator()(uint8_t* pixels) const { stbi_image_free(pixels); }
+bool IsPng(const void* data, size_t size) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return size >= sizeof kSignature && std::memcmp(data, kSignature, sizeof kSignature) == 0;
+}
+
+struct PngContextFree {
+  void operator()(spng_ctx* context) const { spng_ctx_free(context); }
+};
+
+std::optional<Picture> PngFailure(std::string* error, int status) {
+  Fail(error, status == SPNG_EMEM ? "out of memory" : spng_strerror(status));
+  return std::nullopt;
+}
+
+// stb_image believes a PNG chunk's length and allocates it before looking for its bytes, and
+// inflates as far as the stream goes; libspng bounds chunks by the bytes given and inflates
+// the picture's own size.
+std::optional<Picture> DecodePng(const void* data, size_t size, int maxSide, std::string* error) {
+  std::unique_ptr<spng_ctx, PngContextFree> context(spng_ctx_new(0));
+  if (!context) return PngFailure(error, SPNG_EMEM);
+  spng_ctx* png = context.get();
+  spng_set_chunk_limits(png, size, size);
+  // As lenient as the decoder of the other formats: a wrong checksum alone refuses nothing.
+  spng_set_crc_action(png, SPNG_CRC_USE, SPNG_CRC_USE);
+  spng_ihdr header{};
+  int status = spng_set_png_buffer(png, data, size);
+  if (status == 0) status = spng_get_ihdr(png, &header);
+  if (status != 0) return PngFailure(error, status);
+  if (!SizeIsSane(header.width, header.height, maxSide, error)) return std::nullopt;
+  size_t bytes = 0;
+  if ((status = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &bytes)) != 0) return PngFailure(error, status);
+  Picture picture{static_cast<int>(header.width), static_cast<int>(header.height),
+                  std::unique_ptr<uint8_t, DecoderFree>(static_cast<uint8_t*>(std::malloc(bytes)), {&std::free})};
+  if (!picture.rgba) return PngFailure(error, SPNG_EMEM);
+  if ((status = spng_decode_image(png, picture.rgba.get(), bytes, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS)) != 0)
+    return PngFailure(error, status);
+  return picture;
+}
+
+}  // namespace
 
 std::optional<Picture> DecodePicture(const void* data, size_t size, int maxSide, std::string* error) {
   if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) {
     Fail(error, size == 0 ? "no bytes" : "too many bytes");
     return std::nullopt;
   }
+  if (IsPng(data, size)) return DecodePng(data, size, maxSide, error);
   const int length = static_cast<int>(size);
   if (!ClaimsSaneSize(data, length, maxSide, error)) return std::nullopt;
   Picture picture;
   int channels = 0;
-  picture.rgba.reset(stbi_load_from_memory(static_cast<const stbi_uc*>(data), length, &picture.width,
-                                           &picture.height, &channels, 4));
+  picture.rgba = std::unique_ptr<uint8_t, DecoderFree>(
+      stbi_load_from_memory(static_cast<const stbi_uc*>(data), length, &picture.width, &picture.height, &channels, 4),
+      {&stbi_image_free});
   if (!picture.rgba) {
     Fail(error, stbi_failure_reason() ? stbi_failure_reason() : "not a picture");
     return std::nullopt;

@@ -1,4 +1,5 @@
-// Decoding every format stb_image reads, and PNG and BMP encoding into memory.
+// Decoding every format stb_image reads (PNG through libspng), and PNG and BMP encoding into
+// memory.
 #pragma once
 
 #include <cstddef>
@@ -20,8 +21,12 @@ inline constexpr uint64_t kMaxPictureFileBytes = uint64_t{256} << 20;
 inline constexpr int kMaxPictureSide = 16384;
 inline constexpr uint64_t kMaxPicturePixels = uint64_t{8192} * 8192;
 
+// Frees pixels with the allocator of the decoder that wrote them.
 struct DecoderFree {
-  void operator()(uint8_t* pixels) const;
+  void (*release)(void*) = nullptr;
+  void operator()(uint8_t* pixels) const {
+    if (release) release(pixels);
+  }
 };
 
 // RGBA8 pixels, top row first, in the buffer the decoder wrote: no copy on the way to a texture.

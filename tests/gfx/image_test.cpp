@@ -79,6 +79,14 @@ std::vector<uint8_t> BmpHeaderClaiming(int32_t width, int32_t height) {
   return bytes;
 }
 
+// A PNG of a small picture whose header claims a width of 20000.
+std::vector<uint8_t> PngHeaderClaimingWidth20000() {
+  std::vector<uint8_t> bytes = EncodePng(Pattern(2, 2));
+  const uint8_t width[] = {0, 0, 0x4E, 0x20};
+  std::copy(std::begin(width), std::end(width), bytes.begin() + 16);
+  return bytes;
+}
+
 TEST(ImageCodecTest, SizesClaimedBeyondTheLimitsAreRefusedBeforeDecoding) {
   const struct {
     std::vector<uint8_t> bytes;
@@ -89,6 +97,7 @@ TEST(ImageCodecTest, SizesClaimedBeyondTheLimitsAreRefusedBeforeDecoding) {
       {BmpHeaderClaiming(20000, 1), kMaxPictureSide, "larger than a texture"},
       {BmpHeaderClaiming(1, 20000), kMaxPictureSide, "larger than a texture"},
       {BmpHeaderClaiming(300, 2), 256, "larger than a texture"},
+      {PngHeaderClaimingWidth20000(), kMaxPictureSide, "larger than a texture"},
   };
   for (const auto& c : cases) {
     std::string error;
