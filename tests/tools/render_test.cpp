@@ -290,8 +290,8 @@ TEST(MirqRender, GifMemoryStaysFlatWithTheFrameCount) {
   ASSERT_EQ(many.status, 0) << many.err;
   const long frameKilobytes = 320 * 240 * 4 / 1024;
   // Keeping the frames would add 37 of them and their colour planes, about 70 frames' worth;
-  // the driver's own allocations vary by a few frames on a busy machine.
-  EXPECT_LT(many.peakKilobytes - few.peakKilobytes, 8 * frameKilobytes)
+  // the driver's own allocations vary by up to about 9 frames' worth under the sanitizers.
+  EXPECT_LT(many.peakKilobytes - few.peakKilobytes, 20 * frameKilobytes)
       << few.peakKilobytes << " KB for 3 frames, " << many.peakKilobytes << " KB for 40";
 }
 
