@@ -128,6 +128,11 @@ void Device::SetRenderTarget(RenderTarget* target) {
   BindTarget();
 }
 
+void Device::AwaitOffscreenDrawing() {
+  if (softwareRasteriser_ && offscreenDrawn_) glFinish();
+  offscreenDrawn_ = false;
+}
+
 void Device::BindTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, target_->drawFramebuffer());
   // Draws never touch an opaque target's alpha: it stays 1.

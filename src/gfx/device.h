@@ -94,6 +94,11 @@ class Device {
   // the whole target. A multisampled target is resolved when the device leaves it.
   void SetRenderTarget(RenderTarget* target);
   RenderTarget* renderTarget() const { return target_; }
+  // Call before a pass that samples pictures drawn into other targets. A software rasteriser
+  // otherwise ends the pass it is building at each draw that samples a picture still being
+  // drawn, which costs the target's clear its place beside the draws: there this waits for
+  // those pictures. A GPU orders the passes itself.
+  void AwaitOffscreenDrawing();
 
   void Clear(const ClearDesc& desc);
 
@@ -141,6 +146,7 @@ class Device {
   bool multisample_ = true;
   bool keepAlpha_ = false;
   bool softwareRasteriser_ = false;
+  bool offscreenDrawn_ = false;  // since the last AwaitOffscreenDrawing
   RenderTarget* target_ = nullptr;
   RenderState state_;
   Program* program_ = nullptr;

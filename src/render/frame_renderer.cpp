@@ -83,6 +83,7 @@ long RenderFrame(RenderContext& context, CEffectCore& effect, int view, int prog
 
   for (const auto& object : effect.objects())
     if (!object->isNull()) RunPartFilters(frame, *object);
+  device->AwaitOffscreenDrawing();
   // Into the device's current target: the back buffer, or a preview's target.
   device->Clear({.argb = view == 0 ? kEffectBackground : kEditorBackground});
   device->SetBlend(gfx::BlendMode::Alpha);
