@@ -9,8 +9,11 @@ namespace mirq::gfx {
 
 std::unique_ptr<StreamingTexture> StreamingTexture::Create(int width, int height, StreamingUpload upload,
                                                            std::string* error) {
-  std::unique_ptr<Texture> texture = Texture::Create({.width = width, .height = height, .noMipmaps = true}, error);
-  if (!texture) return nullptr;
+  std::vector<std::unique_ptr<Texture>> textures(upload == StreamingUpload::Direct ? 2 : 1);
+  for (auto& texture : textures) {
+    texture = Texture::Create({.width = width, .height = height, .noMipmaps = true}, error);
+    if (!texture) return nullptr;
+  }
   GlObject unpack;
   if (upload == StreamingUpload::UnpackBuffer) {
     unpack = GlObject::Create(GlObjectKind::Buffer);
@@ -19,17 +22,22 @@ std::unique_ptr<StreamingTexture> StreamingTexture::Create(int width, int height
       return nullptr;
     }
   }
-  return std::unique_ptr<StreamingTexture>(new StreamingTexture(std::move(texture), std::move(unpack)));
+  return std::unique_ptr<StreamingTexture>(new StreamingTexture(std::move(textures), std::move(unpack)));
 }
 
 bool StreamingTexture::Upload(const void* rgba, uint32_t rowBytes) {
   if (!rgba || rowBytes < static_cast<size_t>(width()) * 4) return false;
-  const bool ok = unpack_ ? UploadThroughBuffer(rgba, rowBytes) : UploadDirect(rgba, rowBytes);
-  return ReportGlErrors("uploading a live frame") && ok;
+  const size_t next = (shown_ + 1) % textures_.size();
+  const Texture& texture = *textures_[next];
+  const bool ok = unpack_ ? UploadThroughBuffer(texture, rgba, rowBytes) : UploadDirect(texture, rgba, rowBytes);
+  // A failed upload leaves the last whole frame shown.
+  if (!ReportGlErrors("uploading a live frame") || !ok) return false;
+  shown_ = next;
+  return true;
 }
 
-bool StreamingTexture::UploadDirect(const void* rgba, uint32_t rowBytes) {
-  glBindTexture(GL_TEXTURE_2D, texture_->glName());
+bool StreamingTexture::UploadDirect(const Texture& texture, const void* rgba, uint32_t rowBytes) {
+  glBindTexture(GL_TEXTURE_2D, texture.glName());
   const auto* source = static_cast<const uint8_t*>(rgba);
   if (rowBytes % 4 == 0) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -48,7 +56,7 @@ bool StreamingTexture::UploadDirect(const void* rgba, uint32_t rowBytes) {
   return true;
 }
 
-bool StreamingTexture::UploadThroughBuffer(const void* rgba, uint32_t rowBytes) {
+bool StreamingTexture::UploadThroughBuffer(const Texture& texture, const void* rgba, uint32_t rowBytes) {
   const size_t row = static_cast<size_t>(width()) * 4;
   const auto size = static_cast<GLsizeiptr>(row * static_cast<size_t>(height()));
   glBindBuffer(GL_PIXEL_UNPACK_BUFFER, unpack_.name());
@@ -68,7 +76,7 @@ bool StreamingTexture::UploadThroughBuffer(const void* rgba, uint32_t rowBytes) 
     ok = glUnmapBuffer(GL_PIXEL_UNPACK_BUFFER) == GL_TRUE;
   }
   if (ok) {
-    glBindTexture(GL_TEXTURE_2D, texture_->glName());
+    glBindTexture(GL_TEXTURE_2D, texture.glName());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -1,13 +1,16 @@
 // A texture that a host rewrites every frame (a live video frame): one level, no mipmaps.
 // On a GPU it is fed through a pixel-unpack buffer that is orphaned at each upload, so the
-// upload neither waits for the frames still drawing from the old content nor allocates. A
-// software rasteriser draws each frame to the end before the next upload anyway; there the
-// buffer would only add a copy, so frames go straight from the host's memory.
+// upload neither waits for the frames still drawing from the old content nor allocates. On a
+// software rasteriser the buffer would only add a copy, so frames go straight from the host's
+// memory into the second of two textures, the one the last frame did not draw from: writing
+// the other would wait for that frame while it is still drawn, and the rasteriser's threads
+// still hold its memory in their caches, which makes the copy take about an eighth longer.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gfx/gl_object.h"
 #include "gfx/texture.h"
@@ -25,17 +28,19 @@ class StreamingTexture {
   // (at least width * 4).
   bool Upload(const void* rgba, uint32_t rowBytes);
 
-  const Texture& texture() const { return *texture_; }
-  int width() const { return texture_->width(); }
-  int height() const { return texture_->height(); }
+  // The last frame uploaded.
+  const Texture& texture() const { return *textures_[shown_]; }
+  int width() const { return textures_[0]->width(); }
+  int height() const { return textures_[0]->height(); }
 
  private:
-  StreamingTexture(std::unique_ptr<Texture> texture, GlObject unpack)
-      : texture_(std::move(texture)), unpack_(std::move(unpack)) {}
-  bool UploadDirect(const void* rgba, uint32_t rowBytes);
-  bool UploadThroughBuffer(const void* rgba, uint32_t rowBytes);
+  StreamingTexture(std::vector<std::unique_ptr<Texture>> textures, GlObject unpack)
+      : textures_(std::move(textures)), unpack_(std::move(unpack)) {}
+  bool UploadDirect(const Texture& texture, const void* rgba, uint32_t rowBytes);
+  bool UploadThroughBuffer(const Texture& texture, const void* rgba, uint32_t rowBytes);
 
-  std::unique_ptr<Texture> texture_;
+  std::vector<std::unique_ptr<Texture>> textures_;  // two for direct uploads, else one
+  size_t shown_ = 0;
   GlObject unpack_;  // none for direct uploads
 };
 

@@ -1,5 +1,6 @@
 // Live frames reach the texture texel for texel by either upload, whatever the host's row
-// stride, and a second frame replaces the first.
+// stride; each frame replaces the last, however many textures the upload takes turns with, and
+// a refused frame leaves the last one shown.
 #include <string>
 #include <vector>
 
@@ -85,12 +86,13 @@ TEST_P(StreamingTextureTest, ShowsEachFrameTexelForTexel) {
   std::string error;
   auto texture = StreamingTexture::Create(kTexWidth, kTexHeight, c.upload, &error);
   ASSERT_TRUE(texture) << error;
-  ASSERT_TRUE(texture->Upload(HostFrame(c.rowBytes, 10).data(), c.rowBytes));
-  ExpectShows(Show(*texture), 10);
-  ASSERT_TRUE(texture->Upload(HostFrame(c.rowBytes, 200).data(), c.rowBytes));
-  ExpectShows(Show(*texture), 200);
+  for (const uint8_t seed : {10, 200, 77}) {
+    ASSERT_TRUE(texture->Upload(HostFrame(c.rowBytes, seed).data(), c.rowBytes));
+    ExpectShows(Show(*texture), seed);
+  }
   EXPECT_FALSE(texture->Upload(HostFrame(c.rowBytes, 1).data(), kTexWidth * 4 - 1)) << "short rows";
   EXPECT_FALSE(texture->Upload(nullptr, c.rowBytes)) << "no pixels";
+  ExpectShows(Show(*texture), 77);
 }
 
 INSTANTIATE_TEST_SUITE_P(
