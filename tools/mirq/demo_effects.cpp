@@ -215,8 +215,8 @@ struct Wipe {
 };
 
 bool WipeThrough(CEffectInf* effect, const Wipe& wipe) {
-  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFullView + 0.1f);
-  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Card.ZRO", L"second", 1, kFullView + 0.1f);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Card.ZRO", L"first", 0, kFullView);
   CMediaInf* media = first ? first->GetMaterial(0)->GetMedia() : nullptr;
   if (!second || !media) return false;
   if (wipe.grey && media->AddFilterFx(FX_GREY_SHADE) != S_OK) return false;
