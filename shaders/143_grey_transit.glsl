@@ -28,11 +28,18 @@ void FilterQuadVS() {
 //@pixel
 in vec2 v_TexCoord;
 
+// The pass covers its target texel for texel, so the picture's own texel is read, unfiltered.
+// The quad shows the picture's first row at the top, where the target's last row is.
+vec4 pictureTexel() {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  return texelFetch(g_Texture, ivec2(at.x, textureSize(g_Texture, 0).y - 1 - at.y), 0);
+}
+
 //@pixel GreyTransitPS
 vec4 GreyTransitPS() {
   vec2 mapAt = (vec4(v_TexCoord, 0.0, 1.0) * mGreyMatrix).xy;
   float g = clamp(texture(GreyTransit, mapAt).r - mGreyControllenlen, 0.0, 1.0);
-  vec4 c = texture(g_Texture, v_TexCoord);
+  vec4 c = pictureTexel();
   float p = mGreyShadeProgress;
   float e = mGreyEdge;
   if (clamp(p - e, 0.0, 1.0) < g && g < clamp(p + e, 0.0, 1.0)) {
