@@ -1,8 +1,8 @@
 // The filter chain at 1080p, read back: a plane filling the view shows a 1920 x 1080 host
 // frame, drawn plain and through a grey shade and a grey transit (the chain's cost is the
 // difference); and a demo wipe of the default library, channel 1 into channel 2 through a
-// transition map with its soft ramp and coloured edge, both channels fed 1080p host frames, as
-// saved (lit by its lamp) and unlit, with the default 4x multisampling and without.
+// transition map with its soft ramp and coloured edge, both channels fed 1080p host frames,
+// with the default 4x multisampling and without.
 // Run also with LP_NUM_THREADS=2 for a two-core machine.
 #include <benchmark/benchmark.h>
 
@@ -82,7 +82,7 @@ void BM_FilteredPicture1080p(benchmark::State& state) {
 BENCHMARK(BM_FilteredPicture1080p)->ArgName("filters")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DemoWipe1080p(benchmark::State& state) {
-  mirq::EngineCore().setMultisample(state.range(1) != 0);
+  mirq::EngineCore().setMultisample(state.range(0) != 0);
   Engine engine;
   mirq::EngineCore().setMultisample(true);
   if (!engine.ok() || engine.engine()->LoadEffect(L"effect\\Demo\\WipeRight.MIRQ") != S_OK) {
@@ -90,17 +90,10 @@ void BM_DemoWipe1080p(benchmark::State& state) {
     return;
   }
   engine.engine()->SetRenderEffect(engine.engine()->GetEffectNums() - 1);
-  // Unlit, the pictures cost no per-pixel light: what the wipe itself costs.
-  CEffectInf* effect = engine.engine()->GetEffect();
-  for (int i = 0; state.range(0) == 0 && i < effect->GetNumObject(); ++i) effect->GetChild(i)->SetLightState(0);
   for (int progress = 0; progress <= 100; progress += 10) engine.RenderAndRead(progress);
   int progress = 0;
   for (auto _ : state) engine.RenderAndRead(progress++ % 101);
 }
-BENCHMARK(BM_DemoWipe1080p)
-    ->ArgNames({"lamp", "msaa"})
-    ->ArgsProduct({{0, 1}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_DemoWipe1080p)->ArgName("msaa")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -226,14 +226,9 @@ bool WipeThrough(CEffectInf* effect, const Wipe& wipe) {
   transit->setGreyTransitTexPath(map.c_str());
   transit->SetGreyGentle(wipe.gentle, 0);
   transit->SetGreyEdge(wipe.edge, 0);
-  transit->SetGreyEdgeColorFrame(wipe.colour, 0);
-  // A lamp just before the pictures, as in a studio: brightest in the middle.
-  effect->SetLightState(1);
-  first->SetLightState(1);
-  second->SetLightState(1);
-  CLightInf* lamp = Light(effect, LIGHT_POINT, L"lamp", {255, 255, 255}, {0, 0, 0}, {0, 0, 0});
-  // Full light in the middle of the view, some 70 % in its corners.
-  return lamp && lamp->SetAttenuation(6, 0) == S_OK;
+  // Unlit: a transition shows both channels as they are, or the picture would jump in
+  // brightness where the mixer cuts to the second channel at the end.
+  return transit->SetGreyEdgeColorFrame(wipe.colour, 0) == S_OK;
 }
 
 template <const Wipe& wipe>
