@@ -17,16 +17,16 @@ uniform sampler2D GreyTransit;
 //@vertex
 layout(location = 0) in vec4 a_Position;  // clip space: the quad needs no transform
 layout(location = 3) in vec2 a_TexCoord0;
-out vec2 v_TexCoord;
+out vec2 v_MapAt;
 
 //@vertex FilterQuadVS
 void FilterQuadVS() {
   gl_Position = a_Position;
-  v_TexCoord = a_TexCoord0;
+  v_MapAt = (vec4(a_TexCoord0, 0.0, 1.0) * mGreyMatrix).xy;
 }
 
 //@pixel
-in vec2 v_TexCoord;
+in vec2 v_MapAt;  // where the pixel lies on the map
 
 // The pass covers its target texel for texel, so the picture's own texel is read, unfiltered.
 // The quad shows the picture's first row at the top, where the target's last row is.
@@ -37,13 +37,13 @@ vec4 pictureTexel() {
 
 //@pixel GreyTransitPS
 vec4 GreyTransitPS() {
-  vec2 mapAt = (vec4(v_TexCoord, 0.0, 1.0) * mGreyMatrix).xy;
-  float g = clamp(texture(GreyTransit, mapAt).r - mGreyControllenlen, 0.0, 1.0);
+  float g = clamp(texture(GreyTransit, v_MapAt).r - mGreyControllenlen, 0.0, 1.0);
   vec4 c = pictureTexel();
   float p = mGreyShadeProgress;
   float e = mGreyEdge;
   if (clamp(p - e, 0.0, 1.0) < g && g < clamp(p + e, 0.0, 1.0)) {
-    float a = pow(abs(g - p) / e, 3.0);
+    float d = abs(g - p) / e;
+    float a = d * d * d;
     c.rgb = c.rgb * a + mGreyEdgeColor * (1.0 - a);
   }
   if (g > p)
