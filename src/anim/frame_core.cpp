@@ -49,7 +49,7 @@ long CFrameCore<T>::CreateFrame(int frame) {
   auto upper = keys_.upper_bound(frame);
   auto lower = std::prev(upper);
   float t = static_cast<float>(upper->first - frame) / static_cast<float>(upper->first - lower->first);
-  keys_.emplace_hint(upper, frame, mirq::Interpolate(upper->second, lower->second, t));
+  keys_.try_emplace(frame, mirq::Interpolate(upper->second, lower->second, t));
   return 0;
 }
 
@@ -172,6 +172,7 @@ bool CFrameCore<T>::ReadTrack(mirq::BinaryReader& in, Loaded& loaded) const {
     in.read(count);
     // The count is checked against the record before any key is made.
     if (count > 0 && in.fits(static_cast<uint64_t>(count), sizeof(int32_t) + sizeof(T))) {
+      keys.reserve(static_cast<size_t>(count));
       for (int32_t i = 0; i < count; ++i) {
         int32_t frame = 0;
         T key{};

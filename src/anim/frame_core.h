@@ -11,9 +11,9 @@
 // tracks over with AssignTrack.
 #pragma once
 
-#include <map>
 #include <vector>
 
+#include "anim/key_list.h"
 #include "anim/track_values.h"
 #include "io/binary_file.h"
 #include "mirq/MirqTypes.h"
@@ -49,7 +49,7 @@ class CBaseFrameCore {
 template <mirq::TrackValue T>
 class CFrameCore : public CBaseFrameCore {
  public:
-  using Keys = std::map<int, T>;
+  using Keys = mirq::KeyList<T>;
 
   CFrameCore() = default;
   explicit CFrameCore(const T& staticValue) : static_(staticValue) {}

@@ -1,6 +1,8 @@
 #include "io/object_file.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "io/file_header.h"
 #include "mirq/MirqTypes.h"
@@ -12,10 +14,13 @@ namespace mirq {
 bool ReadObjectSignature(BinaryReader& in) {
   int32_t fileType = 0;
   if (!in.read(fileType) || fileType != FILE_OBJECT) return false;
-  // A magic that is cut off or too long to be any file's is as wrong as a different one.
-  constexpr uint32_t kLongestMagic = 20;
-  std::u16string magic;
-  if (!in.readUtf16(magic, kLongestMagic) || magic != MagicString(FILE_OBJECT)) {
+  // Compared in place: every object of an effect reads its mesh's signature. A magic that is
+  // cut off or of another length is as wrong as a different one.
+  const std::u16string_view expected = MagicString(FILE_OBJECT);
+  char16_t magic[16];
+  uint32_t units = 0;
+  if (!in.read(units) || units != expected.size() || units > std::size(magic) || !in.readBytes(magic, units * 2) ||
+      expected != std::u16string_view(magic, units)) {
     ShowMessage(L"not zro file", L"");
     return false;
   }

@@ -83,9 +83,16 @@ bool SharedResources::GatherFragments(std::string* error) {
 }
 
 bool SharedResources::CreateSharedEffects(std::string* error) {
-  return MakeEffect(device_, kGreyShadeEffect, greyShade_, error) &&
-         MakeEffect(device_, kGreyTransitEffect, greyTransit_, error) &&
-         MakeEffect(device_, kObjectLineEffect, objectLine_, error);
+  const bool made = MakeEffect(device_, kGreyShadeEffect, greyShade_, error) &&
+                    MakeEffect(device_, kGreyTransitEffect, greyTransit_, error) &&
+                    MakeEffect(device_, kObjectLineEffect, objectLine_, error);
+  // The line effect's lit technique takes a white light from the viewer; nothing else writes it.
+  if (made && objectLine_) {
+    objectLine_->SetVector("g_LightAmbient", D3DXVECTOR4(1, 1, 1, 1));
+    objectLine_->SetVector("g_LightDiffuse", D3DXVECTOR4(1, 1, 1, 1));
+    objectLine_->SetVector("g_LightDir", D3DXVECTOR3(0, 0, -1));
+  }
+  return made;
 }
 
 void SharedResources::ReleaseDeviceObjects() {

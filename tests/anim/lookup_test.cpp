@@ -88,7 +88,8 @@ TYPED_TEST(FastLookup, MatchesTheWalkOverAllKeysBitForBit) {
       float progress = RandomProgress(rng);
       TypeParam fast = RandomValue<TypeParam>(rng), walked = fast;
       long fastStatus = track.GetValue(progress, fast);
-      long walkStatus = WalkValue(track.GetKeys(), progress, walked);
+      const std::map<int, TypeParam> ordered(track.GetKeys().begin(), track.GetKeys().end());
+      long walkStatus = WalkValue(ordered, progress, walked);
       ASSERT_EQ(fastStatus, walkStatus) << "set " << set << " progress " << progress;
       ASSERT_EQ(std::memcmp(&fast, &walked, sizeof(TypeParam)), 0) << "set " << set << " progress " << progress;
     }
