@@ -83,14 +83,18 @@ bool BinaryReader::readOutsideWindow(void* out, size_t bytes) {
     return true;
   }
   const auto wanted = static_cast<size_t>(std::min<int64_t>(windowLimit_, fileEnd_ - position_));
-  if (window_.size() < wanted) window_.resize(wanted);
+  if (windowCapacity_ < wanted) {
+    // Not zeroed first: the read overwrites what it serves, and a window can be a whole file.
+    window_ = std::make_unique_for_overwrite<uint8_t[]>(wanted);
+    windowCapacity_ = wanted;
+  }
   windowStart_ = position_;
-  windowBytes_ = fread_unlocked(window_.data(), 1, wanted, file_);
+  windowBytes_ = fread_unlocked(window_.get(), 1, wanted, file_);
   if (windowBytes_ < bytes) {
     ok_ = false;
     return false;
   }
-  std::memcpy(out, window_.data(), bytes);
+  std::memcpy(out, window_.get(), bytes);
   position_ += static_cast<int64_t>(bytes);
   return true;
 }

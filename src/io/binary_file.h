@@ -67,7 +67,7 @@ class BinaryReader {
     if (bytes == 0) return true;
     const int64_t offset = position_ - windowStart_;
     if (offset >= 0 && static_cast<uint64_t>(offset) + bytes <= windowBytes_) {
-      std::memcpy(out, window_.data() + offset, bytes);
+      std::memcpy(out, window_.get() + offset, bytes);
       position_ += static_cast<int64_t>(bytes);
       return true;
     }
@@ -101,7 +101,8 @@ class BinaryReader {
   bool ok_ = true;
   // Bytes of the file from windowStart_; no more than the file or windowLimit_.
   int64_t windowLimit_;
-  std::vector<uint8_t> window_;
+  std::unique_ptr<uint8_t[]> window_;
+  size_t windowCapacity_ = 0;
   int64_t windowStart_ = 0;
   size_t windowBytes_ = 0;
   std::u16string units_;  // reused by string fields

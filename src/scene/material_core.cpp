@@ -49,7 +49,7 @@ bool MediaName(const std::wstring& path, std::wstring& name) {
 }  // namespace
 
 CMaterialCore::CMaterialCore(CObjectCore* owner)
-    : owner_(owner), inf_(std::make_unique<CMaterialInf>(this)), media_(std::make_unique<CMediaInf>(this)) {
+    : owner_(owner), inf_(this), media_(this) {
   animationProgress.SetClamp(0, 100);
   alpha.SetClamp(0, 1);
   power.SetClamp(0, 255);
@@ -57,7 +57,7 @@ CMaterialCore::CMaterialCore(CObjectCore* owner)
 
 CMaterialCore::~CMaterialCore() { LeaveAnimation(); }
 
-CMediaInf* CMaterialCore::media() const { return materialType_ == MATERIAL_COLOR ? nullptr : media_.get(); }
+CMediaInf* CMaterialCore::media() const { return materialType_ == MATERIAL_COLOR ? nullptr : &media_; }
 
 void CMaterialCore::setMaterialName(const wchar_t* name) { CopyToField(materialName_, name, MIRQ_MAX_PATH); }
 void CMaterialCore::setTextureName(const wchar_t* name) { CopyToField(textureName_, name, MIRQ_MAX_PATH); }

@@ -30,14 +30,14 @@
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
 #include "io/kept_records.h"
+#include "mirq/CMaterialInf.h"
+#include "mirq/CMediaInf.h"
 #include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqMath.h"
 #include "mirq/MirqRecords.h"
 #include "mirq/MirqTypes.h"
 #include "scene/transform_core.h"
 
-class CMaterialInf;
-class CMediaInf;
 class CObjectCore;
 
 namespace mirq {
@@ -68,7 +68,7 @@ class CMaterialCore : public CTransformCore {
   CMaterialCore& operator=(const CMaterialCore&) = delete;
   ~CMaterialCore() override;
 
-  CMaterialInf* inf() const { return inf_.get(); }
+  CMaterialInf* inf() const { return &inf_; }
   // The media handle; null for a colour material.
   CMediaInf* media() const;
   CObjectCore* owner() const { return owner_; }
@@ -205,6 +205,7 @@ class CMaterialCore : public CTransformCore {
   std::vector<std::unique_ptr<CBaseFxCore>> filters_;
   mirq::FilterChain filterChain_;
   CObjectCore* owner_;
-  std::unique_ptr<CMaterialInf> inf_;
-  std::unique_ptr<CMediaInf> media_;
+  // The host's handles: they live as long as the material.
+  mutable CMaterialInf inf_;
+  mutable CMediaInf media_;
 };

@@ -8,7 +8,7 @@
 
 using mirq::CopyToField;
 
-CObjectCore::CObjectCore() : inf_(std::make_unique<CObjectInf>(this)) {
+CObjectCore::CObjectCore() : inf_(this) {
   D3DXMatrixIdentity(&viewProjection);
   alpha_.SetClamp(0.0f, 1.0f);
   animation_.SetClamp(0.0f, 1.0f);
@@ -37,7 +37,7 @@ CObjectCore::CObjectCore(const CObjectCore& other)
       boundsMax_(other.boundsMax_),
       boxVertices_(other.boxVertices_),
       currentAlpha_(other.currentAlpha_),
-      inf_(std::make_unique<CObjectInf>(this)) {
+      inf_(this) {
   CopyToField(name_, other.name_, MIRQ_MAX_PATH);
   CopyToField(sourcePath_, other.sourcePath_, MIRQ_MAX_PATH);
   alpha_.AssignTrack(other.alpha_);

@@ -62,7 +62,7 @@ class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
   CObjectCore& operator=(const CObjectCore&) = delete;
   ~CObjectCore() override;
 
-  CObjectInf* inf() const { return inf_.get(); }
+  CObjectInf* inf() const { return &inf_; }
 
   const wchar_t* name() const { return name_; }
   void setName(const wchar_t* name);
@@ -245,5 +245,6 @@ class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
   std::vector<std::unique_ptr<CBaseFxCore>> shapeFx_;
   std::vector<mirq::ShapeFxPart> fxParts_;  // scratch for ApplyShapeFx
   mirq::KeptRecords keptRecords_;  // of the object record, for the next save
-  std::unique_ptr<CObjectInf> inf_;
+  // The host's handle: it lives as long as the object and edits it through const getters.
+  mutable CObjectInf inf_;
 };

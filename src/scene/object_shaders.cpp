@@ -24,7 +24,9 @@ long CObjectCore::RelinkShaders() {
   mirq::gfx::FragmentLibrary* library = Context().fragments();
   if (!library || lightingMode < 0 || lightingMode >= static_cast<int>(kPixelEntries.size())) return E_FAIL;
   // The data fragment, the shape effects from the last attached to the first, the render one.
-  std::vector<std::string_view> fragments = {skinned_ ? "BasicAnimDataVSFragment" : "BasicDataVSFragment"};
+  // Kept between calls: every object of a load links, and the list outlives no call.
+  thread_local std::vector<std::string_view> fragments;
+  fragments.assign(1, skinned_ ? "BasicAnimDataVSFragment" : "BasicDataVSFragment");
   for (auto fx = shapeFx_.rbegin(); fx != shapeFx_.rend(); ++fx)
     if (mirq::IsFxKind((*fx)->type(), FX_KIND_SHAPE) && (*fx)->GetFragmentName())
       fragments.push_back((*fx)->GetFragmentName());

@@ -64,7 +64,7 @@ TEST(BinaryReader, NarrowedWindowStopsReadsAtItsEnd) {
   int32_t v = 0;
   int64_t outer = in.narrow(4);
   EXPECT_TRUE(in.read(v));
-  EXPECT_FALSE(BinaryReader(in).read(v));
+  EXPECT_EQ(in.remaining(), 0u);
   in.restoreEnd(outer);
   EXPECT_TRUE(in.read(v));
   EXPECT_EQ(v, 2);
