@@ -103,11 +103,10 @@ long LoadEffectFile(CEffectCore& effect, const wchar_t* path) {
     return E_FAIL;
   }
   int32_t dataLength = 0, useLights = 1;
-  std::vector<uint8_t> preview;
   std::u16string identifier;
   if (!in.read(dataLength) || dataLength < 0) return E_FAIL;
   const int64_t end = in.tell() + dataLength;
-  if (!ReadPreview(in, preview) || !in.readUtf16(identifier, MIRQ_MAX_PATH) || !in.read(useLights)) return E_FAIL;
+  if (!SkipPreview(in) || !in.readUtf16(identifier, MIRQ_MAX_PATH) || !in.read(useLights)) return E_FAIL;
   effect.useLights = useLights;
 
   EffectReader reader(effect, in);

@@ -99,6 +99,23 @@ bool BinaryReader::readOutsideWindow(void* out, size_t bytes) {
   return true;
 }
 
+bool BinaryReader::readInto(std::vector<uint8_t>& out, size_t bytes) {
+  // Checked before anything is allocated: the count comes from the file.
+  if (bytes > remaining()) {
+    ok_ = false;
+    return false;
+  }
+  const int64_t offset = position_ - windowStart_;
+  if (offset >= 0 && static_cast<uint64_t>(offset) + bytes <= windowBytes_) {
+    const uint8_t* from = window_.get() + offset;
+    out.assign(from, from + bytes);
+    position_ += static_cast<int64_t>(bytes);
+    return true;
+  }
+  out.resize(bytes);
+  return readBytes(out.data(), bytes);
+}
+
 bool BinaryReader::fits(uint64_t count, uint64_t elementSize) {
   if (elementSize != 0 && count > remaining() / elementSize) {
     ok_ = false;

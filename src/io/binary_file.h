@@ -74,6 +74,9 @@ class BinaryReader {
     return readOutsideWindow(out, bytes);
   }
 
+  // Replaces out with the next bytes; from the window without first zeroing them.
+  bool readInto(std::vector<uint8_t>& out, size_t bytes);
+
   template <typename T>
   bool read(T& out) {
     static_assert(std::is_trivially_copyable_v<T>);

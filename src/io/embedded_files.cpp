@@ -11,8 +11,7 @@ bool ReadEmbeddedBytes(BinaryReader& in, const EmbeddedFileTable& table, int32_t
   const int64_t back = in.tell();
   const int64_t narrowed = in.end();
   in.restoreEnd(in.fileEnd());
-  bytes.resize(entry.size);
-  bool read = in.seek(entry.offset) && in.readBytes(bytes.data(), bytes.size()) && in.seek(back);
+  bool read = in.seek(entry.offset) && in.readInto(bytes, entry.size) && in.seek(back);
   in.restoreEnd(narrowed);
   if (read) return true;
   bytes.clear();

@@ -27,6 +27,8 @@ struct EmbeddedFile {
   uint32_t size = 0;
   // The bytes once SharedEmbeddedBytes has read them: objects showing one file share them.
   mutable std::shared_ptr<const std::vector<uint8_t>> shared;
+  // An embedded object file's stored name once a reader has checked its signature and read it.
+  mutable std::wstring objectName;
 };
 
 // The table of an effect file being read; entries are checked against the file when read.

@@ -38,8 +38,14 @@ bool ReadPreview(BinaryReader& in, std::vector<uint8_t>& picture) {
     in.fail();
     return false;
   }
-  picture.resize(static_cast<size_t>(length));
-  return in.readBytes(picture.data(), picture.size());
+  return in.readInto(picture, static_cast<size_t>(length));
+}
+
+bool SkipPreview(BinaryReader& in) {
+  int32_t length = 0;
+  if (in.read(length) && length >= 0 && in.skip(static_cast<uint64_t>(length))) return true;
+  in.fail();
+  return false;
 }
 
 bool SkipHeaderRest(BinaryReader& in) {

@@ -23,6 +23,8 @@ inline bool HasDataLength(int32_t fileType) { return fileType != FILE_OBJECT; }
 bool ReadSignature(BinaryReader& in, int32_t& fileType, std::u16string& magic);
 // Reads a preview length and the picture bytes, refusing lengths beyond the file.
 bool ReadPreview(BinaryReader& in, std::vector<uint8_t>& picture);
+// The same for a reader that does not show the preview: steps over the picture.
+bool SkipPreview(BinaryReader& in);
 
 // After the signature of a file that has a data length: steps over the data length, the
 // preview and the identifier, which a file's reader does not need.

@@ -50,8 +50,7 @@ bool ReadBody(BinaryReader& in, FontFileBody& body) {
 // The data length and the preview; font files have no identifier.
 bool SkipLengthAndPreview(BinaryReader& in) {
   uint32_t dataLength = 0;
-  std::vector<uint8_t> preview;
-  return in.read(dataLength) && mirq::ReadPreview(in, preview);
+  return in.read(dataLength) && mirq::SkipPreview(in);
 }
 
 }  // namespace

@@ -16,11 +16,10 @@ bool ReadMediaFile(const wchar_t* name, std::wstring& picturePath) {
   std::u16string magic;
   if (!ReadSignature(in, fileType, magic) || fileType != FILE_MEDIA || magic != MagicString(FILE_MEDIA)) return false;
   uint32_t dataLength = 0;
-  std::vector<uint8_t> preview;
   std::u16string identifier;
   std::u16string path;
   const uint32_t fieldUnits = MIRQ_MAX_PATH - 1;
-  if (!in.read(dataLength) || !ReadPreview(in, preview) || !in.readUtf16(identifier, fieldUnits) ||
+  if (!in.read(dataLength) || !SkipPreview(in) || !in.readUtf16(identifier, fieldUnits) ||
       !in.readUtf16(path, fieldUnits))
     return false;
   picturePath = LibraryPathFromContent(Utf16ToWide(path));

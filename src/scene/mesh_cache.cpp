@@ -58,6 +58,10 @@ CMeshData* MeshCache::AcquireEmbedded(BinaryReader& in, const EmbeddedFileTable&
   const EmbeddedFile& entry = table[static_cast<size_t>(index)];
   if (entry.kind != EMBED_OBJECT || static_cast<int64_t>(entry.offset) + entry.size > in.end()) return nullptr;
 
+  // Objects sharing the file after the first find its mesh by the name the first one read.
+  if (!entry.objectName.empty())
+    if (CMeshData* shared = Share(entry.objectName.c_str())) return shared;
+
   // The embedded file is read as a file of its own: nothing past its size.
   int64_t back = in.tell();
   CMeshData* result = nullptr;
@@ -65,6 +69,7 @@ CMeshData* MeshCache::AcquireEmbedded(BinaryReader& in, const EmbeddedFileTable&
     int64_t outerEnd = in.narrow(entry.size);
     wchar_t storedName[MIRQ_MAX_PATH] = {};
     if (ReadObjectSignature(in) && ReadObjectIdentity(in, storedName)) {
+      entry.objectName = storedName;
       result = Share(storedName);
       if (!result && in.seek(entry.offset)) {
         auto mesh = std::make_unique<CMeshData>();

@@ -121,7 +121,6 @@ long CTransformCore::CheckUpPathFrame(std::vector<int>& frames) { return path_.C
 void CTransformCore::CreatePathGizmo() {
   if (hasGizmo_) return;
   hasGizmo_ = true;
-  gizmo_.reserve(kGizmoKeys);
 }
 
 // Key positions come from the world matrix, so they lie in the space of the node's parent.
@@ -129,6 +128,9 @@ void CTransformCore::CreatePathGizmo() {
 long CTransformCore::BuildPathGizmo() {
   if (!hasGizmo_) return 0;
   if (path_.State() == PATH_NONE) return E_FAIL;
+  // Room for a key at every frame at the first build, so later edits do not reallocate; a node
+  // that is loaded but never edited holds none.
+  if (gizmo_.capacity() == 0) gizmo_.reserve(kGizmoKeys);
   gizmo_.clear();
   for (const auto& key : path_.GetKeys()) {
     UpdateMatrices(mirq::FrameProgress(key.first));

@@ -92,12 +92,26 @@ TEST(BinaryReader, ReadsAcrossItsWindowAsTheFileHasIt) {
   uint8_t split[8];
   ASSERT_TRUE(in.readBytes(split, sizeof split));
   EXPECT_EQ(split[2], static_cast<uint8_t>(edge & 0xFF));
+  // Byte runs into a vector, inside the window and across its edge.
+  std::vector<uint8_t> run;
+  ASSERT_TRUE(in.seek(4) && in.readInto(run, 8));
+  EXPECT_EQ(run, (std::vector<uint8_t>{1, 0, 0, 0, 2, 0, 0, 0}));
+  ASSERT_TRUE(in.seek(BinaryReader::kWindowBytes - 4) && in.readInto(run, 8));
+  EXPECT_EQ(run[4], static_cast<uint8_t>(edge & 0xFF));
   // More than a window at once.
   std::vector<int32_t> all(static_cast<size_t>(kValues));
   ASSERT_TRUE(in.seek(0) && in.readBytes(all.data(), all.size() * 4));
   EXPECT_EQ(all[static_cast<size_t>(2 * edge + 3)], 2 * edge + 3);
   int32_t v = 0;
   EXPECT_FALSE(in.read(v));
+
+  // A run longer than the file is refused before anything is allocated for it.
+  std::rewind(file.get());
+  BinaryReader tooFar(file.get());
+  std::vector<uint8_t> none;
+  EXPECT_FALSE(tooFar.readInto(none, size_t{1} << 40));
+  EXPECT_EQ(none.capacity(), 0u);
+  EXPECT_FALSE(tooFar.ok());
 
   std::rewind(file.get());
   BinaryReader shrunk(file.get());
