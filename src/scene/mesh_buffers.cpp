@@ -1,9 +1,9 @@
 #include "scene/mesh_buffers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <string_view>
-#include <unordered_map>
+#include <cstring>
 #include <vector>
 
 #include "gfx/buffer.h"
@@ -16,20 +16,42 @@ struct IndexedVertices {
   std::vector<uint32_t> indices;  // one per stored vertex
 };
 
+// A word-at-a-time mix of a vertex's bytes: vertices are a few dozen bytes of floats.
+uint64_t HashVertex(const uint8_t* vertex, size_t stride) {
+  uint64_t hash = 0x9E3779B97F4A7C15ull ^ stride;
+  size_t i = 0;
+  auto mix = [&hash](uint64_t word) {
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 32;
+  };
+  for (; i + 8 <= stride; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, vertex + i, 8);
+    mix(word);
+  }
+  for (; i < stride; ++i) mix(vertex[i]);
+  return hash;
+}
+
 IndexedVertices Index(const uint8_t* vertices, size_t count, size_t stride) {
-  // Equal bit patterns share a slot, numbered in order of first use; hashing finds them in
-  // one pass (a sort by content was most of the time a large model took to load).
-  std::unordered_map<std::string_view, uint32_t> slots;
-  slots.reserve(count);
+  // Equal bit patterns share a slot, numbered in order of first use; an open-addressed table
+  // of slot numbers finds them in one pass without a node per vertex.
+  const size_t capacity = std::bit_ceil(std::max<size_t>(count * 2, 16));
+  const size_t mask = capacity - 1;
+  std::vector<uint32_t> table(capacity, 0);  // slot + 1, 0 where empty
   IndexedVertices out;
   out.indices.resize(count);
+  out.distinct.reserve(count * stride);
   for (size_t i = 0; i < count; ++i) {
     const uint8_t* vertex = vertices + i * stride;
-    const auto [slot, added] =
-        slots.try_emplace(std::string_view(reinterpret_cast<const char*>(vertex), stride),
-                          static_cast<uint32_t>(out.distinct.size() / stride));
-    if (added) out.distinct.insert(out.distinct.end(), vertex, vertex + stride);
-    out.indices[i] = slot->second;
+    size_t at = HashVertex(vertex, stride) & mask;
+    while (table[at] != 0 && std::memcmp(out.distinct.data() + (table[at] - 1) * stride, vertex, stride) != 0)
+      at = (at + 1) & mask;
+    if (table[at] == 0) {
+      table[at] = static_cast<uint32_t>(out.distinct.size() / stride) + 1;
+      out.distinct.insert(out.distinct.end(), vertex, vertex + stride);
+    }
+    out.indices[i] = table[at] - 1;
   }
   return out;
 }
