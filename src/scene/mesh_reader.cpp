@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -25,10 +24,15 @@ constexpr size_t kMaxFramesWithoutBones = size_t{1} << 16;
 
 // NaN or infinity in a position, a weight or a matrix is corrupt data: the rasteriser would
 // crawl over such a triangle rather than drop it.
+// A float is NaN or infinite where its exponent bits are all set; testing the bits without a
+// branch per float lets the loop run over whole vectors.
 template <typename AllFloats>
 bool AllFinite(const AllFloats& item) {
-  const auto values = std::bit_cast<std::array<float, sizeof(AllFloats) / sizeof(float)>>(item);
-  return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+  const auto words = std::bit_cast<std::array<uint32_t, sizeof(AllFloats) / sizeof(float)>>(item);
+  constexpr uint32_t kExponent = 0x7F800000u;
+  uint32_t nonFinite = 0;
+  for (uint32_t word : words) nonFinite |= static_cast<uint32_t>((word & kExponent) == kExponent);
+  return nonFinite == 0;
 }
 bool IsFinite(const MeshVertex& v) { return AllFinite(v); }
 bool IsFinite(const SkinVertex& v) { return AllFinite(v); }

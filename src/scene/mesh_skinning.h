@@ -34,9 +34,19 @@ inline void Widen(const D3DXVECTOR3& p, D3DXVECTOR3& lo, D3DXVECTOR3& hi, bool& 
   hi = D3DXVECTOR3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
 }
 
+// The box is kept in locals over the walk: through the references every vertex stored it.
 template <typename Vertex>
 void Widen(const std::vector<Vertex>& vertices, D3DXVECTOR3& lo, D3DXVECTOR3& hi, bool& any) {
-  for (const Vertex& v : vertices) Widen(D3DXVECTOR3(v.x, v.y, v.z), lo, hi, any);
+  if (vertices.empty()) return;
+  D3DXVECTOR3 l = lo, h = hi;
+  if (!any) l = h = D3DXVECTOR3(vertices.front().x, vertices.front().y, vertices.front().z);
+  for (const Vertex& v : vertices) {
+    l = D3DXVECTOR3(std::min(l.x, v.x), std::min(l.y, v.y), std::min(l.z, v.z));
+    h = D3DXVECTOR3(std::max(h.x, v.x), std::max(h.y, v.y), std::max(h.z, v.z));
+  }
+  lo = l;
+  hi = h;
+  any = true;
 }
 
 }  // namespace mirq
