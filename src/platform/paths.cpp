@@ -53,12 +53,13 @@ std::vector<std::wstring_view> Components(std::wstring_view path) {
   return parts;
 }
 
+// Whether ".." is a whole component. Looked for as text first: every object and material
+// read from a file checks its paths, and few of them hold a "..".
 bool HasClimb(std::wstring_view path) {
-  for (size_t start = 0; start <= path.size();) {
-    size_t end = path.find_first_of(L"/\\", start);
-    if (end == std::wstring_view::npos) end = path.size();
-    if (path.substr(start, end - start) == L"..") return true;
-    start = end + 1;
+  for (size_t at = path.find(L".."); at != std::wstring_view::npos; at = path.find(L"..", at + 1)) {
+    const bool starts = at == 0 || IsSeparator(path[at - 1]);
+    const bool ends = at + 2 == path.size() || IsSeparator(path[at + 2]);
+    if (starts && ends) return true;
   }
   return false;
 }

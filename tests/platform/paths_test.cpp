@@ -59,6 +59,9 @@ TEST(Paths, PathsFromFileContentStayInTheLibrary) {
       {L"/images/", L"images"},
       {L"..", L""},
       {L"images\\..", L""},
+      // Dots inside a name or a longer run of them climb nowhere.
+      {L"images\\a..b.png", L"images\\a..b.png"},
+      {L"images\\...\\a.png", L"images\\...\\a.png"},
   };
   for (const auto& c : cases) EXPECT_EQ(LibraryPathFromContent(c.stored), c.kept) << c.stored;
 
