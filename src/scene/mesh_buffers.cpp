@@ -17,23 +17,26 @@ struct IndexedVertices {
 };
 
 // A word-at-a-time mix of a vertex's bytes: vertices are a few dozen bytes of floats.
-uint64_t HashVertex(const uint8_t* vertex, size_t stride) {
-  uint64_t hash = 0x9E3779B97F4A7C15ull ^ stride;
+template <size_t Stride>
+uint64_t HashVertex(const uint8_t* vertex) {
+  uint64_t hash = 0x9E3779B97F4A7C15ull ^ Stride;
   size_t i = 0;
   auto mix = [&hash](uint64_t word) {
     hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
     hash ^= hash >> 32;
   };
-  for (; i + 8 <= stride; i += 8) {
+  for (; i + 8 <= Stride; i += 8) {
     uint64_t word;
     std::memcpy(&word, vertex + i, 8);
     mix(word);
   }
-  for (; i < stride; ++i) mix(vertex[i]);
+  for (; i < Stride; ++i) mix(vertex[i]);
   return hash;
 }
 
-IndexedVertices Index(const uint8_t* vertices, size_t count, size_t stride) {
+// The Stride is a constant, so the hash and the comparison are unrolled in place.
+template <size_t Stride>
+IndexedVertices Index(const uint8_t* vertices, size_t count) {
   // Equal bit patterns share a slot, numbered in order of first use; an open-addressed table
   // of slot numbers finds them in one pass without a node per vertex.
   const size_t capacity = std::bit_ceil(std::max<size_t>(count * 2, 16));
@@ -41,15 +44,15 @@ IndexedVertices Index(const uint8_t* vertices, size_t count, size_t stride) {
   std::vector<uint32_t> table(capacity, 0);  // slot + 1, 0 where empty
   IndexedVertices out;
   out.indices.resize(count);
-  out.distinct.reserve(count * stride);
+  out.distinct.reserve(count * Stride);
   for (size_t i = 0; i < count; ++i) {
-    const uint8_t* vertex = vertices + i * stride;
-    size_t at = HashVertex(vertex, stride) & mask;
-    while (table[at] != 0 && std::memcmp(out.distinct.data() + (table[at] - 1) * stride, vertex, stride) != 0)
+    const uint8_t* vertex = vertices + i * Stride;
+    size_t at = HashVertex<Stride>(vertex) & mask;
+    while (table[at] != 0 && std::memcmp(out.distinct.data() + (table[at] - 1) * Stride, vertex, Stride) != 0)
       at = (at + 1) & mask;
     if (table[at] == 0) {
-      table[at] = static_cast<uint32_t>(out.distinct.size() / stride) + 1;
-      out.distinct.insert(out.distinct.end(), vertex, vertex + stride);
+      table[at] = static_cast<uint32_t>(out.distinct.size() / Stride) + 1;
+      out.distinct.insert(out.distinct.end(), vertex, vertex + Stride);
     }
     out.indices[i] = table[at] - 1;
   }
@@ -64,7 +67,7 @@ bool CreatePartBuffers(MeshPart& part, bool skinned) {
   const size_t stride = skinned ? sizeof(SkinVertex) : sizeof(MeshVertex);
   const auto* data = skinned ? reinterpret_cast<const uint8_t*>(part.skinned.data())
                              : reinterpret_cast<const uint8_t*>(part.plain.data());
-  IndexedVertices indexed = Index(data, count, stride);
+  IndexedVertices indexed = skinned ? Index<sizeof(SkinVertex)>(data, count) : Index<sizeof(MeshVertex)>(data, count);
   part.vertexBuffer = gfx::Buffer::Create(
       {.kind = gfx::BufferKind::Vertex, .size = indexed.distinct.size(), .data = indexed.distinct.data()}, nullptr);
   const bool narrow = indexed.distinct.size() / stride <= UINT16_MAX + 1u;
