@@ -34,13 +34,26 @@ BinaryReader::BinaryReader(FILE* file, int64_t windowBytes) : file_(file), windo
     return;
   }
   position_ = ftello(file_);
-  if (position_ < 0 || fseeko(file_, 0, SEEK_END) != 0) {
+  // Bytes written to the stream and still in its buffer belong to the file that is read.
+  if (position_ < 0 || std::fflush(file_) != 0) {
     ok_ = false;
     return;
   }
-  end_ = ftello(file_);
+  // A regular file is sized and read by its descriptor: seeking a stream to its end reads the
+  // last block, and each window would cost a seek as well as the read.
+  struct stat status {};
+  descriptor_ = fileno(file_);
+  if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+    end_ = status.st_size;
+  } else {
+    descriptor_ = -1;
+    if (fseeko(file_, 0, SEEK_END) != 0 || (end_ = ftello(file_)) < 0) {
+      ok_ = false;
+      return;
+    }
+  }
   fileEnd_ = end_;
-  if (end_ < position_ || fseeko(file_, position_, SEEK_SET) != 0) ok_ = false;
+  if (end_ < position_) ok_ = false;
 }
 
 bool BinaryReader::seek(int64_t position) {
@@ -68,14 +81,23 @@ int64_t BinaryReader::narrow(uint64_t bytes) {
   return previous;
 }
 
+size_t BinaryReader::readFromFile(void* out, size_t bytes) {
+  if (descriptor_ < 0) return fseeko(file_, position_, SEEK_SET) == 0 ? fread_unlocked(out, 1, bytes, file_) : 0;
+  size_t done = 0;
+  while (done < bytes) {
+    const ssize_t got = ::pread(descriptor_, static_cast<uint8_t*>(out) + done, bytes - done,
+                                static_cast<off_t>(position_ + static_cast<int64_t>(done)));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;  // the end of a file that shrank, or an error
+    done += static_cast<size_t>(got);
+  }
+  return done;
+}
+
 bool BinaryReader::readOutsideWindow(void* out, size_t bytes) {
   // Called with bytes checked against what remains, so the file holds them unless it shrank.
-  if (fseeko(file_, position_, SEEK_SET) != 0) {
-    ok_ = false;
-    return false;
-  }
   if (bytes >= static_cast<size_t>(windowLimit_)) {
-    if (fread_unlocked(out, 1, bytes, file_) != bytes) {
+    if (readFromFile(out, bytes) != bytes) {
       ok_ = false;
       return false;
     }
@@ -89,7 +111,7 @@ bool BinaryReader::readOutsideWindow(void* out, size_t bytes) {
     windowCapacity_ = wanted;
   }
   windowStart_ = position_;
-  windowBytes_ = fread_unlocked(window_.get(), 1, wanted, file_);
+  windowBytes_ = readFromFile(window_.get(), wanted);
   if (windowBytes_ < bytes) {
     ok_ = false;
     return false;

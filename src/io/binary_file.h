@@ -96,8 +96,11 @@ class BinaryReader {
  private:
   // Reads that leave the window: large ones go straight from the file, others refill it.
   bool readOutsideWindow(void* out, size_t bytes);
+  // Up to bytes from the file at the reader's position; fewer where the file ends first.
+  size_t readFromFile(void* out, size_t bytes);
 
   FILE* file_;
+  int descriptor_ = -1;  // the regular file's descriptor, else -1 and reads go through the stream
   int64_t position_ = 0;
   int64_t end_ = 0;
   int64_t fileEnd_ = 0;

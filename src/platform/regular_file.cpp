@@ -39,8 +39,7 @@ int OpenRegularFile(const std::filesystem::path& path, uint64_t maxBytes) {
   if (S_ISDIR(status.st_mode)) return Refuse(fd, EISDIR);
   if (!S_ISREG(status.st_mode)) return Refuse(fd, EINVAL);
   if (static_cast<uint64_t>(status.st_size) > maxBytes) return Refuse(fd, EFBIG);
-  // Regular files never block; clear the flag so later reads behave as usual.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // The flag is left set: it changes nothing for a regular file, whose reads never wait.
   return fd;
 }
 

@@ -120,6 +120,21 @@ TEST(BinaryReader, ReadsAcrossItsWindowAsTheFileHasIt) {
   EXPECT_FALSE(shrunk.ok());
 }
 
+// A reader sizes a regular file by its descriptor: bytes the stream holds unwritten count too.
+TEST(BinaryReader, SeesWhatTheStreamHasNotYetWritten) {
+  FileHandle file(std::tmpfile());
+  ASSERT_TRUE(file);
+  const int32_t values[2] = {5, 6};
+  ASSERT_EQ(std::fwrite(values, sizeof values, 1, file.get()), 1u);
+  BinaryReader atEnd(file.get());
+  EXPECT_TRUE(atEnd.ok());
+  EXPECT_EQ(atEnd.fileEnd(), 8);
+  EXPECT_EQ(atEnd.remaining(), 0u);
+  int32_t v = 0;
+  EXPECT_TRUE(atEnd.seek(4) && atEnd.read(v));
+  EXPECT_EQ(v, 6);
+}
+
 TEST(BinaryReader, DirectoriesAreNotFiles) {
   TempDir dir;
   EXPECT_FALSE(OpenFile(dir.wide(), "rb"));
