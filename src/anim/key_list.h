@@ -32,7 +32,7 @@ class KeyList {
     return key != end() && key->first == frame ? key : end();
   }
   iterator find(int frame) {
-    auto key = std::lower_bound(keys_.begin(), keys_.end(), frame, FrameBelow);
+    auto key = LowerBound(frame);
     return key != keys_.end() && key->first == frame ? key : keys_.end();
   }
   bool contains(int frame) const { return find(frame) != end(); }
@@ -53,7 +53,7 @@ class KeyList {
       keys_.emplace_back(frame, value);
       return {keys_.end() - 1, true};
     }
-    auto key = std::lower_bound(keys_.begin(), keys_.end(), frame, FrameBelow);
+    auto key = LowerBound(frame);
     if (key->first == frame) return {key, false};
     return {keys_.insert(key, value_type(frame, value)), true};
   }
@@ -69,6 +69,7 @@ class KeyList {
 
  private:
   static bool FrameBelow(const value_type& key, int frame) { return key.first < frame; }
+  iterator LowerBound(int frame) { return std::lower_bound(keys_.begin(), keys_.end(), frame, FrameBelow); }
 
   std::vector<value_type> keys_;
 };

@@ -50,10 +50,8 @@ bool SkipPreview(BinaryReader& in) {
 
 bool SkipHeaderRest(BinaryReader& in) {
   uint32_t dataLength = 0;
-  int32_t previewLength = 0;
   std::u16string identifier;
-  return in.read(dataLength) && in.read(previewLength) && previewLength >= 0 &&
-         in.skip(static_cast<uint64_t>(previewLength)) && in.readUtf16(identifier, 2 * MIRQ_MAX_PATH);
+  return in.read(dataLength) && SkipPreview(in) && in.readUtf16(identifier, 2 * MIRQ_MAX_PATH);
 }
 
 HeaderPositions WriteHeader(BinaryWriter& out, FILE_TYPE fileType, const std::vector<uint8_t>& preview) {

@@ -28,12 +28,7 @@ bool ReadObjectSignature(BinaryReader& in) {
 }
 
 bool ReadObjectIdentity(BinaryReader& in, wchar_t* storedName) {
-  int32_t previewLength = 0;
-  if (!in.read(previewLength) || previewLength < 0 || !in.skip(static_cast<uint64_t>(previewLength))) {
-    in.fail();
-    return false;
-  }
-  return ReadNameField(in, storedName);
+  return SkipPreview(in) && ReadNameField(in, storedName);
 }
 
 bool ReadObjectDefaults(BinaryReader& in, int32_t& renderFace, int32_t& materialCount) {

@@ -23,9 +23,8 @@ constexpr uint64_t kSmallestPart = 4 + sizeof(D3DMATERIAL9) + 4 + 4;
 constexpr size_t kMaxFramesWithoutBones = size_t{1} << 16;
 
 // NaN or infinity in a position, a weight or a matrix is corrupt data: the rasteriser would
-// crawl over such a triangle rather than drop it.
-// A float is NaN or infinite where its exponent bits are all set; testing the bits without a
-// branch per float lets the loop run over whole vectors.
+// crawl over such a triangle rather than drop it. Such a float has all its exponent bits set;
+// testing the bits without a branch per float lets the loop run over whole vectors.
 template <typename AllFloats>
 bool AllFinite(const AllFloats& item) {
   const auto words = std::bit_cast<std::array<uint32_t, sizeof(AllFloats) / sizeof(float)>>(item);
