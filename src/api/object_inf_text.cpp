@@ -14,17 +14,17 @@ bool IsText(const CObjectCore& object) { return object.kind() == CObjectCore::kT
 
 // Copies a string into a text field and rebuilds the object: a null string keeps the field.
 template <typename Build>
-long SetTextField(CObjectCore& object, wchar_t* field, const wchar_t* value, Build build) {
+long SetTextField(CObjectCore& object, mirq::FieldText& field, const wchar_t* value, Build build) {
   mirq::MarkProjectChanged();
   if (!IsText(object)) return E_FAIL;
-  if (value) mirq::CopyToField(field, value, MIRQ_MAX_PATH);
+  if (value) field.assign(value);
   (object.*build)();
   return S_OK;
 }
 
-long CopyOut(const CObjectCore& object, const wchar_t* field, wchar_t* out) {
+long CopyOut(const CObjectCore& object, const mirq::FieldText& field, wchar_t* out) {
   if (!IsText(object) || !out) return E_FAIL;
-  mirq::CopyToField(out, field, MIRQ_MAX_PATH);
+  mirq::CopyToField(out, field.c_str(), MIRQ_MAX_PATH);
   return S_OK;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "mirq/MirqTypes.h"
+#include "platform/field_text.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/regular_file.h"
@@ -167,6 +168,16 @@ bool BinaryReader::readTextField(wchar_t* field, size_t capacity, uint32_t maxUn
 
 bool BinaryReader::readStringField(wchar_t* field, size_t capacity) {
   return readTextField(field, capacity, static_cast<uint32_t>(remaining() / 2));
+}
+
+bool BinaryReader::readTextField(FieldText& field, uint32_t maxUnits) {
+  if (!readUtf16(units_, maxUnits)) return false;
+  field.assignUtf16(units_);
+  return true;
+}
+
+bool BinaryReader::readStringField(FieldText& field) {
+  return readTextField(field, static_cast<uint32_t>(remaining() / 2));
 }
 
 int64_t BinaryWriter::tell() const { return file_ ? ftello(file_) : -1; }

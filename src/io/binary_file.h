@@ -20,6 +20,8 @@
 
 namespace mirq {
 
+class FieldText;
+
 static_assert(std::endian::native == std::endian::little, "file formats are read in host order");
 
 struct FileCloser {
@@ -92,6 +94,9 @@ class BinaryReader {
   bool readStringField(wchar_t* field, size_t capacity);
   // readUtf16 into a field of capacity wide characters, cut as readStringField cuts.
   bool readTextField(wchar_t* field, size_t capacity, uint32_t maxUnits);
+  // The same two into a field that holds only its text.
+  bool readStringField(FieldText& field);
+  bool readTextField(FieldText& field, uint32_t maxUnits);
 
  private:
   // Reads that leave the window: large ones go straight from the file, others refill it.

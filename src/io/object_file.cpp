@@ -39,6 +39,7 @@ bool ReadObjectDefaults(BinaryReader& in, int32_t& renderFace, int32_t& material
 }
 
 bool ReadNameField(BinaryReader& in, wchar_t* field) { return in.readTextField(field, MIRQ_MAX_PATH, MIRQ_MAX_PATH - 1); }
+bool ReadNameField(BinaryReader& in, FieldText& field) { return in.readTextField(field, MIRQ_MAX_PATH - 1); }
 
 bool NextTag(BinaryReader& in, int32_t& tag) { return in.remaining() >= sizeof(tag) && in.read(tag); }
 

@@ -27,6 +27,7 @@ bool ReadObjectDefaults(BinaryReader& in, int32_t& renderFace, int32_t& material
 
 // A string into a field of MIRQ_MAX_PATH characters; a longer one fails the reader.
 bool ReadNameField(BinaryReader& in, wchar_t* field);
+bool ReadNameField(BinaryReader& in, FieldText& field);
 
 // The next record's tag; false at the end of the file (a cut-off tag counts as the end).
 bool NextTag(BinaryReader& in, int32_t& tag);

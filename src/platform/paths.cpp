@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/field_text.h"
 #include "platform/text.h"
 
 namespace mirq {
@@ -117,6 +118,10 @@ void KeepInLibrary(wchar_t* field, size_t capacity) {
   // Read for every object and material: a path already inside is left without a copy.
   if (StaysAsItIs(field)) return;
   CopyToField(field, LibraryPathFromContent(field).c_str(), capacity);
+}
+
+void KeepInLibrary(FieldText& field) {
+  if (!StaysAsItIs(field.view())) field.assign(LibraryPathFromContent(field.view()));
 }
 
 std::wstring ResolveLibraryPath(std::wstring_view path) {

@@ -8,6 +8,8 @@
 
 namespace mirq {
 
+class FieldText;
+
 // The application folder, always ending in a separator.
 const std::wstring& ApplicationFolder();
 bool SetApplicationFolder(std::wstring_view folder);
@@ -21,6 +23,7 @@ bool IsAbsoluteLibraryPath(std::wstring_view path);
 std::wstring LibraryPathFromContent(std::wstring_view path);
 // The same, in place, for a zero-terminated field a reader has filled.
 void KeepInLibrary(wchar_t* field, size_t capacity);
+void KeepInLibrary(FieldText& field);
 
 // Absolute paths unchanged; relative ones prefixed with the application folder.
 std::wstring ResolveLibraryPath(std::wstring_view path);

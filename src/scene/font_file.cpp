@@ -61,8 +61,8 @@ long CObjectCore::SaveFontFile(const wchar_t* path) const {
   if (!file.opened()) return file.finish(false);
   BinaryWriter out(file.file());
   const mirq::HeaderPositions header = mirq::WriteHeader(out, FILE_FONT, Context().FontPreview(*this));
-  out.writeUtf16(text.text);
-  out.writeUtf16(text.faceName);
+  out.writeUtf16(text.text.view());
+  out.writeUtf16(text.faceName.view());
   out.write(static_cast<uint8_t>(text.oblique & 0xFF));
   out.write(text.deviation);
   out.write(std::array<int32_t, kReservedFields>{});

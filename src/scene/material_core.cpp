@@ -59,8 +59,8 @@ CMaterialCore::~CMaterialCore() { LeaveAnimation(); }
 
 CMediaInf* CMaterialCore::media() const { return materialType_ == MATERIAL_COLOR ? nullptr : &media_; }
 
-void CMaterialCore::setMaterialName(const wchar_t* name) { CopyToField(materialName_, name, MIRQ_MAX_PATH); }
-void CMaterialCore::setTextureName(const wchar_t* name) { CopyToField(textureName_, name, MIRQ_MAX_PATH); }
+void CMaterialCore::setMaterialName(const wchar_t* name) { materialName_.assign(name); }
+void CMaterialCore::setTextureName(const wchar_t* name) { textureName_.assign(name); }
 
 TEX_TYPE CMaterialCore::textureType() const {
   return textureType_ == TEX_PICTURE || textureType_ == TEX_VIDEO ? textureType_ : TEX_ANIMATION;
@@ -75,7 +75,7 @@ void CMaterialCore::TakeMeshMaterial(const D3DMATERIAL9& material, const wchar_t
   TakeStaticValues(material);
   setMaterialName(name);
   setTextureName(textureName);
-  CopyToField(texturePath_, texturePath, MIRQ_MAX_PATH);
+  texturePath_.assign(texturePath);
 }
 
 void CMaterialCore::TakeStaticValues(const D3DMATERIAL9& material) {
@@ -93,9 +93,9 @@ void CMaterialCore::CopyFrom(const CMaterialCore& source) {
   materialFlag_ = source.materialFlag_;
   texturePathFlag_ = source.texturePathFlag_;
   current_ = source.current_;
-  CopyToField(materialName_, source.materialName_, MIRQ_MAX_PATH);
-  CopyToField(textureName_, source.textureName_, MIRQ_MAX_PATH);
-  CopyToField(texturePath_, source.texturePath_, MIRQ_MAX_PATH);
+  materialName_ = source.materialName_;
+  textureName_ = source.textureName_;
+  texturePath_ = source.texturePath_;
   animationReserved = source.animationReserved;
   keptRecords_ = source.keptRecords_;
   animationProgress.AssignTrack(source.animationProgress);
@@ -108,7 +108,7 @@ void CMaterialCore::CopyFrom(const CMaterialCore& source) {
   cutOutBounds_ = source.cutOutBounds_;
   // A copied object draws its faces as the original does.
   renderFace = source.renderFace;
-  LoadOwnTexture(texturePath_);
+  LoadOwnTexture(texturePath_.c_str());
   // A picture read from an effect file may exist nowhere else: take its bytes along.
   if (!texture_ && materialType_ == MATERIAL_TEXTURE && !source.embeddedMedia_.empty()) {
     embeddedMedia_ = source.embeddedMedia_;
@@ -197,11 +197,11 @@ long CMaterialCore::SetTextureType(TEX_TYPE type, const wchar_t* path, int numbe
   std::wstring name;
   if (!mirq::ReadMediaFile(path, picture) || !MediaName(path, name)) return E_FAIL;
   setTextureName(name.c_str());
-  CopyToField(texturePath_, picture.c_str(), MIRQ_MAX_PATH);
+  texturePath_.assign(picture);
   texturePathFlag_ = 1;
   materialType_ = MATERIAL_TEXTURE;
   textureType_ = TEX_PICTURE;
-  LoadOwnTexture(texturePath_);
+  LoadOwnTexture(texturePath_.c_str());
   return 0;
 }
 
@@ -220,15 +220,15 @@ long CMaterialCore::SetTexPath(const wchar_t* path) {
   textureType_ = TEX_PICTURE;
   texturePathFlag_ = 1;
   LoadOwnTexture(path);
-  if (texture_) CopyToField(texturePath_, path, MIRQ_MAX_PATH);
+  if (texture_) texturePath_.assign(path);
   return 0;
 }
 
 long CMaterialCore::SetTexPathName(const wchar_t* path) {
   // Embedded bytes of the old picture would otherwise be saved in place of the new one.
   DropEmbeddedMedia();
-  CopyToField(texturePath_, path, MIRQ_MAX_PATH);
-  LoadOwnTexture(texturePath_);
+  texturePath_.assign(path);
+  LoadOwnTexture(texturePath_.c_str());
   return 0;
 }
 

@@ -36,6 +36,7 @@
 #include "mirq/MirqMath.h"
 #include "mirq/MirqRecords.h"
 #include "mirq/MirqTypes.h"
+#include "platform/field_text.h"
 #include "scene/transform_core.h"
 
 class CObjectCore;
@@ -105,11 +106,11 @@ class CMaterialCore : public CTransformCore {
   const wchar_t* animationFolder() const;
   const mirq::AnimationEntry* animation() const { return animation_; }
 
-  const wchar_t* materialName() const { return materialName_; }
+  const wchar_t* materialName() const { return materialName_.c_str(); }
   void setMaterialName(const wchar_t* name);
-  const wchar_t* textureName() const { return textureName_; }
+  const wchar_t* textureName() const { return textureName_.c_str(); }
   void setTextureName(const wchar_t* name);
-  const wchar_t* texturePath() const { return texturePath_; }
+  const wchar_t* texturePath() const { return texturePath_.c_str(); }
   bool hasMaterialFlag() const { return materialFlag_ != 0; }
   bool hasTexturePathFlag() const { return texturePathFlag_ != 0; }
   const std::vector<uint8_t>& embeddedMedia() const { return embeddedMedia_; }
@@ -193,10 +194,10 @@ class CMaterialCore : public CTransformCore {
   uint8_t materialFlag_ = 0;
   uint8_t texturePathFlag_ = 0;
   D3DMATERIAL9 current_{};
-  wchar_t materialName_[MIRQ_MAX_PATH] = {};
+  mirq::FieldText materialName_;
   std::unique_ptr<mirq::gfx::Texture> texture_;
-  wchar_t textureName_[MIRQ_MAX_PATH] = {};
-  wchar_t texturePath_[MIRQ_MAX_PATH] = {};
+  mirq::FieldText textureName_;
+  mirq::FieldText texturePath_;
   mirq::AnimationEntry* animation_ = nullptr;
   CutOutBounds cutOutBounds_;
   int mediaIndex_ = -1;

@@ -64,10 +64,10 @@ long CMaterialCore::SaveMaterialFile(const wchar_t* name) {
 
 void CMaterialCore::WriteMaterialFileBody(BinaryWriter& out) const {
   out.write(static_cast<int32_t>(materialType_));
-  out.writeUtf16(materialName_);
+  out.writeUtf16(materialName_.view());
   out.write(current_);
   if (materialType_ == MATERIAL_TEXTURE)
-    out.writeUtf16(texturePath_);
+    out.writeUtf16(texturePath_.view());
   else if (materialType_ == MATERIAL_ANIMATION)
     WriteAnimationFields(out);
   else if (materialType_ == MATERIAL_VIDEO)
@@ -98,8 +98,8 @@ long CMaterialCore::LoadMaterialFile(const wchar_t* name) {
     texturePathFlag_ = 1;
     textureType_ = TEX_PICTURE;
     setTextureName(body.path);
-    mirq::CopyToField(texturePath_, body.path, MIRQ_MAX_PATH);
-    LoadOwnTexture(texturePath_);
+    texturePath_.assign(body.path);
+    LoadOwnTexture(texturePath_.c_str());
   } else if (materialType_ == MATERIAL_ANIMATION) {
     textureType_ = TEX_ANIMATION;
     animationReserved = body.reserved;

@@ -34,7 +34,7 @@ void CMaterialCore::CollectOwnMedia(mirq::EmbedList& list) {
   mirq::EmbedRecord record;
   if (materialType_ == MATERIAL_TEXTURE) {
     record.kind = mirq::EMBED_PICTURE;
-    record.path = texturePath_;
+    record.path = texturePath_.view();
   } else if (materialType_ == MATERIAL_ANIMATION && animation_) {
     record.kind = mirq::EMBED_SEQUENCE;
     record.path = animation_->folder;
@@ -68,9 +68,9 @@ void CMaterialCore::WriteSource(BinaryWriter& out) const {
   if (materialType_ == MATERIAL_TEXTURE) {
     out.write(static_cast<int32_t>(textureType_));
     if (textureType_ == TEX_PICTURE) {
-      out.writeUtf16(textureName_);
+      out.writeUtf16(textureName_.view());
       out.write(texturePathFlag_);
-      if (texturePathFlag_) out.writeUtf16(texturePath_);
+      if (texturePathFlag_) out.writeUtf16(texturePath_.view());
     }
   } else if (materialType_ == MATERIAL_ANIMATION) {
     WriteAnimationFields(out);
@@ -85,8 +85,8 @@ long CMaterialCore::SaveMaterialRecord(BinaryWriter& out, int embed) const {
   out.write(static_cast<int32_t>(embed ? 1 : 0));
   if (embed) out.write(static_cast<int32_t>(mediaIndex_));
   out.write(static_cast<int32_t>(materialType_));
-  out.writeUtf16(materialName_);
-  out.writeUtf16(textureName_);
+  out.writeUtf16(materialName_.view());
+  out.writeUtf16(textureName_.view());
   out.write(materialFlag_);
   if (materialFlag_) out.write(current_);
   WriteSource(out);
@@ -122,7 +122,7 @@ long CMaterialCore::ReadSource(BinaryReader& in, const mirq::EmbeddedFileTable* 
   int32_t type = 0;
   uint8_t flag = 0;
   if (!in.read(embed) || (embed != 0 && !in.read(index)) || !in.read(type) || !IsMaterialType(type) ||
-      !in.readStringField(materialName_, MIRQ_MAX_PATH) || !in.readStringField(textureName_, MIRQ_MAX_PATH) ||
+      !in.readStringField(materialName_) || !in.readStringField(textureName_) ||
       !in.read(flag) || (flag != 0 && !in.read(current_)))
     return E_FAIL;
   mediaIndex_ = index;
@@ -140,15 +140,15 @@ long CMaterialCore::ReadSource(BinaryReader& in, const mirq::EmbeddedFileTable* 
     if (!in.read(textureType)) return E_FAIL;
     textureType_ = static_cast<TEX_TYPE>(textureType);
     if (textureType_ != TEX_PICTURE) return 0;
-    if (!in.readStringField(textureName_, MIRQ_MAX_PATH) || !in.read(texturePathFlag_)) return E_FAIL;
+    if (!in.readStringField(textureName_) || !in.read(texturePathFlag_)) return E_FAIL;
     if (texturePathFlag_ != 0) {
-      if (!in.readStringField(texturePath_, MIRQ_MAX_PATH)) return E_FAIL;
-      mirq::KeepInLibrary(texturePath_, MIRQ_MAX_PATH);
+      if (!in.readStringField(texturePath_)) return E_FAIL;
+      mirq::KeepInLibrary(texturePath_);
     } else {
-      mirq::CopyToField(texturePath_, owner_ ? owner_->MeshTexturePath(slot) : nullptr, MIRQ_MAX_PATH);
+      texturePath_.assign(owner_ ? owner_->MeshTexturePath(slot) : nullptr);
     }
     if (!media) {
-      LoadOwnTexture(texturePath_);
+      LoadOwnTexture(texturePath_.c_str());
       return 0;
     }
     if (media->kind != mirq::EMBED_PICTURE) return E_FAIL;

@@ -2,11 +2,8 @@
 
 #include "io/object_file.h"
 #include "platform/paths.h"
-#include "platform/text.h"
 #include "scene/effect_core.h"
 #include "scene/material_core.h"
-
-using mirq::CopyToField;
 
 CObjectCore::CObjectCore() : inf_(this) {
   D3DXMatrixIdentity(&viewProjection);
@@ -27,6 +24,8 @@ CObjectCore::CObjectCore(const CObjectCore& other)
       text(other.text),
       mediaIndex(other.mediaIndex),
       embeddedBytes(other.embeddedBytes),
+      name_(other.name_),
+      sourcePath_(other.sourcePath_),
       nullFlag_(other.nullFlag_),
       kind_(other.kind_),
       skinned_(other.skinned_),
@@ -38,8 +37,6 @@ CObjectCore::CObjectCore(const CObjectCore& other)
       boxVertices_(other.boxVertices_),
       currentAlpha_(other.currentAlpha_),
       inf_(this) {
-  CopyToField(name_, other.name_, MIRQ_MAX_PATH);
-  CopyToField(sourcePath_, other.sourcePath_, MIRQ_MAX_PATH);
   alpha_.AssignTrack(other.alpha_);
   animation_.AssignTrack(other.animation_);
   // A mesh object shares the mesh's vertices (a skinned one copies them), a text object copies
@@ -62,8 +59,8 @@ CObjectCore::CObjectCore(const CObjectCore& other)
 
 CObjectCore::~CObjectCore() = default;
 
-void CObjectCore::setName(const wchar_t* name) { CopyToField(name_, name, MIRQ_MAX_PATH); }
-void CObjectCore::setSourcePath(const wchar_t* path) { CopyToField(sourcePath_, path, MIRQ_MAX_PATH); }
+void CObjectCore::setName(const wchar_t* name) { name_.assign(name); }
+void CObjectCore::setSourcePath(const wchar_t* path) { sourcePath_.assign(path); }
 
 long CObjectCore::AcquireMesh(const wchar_t* path) {
   ReleaseMesh();

@@ -31,6 +31,7 @@
 #include "mirq/CObjectInf.h"
 #include "mirq/MirqMaterialTypes.h"
 #include "mirq/MirqTypes.h"
+#include "platform/field_text.h"
 #include "scene/mesh_cache.h"
 #include "scene/mesh_data.h"
 #include "scene/object_pixel_options.h"
@@ -64,9 +65,9 @@ class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
 
   CObjectInf* inf() const { return &inf_; }
 
-  const wchar_t* name() const { return name_; }
+  const wchar_t* name() const { return name_.c_str(); }
   void setName(const wchar_t* name);
-  const wchar_t* sourcePath() const { return sourcePath_; }
+  const wchar_t* sourcePath() const { return sourcePath_.c_str(); }
   void setSourcePath(const wchar_t* path);
 
   bool isNull() const { return nullFlag_ != 0; }
@@ -218,8 +219,8 @@ class CObjectCore : public CTransformCore, public mirq::ShapeFxOwner {
   // The next material record read into slot, or skipped when the object has no such slot.
   bool ReadMaterialSlot(mirq::BinaryReader& in, const mirq::EmbeddedFileTable* table, int slot);
 
-  wchar_t name_[MIRQ_MAX_PATH] = {};
-  wchar_t sourcePath_[MIRQ_MAX_PATH] = {};
+  mirq::FieldText name_;
+  mirq::FieldText sourcePath_;
   int nullFlag_ = 0;
   int kind_ = kMeshKind;
   int skinned_ = 0;

@@ -19,11 +19,11 @@ long CObjectCore::SaveObjectRecord(BinaryWriter& out, int embed) const {
   out.write(kRecordTag);
   out.write(static_cast<int32_t>(kind_));
   int64_t length = out.placeholder();
-  out.writeUtf16(name_);
+  out.writeUtf16(name_.view());
   out.write(static_cast<int32_t>(nullFlag_));
   out.write(static_cast<int32_t>(embed));
   if (embed) out.write(static_cast<int32_t>(mediaIndex));
-  if (!nullFlag_) out.writeUtf16(sourcePath_);
+  if (!nullFlag_) out.writeUtf16(sourcePath_.view());
   // The parent's index comes from the parent itself: indices of objects after a deletion are
   // only current in the objects.
   out.write(static_cast<int32_t>(parent ? parent->ownIndex : -1));
@@ -82,7 +82,7 @@ long CObjectCore::ReadRecordBody(BinaryReader& in, const mirq::EmbeddedFileTable
   if (embed && !in.read(mediaIndex)) return E_FAIL;
   if (!nullFlag_) {
     if (!mirq::ReadNameField(in, sourcePath_)) return E_FAIL;
-    mirq::KeepInLibrary(sourcePath_, MIRQ_MAX_PATH);
+    mirq::KeepInLibrary(sourcePath_);
     if (kind_ == kMeshKind && ReadRecordMesh(in, table, recordEnd) != S_OK) return E_FAIL;
   }
 
@@ -110,7 +110,7 @@ long CObjectCore::ReadRecordMesh(BinaryReader& in, const mirq::EmbeddedFileTable
     if (AcquireEmbeddedMesh(in, *table, mediaIndex) != S_OK) return E_FAIL;
     embeddedBytes = mirq::SharedEmbeddedBytes(in, *table, mediaIndex);
     if (!embeddedBytes) return E_FAIL;
-  } else if (AcquireMesh(sourcePath_) != S_OK) {
+  } else if (AcquireMesh(sourcePath_.c_str()) != S_OK) {
     return E_FAIL;
   }
   TakeMeshGeometry();

@@ -3,8 +3,8 @@
 #include "io/object_file.h"
 
 void ObjectText::Write(mirq::BinaryWriter& out) const {
-  out.writeUtf16(text);
-  out.writeUtf16(faceName);
+  out.writeUtf16(text.view());
+  out.writeUtf16(faceName.view());
   out.write(static_cast<uint8_t>(oblique & 0xFF));
   out.write(weight);
   out.write(reserved1);
@@ -24,6 +24,6 @@ bool ObjectText::Read(mirq::BinaryReader& in) {
       !in.read(read.fontDev) || !in.read(read.fontExt) || !in.read(read.fontOut) || !in.read(read.fontFlag))
     return false;
   read.oblique = obliqueByte;
-  *this = read;
+  *this = std::move(read);
   return true;
 }

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "io/binary_file.h"
-#include "mirq/MirqTypes.h"
+#include "platform/field_text.h"
 
 struct ObjectText {
-  wchar_t text[MIRQ_MAX_PATH] = {};
-  wchar_t faceName[MIRQ_MAX_PATH] = {};
+  mirq::FieldText text;
+  mirq::FieldText faceName;
   int32_t oblique = 0;
   int32_t weight = 400;  // 700 bold
   std::array<int32_t, 2> reserved1{};

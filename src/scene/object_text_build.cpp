@@ -78,9 +78,9 @@ long CObjectCore::TakeTextParts(std::vector<MeshPart> parts, TextSort sort) {
 long CObjectCore::Build3DText() {
   EnsureTextMaterials(1);
   // An empty face name names no font at all.
-  if (text.faceName[0] == 0) return TakeTextParts({}, TextSort::Text3D);
-  mirq::text::TextStyle style{text.faceName, text.weight == kBold, text.oblique != 0, text.deviation, kTextExtrusion};
-  const auto mesh = Context().textMeshes().Build(mirq::ExpandTextMacros(text.text), style);
+  if (text.faceName.empty()) return TakeTextParts({}, TextSort::Text3D);
+  mirq::text::TextStyle style{std::wstring(text.faceName.view()), text.weight == kBold, text.oblique != 0, text.deviation, kTextExtrusion};
+  const auto mesh = Context().textMeshes().Build(mirq::ExpandTextMacros(text.text.view()), style);
   std::vector<MeshPart> parts;
   if (!mesh.empty()) parts.push_back(mirq::TextPart(mesh));
   return TakeTextParts(std::move(parts), TextSort::Text3D);
@@ -89,7 +89,7 @@ long CObjectCore::Build3DText() {
 long CObjectCore::BuildFontGeometry() {
   EnsureTextMaterials(mirq::kFontPartCount);
   mirq::text::TextStyle style{L"Arial", true, text.oblique != 0, text.deviation, kFontExtrusion};
-  const auto mesh = Context().textMeshes().Build(text.text, style);
+  const auto mesh = Context().textMeshes().Build(text.text.view(), style);
   return TakeTextParts(mesh.empty() ? std::vector<MeshPart>{} : mirq::FontParts(mesh), TextSort::Font);
 }
 
@@ -117,8 +117,8 @@ long CObjectCore::MakeTextObject(TextSort sort, const wchar_t* string, const wch
                                  FONT_QUAL quality) {
   kind_ = kTextKind;
   text = ObjectText{};
-  mirq::CopyToField(text.text, string, MIRQ_MAX_PATH);
-  mirq::CopyToField(text.faceName, face, MIRQ_MAX_PATH);
+  text.text.assign(string);
+  text.faceName.assign(face);
   text.oblique = oblique ? 1 : 0;
   text.weight = kNormal;
   text.deviation = mirq::CreatorDeviation(quality);

@@ -109,7 +109,7 @@ TEST_F(FontEffect, AKeyedTrackRebuildsTheTextOnceAndThenDrivesEveryFrame) {
   ASSERT_EQ(fx->CreateOutFrame(50), S_OK);
   ASSERT_EQ(fx->SetOut(0.4f, 100), S_OK);
   // The text changed without a rebuild; the rebuild when the animation starts shows it.
-  mirq::CopyToField(core().text.text, L"Hbx", MIRQ_MAX_PATH);
+  core().text.text.assign(L"Hbx");
   const size_t before = core().StoredParts()[3].plain.size();
   core().RefreshVertices(0);
   EXPECT_EQ(core().text.fontFlag, 1);
@@ -167,7 +167,7 @@ TEST_F(FontEffect, CopiesAndRecordsKeepTheTracks) {
     if (object->GetShapeFxNum() != 1) continue;
     ++fonts;
     EXPECT_EQ(object->GetNumMaterial(), 4);
-    EXPECT_STREQ(object->core()->text.text, L"Hb");
+    EXPECT_STREQ(object->core()->text.text.c_str(), L"Hb");
     auto* read = static_cast<CFontShapeFxInf*>(object->GetShapeFxInf(0));
     ASSERT_NE(read, nullptr);
     read->GetDev(dev, 30);

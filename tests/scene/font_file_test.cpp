@@ -58,7 +58,7 @@ TEST_F(FontFile, AFontObjectComesBackWithItsTextTracksAndFlag) {
   ASSERT_NE(loaded, nullptr);
   const CObjectCore& core = Core(loaded);
   EXPECT_EQ(core.parent, nullptr);  // always a root
-  EXPECT_STREQ(core.text.text, L"Ab");
+  EXPECT_STREQ(core.text.text.c_str(), L"Ab");
   EXPECT_EQ(core.text.oblique, 1);
   EXPECT_FLOAT_EQ(core.text.deviation, 0.0001f);
   EXPECT_EQ(core.text.fontFlag, 1);

@@ -322,7 +322,7 @@ TEST_F(TextRecord, TextObjectsComeBackAsTheSortTheyWere) {
   text->SetMatName(0, L"gold");
   std::unique_ptr<CObjectCore> loadedText = Reloaded(Core(text));
   EXPECT_EQ(loadedText->textSort(), CObjectCore::TextSort::Text3D);
-  EXPECT_STREQ(loadedText->text.text, L"Tx %Channel2%");
+  EXPECT_STREQ(loadedText->text.text.c_str(), L"Tx %Channel2%");
   EXPECT_EQ(loadedText->text.weight, 700);
   EXPECT_STREQ(loadedText->Material(0)->materialName(), L"gold");
   EXPECT_TRUE(SamePositions(loadedText->workingParts(), Core(text).workingParts()));
