@@ -16,22 +16,27 @@ struct IndexedVertices {
   std::vector<uint32_t> indices;  // one per stored vertex
 };
 
-// A word-at-a-time mix of a vertex's bytes: vertices are a few dozen bytes of floats.
+// A vertex is a few dozen bytes of floats. Each word is multiplied by a constant of its own,
+// independently of the others, so that the products overlap; one final mix spreads the sum.
 template <size_t Stride>
 uint64_t HashVertex(const uint8_t* vertex) {
-  uint64_t hash = 0x9E3779B97F4A7C15ull ^ Stride;
+  static_assert(Stride % 4 == 0, "vertices are whole floats");
+  constexpr uint64_t kOdd[] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                               0xD6E8FEB86659FD93ull};
+  uint64_t hash = Stride;
   size_t i = 0;
-  auto mix = [&hash](uint64_t word) {
-    hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-    hash ^= hash >> 32;
-  };
   for (; i + 8 <= Stride; i += 8) {
     uint64_t word;
     std::memcpy(&word, vertex + i, 8);
-    mix(word);
+    hash += std::rotl(word * kOdd[i / 8 % 4], static_cast<int>(i * 2 % 64));
   }
-  for (; i < Stride; ++i) mix(vertex[i]);
-  return hash;
+  if (i < Stride) {
+    uint32_t last;
+    std::memcpy(&last, vertex + i, 4);
+    hash += last * kOdd[3];
+  }
+  hash = (hash ^ (hash >> 31)) * 0xBF58476D1CE4E5B9ull;
+  return hash ^ (hash >> 29);
 }
 
 // The Stride is a constant, so the hash and the comparison are unrolled in place.
