@@ -235,7 +235,5 @@ bool CEffectCore::CategoryName(wchar_t* name) const {
   return true;
 }
 
-void CEffectCore::setName(const wchar_t* name) { mirq::CopyToField(name_, name, MIRQ_MAX_PATH); }
-void CEffectCore::setDescription(const wchar_t* description) {
-  mirq::CopyToField(description_, description, MIRQ_MAX_PATH);
-}
+void CEffectCore::setName(const wchar_t* name) { name_.assign(name); }
+void CEffectCore::setDescription(const wchar_t* description) { description_.assign(description); }

@@ -11,6 +11,7 @@
 #include "io/embedded_files.h"
 #include "mirq/CEffectInf.h"
 #include "mirq/MirqTypes.h"
+#include "platform/field_text.h"
 #include "scene/scene_context.h"
 
 class CObjectCore;
@@ -84,9 +85,9 @@ class CEffectCore {
   void SetCategoryByName(const wchar_t* name);
   bool CategoryName(wchar_t* name) const;
 
-  const wchar_t* name() const { return name_; }
+  const wchar_t* name() const { return name_.c_str(); }
   void setName(const wchar_t* name);
-  const wchar_t* description() const { return description_; }
+  const wchar_t* description() const { return description_.c_str(); }
   void setDescription(const wchar_t* description);
 
   int ownIndex = -1;
@@ -119,7 +120,7 @@ class CEffectCore {
   std::unique_ptr<CCameraCore> camera_;
   mirq::SceneContext* context_ = nullptr;
   mirq::gfx::Device* device_ = nullptr;
-  wchar_t name_[MIRQ_MAX_PATH] = {};
-  wchar_t description_[MIRQ_MAX_PATH] = {};
+  mirq::FieldText name_;
+  mirq::FieldText description_;
   std::unique_ptr<CEffectInf> inf_;
 };

@@ -1,7 +1,5 @@
 #include "scene/light_core.h"
 
-#include "platform/text.h"
-
 CLightCore::CLightCore() : CLightCore(mirq::SceneContext::Detached()) {}
 
 CLightCore::CLightCore(const mirq::SceneContext& context) : inf_(std::make_unique<CLightInf>(this)) {
@@ -24,7 +22,7 @@ CLightCore::CLightCore(const CLightCore& other)
 
 CLightCore::~CLightCore() = default;
 
-void CLightCore::setName(const wchar_t* name) { mirq::CopyToField(name_, name, MIRQ_MAX_PATH); }
+void CLightCore::setName(const wchar_t* name) { name_.assign(name); }
 
 D3DXVECTOR3 CLightCore::GetLightDirection(float progress) const {
   _TransformDataParams v;

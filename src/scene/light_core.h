@@ -14,6 +14,7 @@
 #include "io/binary_file.h"
 #include "mirq/CLightInf.h"
 #include "mirq/MirqTypes.h"
+#include "platform/field_text.h"
 #include "scene/scene_context.h"
 #include "scene/transform_core.h"
 
@@ -35,7 +36,7 @@ class CLightCore : public CTransformCore {
 
   CLightInf* inf() const { return inf_.get(); }
 
-  const wchar_t* name() const { return name_; }
+  const wchar_t* name() const { return name_.c_str(); }
   void setName(const wchar_t* name);
 
   // Where the light points at progress: the rotated -Z axis.
@@ -77,6 +78,6 @@ class CLightCore : public CTransformCore {
   bool ReadBody(mirq::BinaryReader& in, LoadedBody& loaded) const;
   void CommitBody(const LoadedBody& loaded);
 
-  wchar_t name_[MIRQ_MAX_PATH] = {};
+  mirq::FieldText name_;
   std::unique_ptr<CLightInf> inf_;
 };

@@ -24,7 +24,7 @@ bool IsLightType(int32_t value) { return value >= LIGHT_DIRECTIONAL && value <= 
 }  // namespace
 
 void CLightCore::WriteBody(BinaryWriter& out) const {
-  out.writeUtf16(name_);
+  out.writeUtf16(name_.view());
   out.write(static_cast<int32_t>(type));
   Path().SaveTrack(out);
   color.SaveTrack(out);

@@ -7,13 +7,10 @@
 
 #include "mirq/CMaterialInf.h"
 #include "mirq/CMediaInf.h"
-#include "platform/text.h"
 #include "scene/animation_cache.h"
 #include "scene/media_file.h"
 #include "scene/object_core.h"
 #include "scene/texture_image.h"
-
-using mirq::CopyToField;
 
 namespace {
 

@@ -3,7 +3,6 @@
 // stay with effects and objects.
 #include "io/file_header.h"
 #include "platform/paths.h"
-#include "platform/text.h"
 #include "scene/animation_cache.h"
 #include "scene/material_core.h"
 

@@ -2,7 +2,6 @@
 // effect file that embeds its media.
 #include "fx/fx_record.h"
 #include "platform/paths.h"
-#include "platform/text.h"
 #include "scene/animation_cache.h"
 #include "scene/material_core.h"
 #include "scene/object_core.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "io/object_file.h"
-#include "platform/text.h"
 #include "scene/material_core.h"
 #include "scene/object_core.h"
 #include "scene/text_geometry.h"
