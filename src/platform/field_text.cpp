@@ -10,7 +10,7 @@ void FieldText::assign(const wchar_t* text) { assign(text ? std::wstring_view(te
 
 void FieldText::assign(std::wstring_view text) {
   size_ = std::min({text.size(), text.find(L'\0'), kCapacity - 1});
-  std::memmove(chars_, text.data(), size_ * sizeof(wchar_t));
+  if (size_ > 0) std::memmove(chars_, text.data(), size_ * sizeof(wchar_t));  // an empty view may have no data
   chars_[size_] = L'\0';
 }
 
