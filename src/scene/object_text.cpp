@@ -24,6 +24,6 @@ bool ObjectText::Read(mirq::BinaryReader& in) {
       !in.read(read.fontDev) || !in.read(read.fontExt) || !in.read(read.fontOut) || !in.read(read.fontFlag))
     return false;
   read.oblique = obliqueByte;
-  *this = std::move(read);
+  *this = read;
   return true;
 }
