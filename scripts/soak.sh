@@ -9,7 +9,8 @@ bash scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)" --target mirq_soak_tests
 if [ "$preset" = asan ]; then
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  # intercept_tls_get_addr=0: see tests/lsan.supp.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
   export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 fi
 "build/$preset/tests/mirq_soak_tests" --gtest_also_run_disabled_tests --gtest_filter=Soak.DISABLED_HundredCycles

@@ -20,9 +20,7 @@ std::string Slurp(const std::filesystem::path& path) {
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
-namespace {
-
-ToolRun RunOnce(const TempDir& dir, const std::string& args, const std::string& stdoutTarget) {
+ToolRun RunTool(const TempDir& dir, const std::string& args, const std::string& stdoutTarget) {
   const std::filesystem::path out = dir.path() / "stdout", err = dir.path() / "stderr";
   // exec: the shell becomes the tool, so the child's usage is the tool's own.
   const std::string command = "exec " + Quoted(MIRQ_TOOL) + " " + args + " >" +
@@ -35,21 +33,6 @@ ToolRun RunOnce(const TempDir& dir, const std::string& args, const std::string& 
   wait4(pid, &status, 0, &usage);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, stdoutTarget.empty() ? Slurp(out) : "", Slurp(err),
           usage.ru_maxrss};
-}
-
-// Under the sanitizers, the leak checker's own thread that stops the tool at exit now and
-// then crashes while the GL driver's threads wind down. That says nothing of the tool, so
-// such a run is made again.
-bool LeakCheckerFailed(const ToolRun& run) {
-  return run.status == -1 && run.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
-}
-
-}  // namespace
-
-ToolRun RunTool(const TempDir& dir, const std::string& args, const std::string& stdoutTarget) {
-  ToolRun run = RunOnce(dir, args, stdoutTarget);
-  for (int again = 0; again < 2 && LeakCheckerFailed(run); ++again) run = RunOnce(dir, args, stdoutTarget);
-  return run;
 }
 
 std::filesystem::path DefaultLibrary() { return MIRQ_DEFAULT_LIBRARY; }
