@@ -36,11 +36,6 @@ bool ReadEmbeddedTable(BinaryReader& in, EmbeddedFileTable& table) {
   return true;
 }
 
-bool SkipRecord(BinaryReader& in) {
-  uint32_t length = 0;
-  return in.read(length) && in.skip(length);
-}
-
 class EffectReader {
  public:
   EffectReader(CEffectCore& effect, BinaryReader& in) : effect_(effect), in_(in) {}
@@ -56,15 +51,22 @@ class EffectReader {
   }
 
  private:
+  // Known records are counted in the order a save writes them back; the table is written anew.
   bool ReadRecord(int32_t tag) {
     switch (tag) {
-      case CCameraCore::kRecordTag: return ReadCamera();
-      case CLightCore::kRecordTag: return effect_.ReadLightRecord(in_) == S_OK;
-      case CObjectCore::kRecordTag: return effect_.ReadObjectRecord(in_, hasTable_ ? &table_ : nullptr) == S_OK;
-      case kEffectInfoTag: return ReadEffectInfo(in_, effect_);
+      case CCameraCore::kRecordTag: return Counted(ReadCamera());
+      case CLightCore::kRecordTag: return Counted(effect_.ReadLightRecord(in_) == S_OK);
+      case CObjectCore::kRecordTag:
+        return Counted(effect_.ReadObjectRecord(in_, hasTable_ ? &table_ : nullptr) == S_OK);
+      case kEffectInfoTag: return Counted(ReadEffectInfo(in_, effect_));
       case kEmbeddedTableTag: return ReadTable();
-      default: return SkipRecord(in_);
+      default: return effect_.keptRecords.Keep(in_, tag, known_);
     }
+  }
+
+  bool Counted(bool read) {
+    ++known_;
+    return read;
   }
 
   bool ReadTable() {
@@ -82,6 +84,7 @@ class EffectReader {
   BinaryReader& in_;
   EmbeddedFileTable table_;
   bool hasTable_ = false;
+  int known_ = 0;
 };
 
 }  // namespace

@@ -21,15 +21,28 @@ std::wstring WithEffectExtension(std::wstring name) {
   return name;
 }
 
+// Records the reader did not take go back between the known ones where they were.
 bool WriteRecords(BinaryWriter& out, CEffectCore& effect, int embed) {
+  const KeptRecords& kept = effect.keptRecords;
+  int known = 0;
+  kept.WriteAt(out, known);
   if (!WriteEffectInfo(out, effect)) return false;
-  if (effect.camera() && effect.camera()->SaveCameraRecord(out) != S_OK) return false;
-  for (const auto& light : effect.lights())
+  kept.WriteAt(out, ++known);
+  if (effect.camera()) {
+    if (effect.camera()->SaveCameraRecord(out) != S_OK) return false;
+    kept.WriteAt(out, ++known);
+  }
+  for (const auto& light : effect.lights()) {
     if (light->SaveLightRecord(out) != S_OK) return false;
+    kept.WriteAt(out, ++known);
+  }
   // Parents and children are stored by position in the objects list.
   for (size_t i = 0; i < effect.objects().size(); ++i) effect.objects()[i]->ownIndex = static_cast<int>(i);
-  for (const auto& object : effect.objects())
+  for (const auto& object : effect.objects()) {
     if (object->SaveObjectRecord(out, embed) != S_OK) return false;
+    kept.WriteAt(out, ++known);
+  }
+  kept.WriteFrom(out, ++known);
   return out.ok();
 }
 

@@ -149,6 +149,7 @@ long CEffectCore::DelObject(CObjectInf* object) {
 }
 
 long CEffectCore::ShutdownObject() {
+  keptRecords.clear();
   lights_.clear();
   roots_.clear();
   objects_.clear();

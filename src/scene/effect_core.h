@@ -9,6 +9,7 @@
 
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
+#include "io/kept_records.h"
 #include "mirq/CEffectInf.h"
 #include "mirq/MirqTypes.h"
 #include "platform/field_text.h"
@@ -99,6 +100,8 @@ class CEffectCore {
   int moreThanTwoChannels = 0;
   int newProject = 0;
   bool previewRendering = false;
+  // Top-level records of the file the effect was loaded from that no reader took.
+  mirq::KeptRecords keptRecords;
 
  private:
   // Places a new object in the hierarchy and appends it; null when the parent is not ours.

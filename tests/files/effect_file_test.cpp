@@ -15,6 +15,11 @@ using mirq::test::ApplicationFolderScope;
 using mirq::test::MessageRecorder;
 using mirq::test::TempDir;
 
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 class EffectFile : public testing::Test {
  protected:
   void SetUp() override {
@@ -137,12 +142,11 @@ TEST_F(EffectFile, SaveWithoutCurrentEffectOrFolderSaysSaveErr) {
             (std::vector<std::wstring>{L"ZREffectEditor|Save err", L"ZREffectEditor|Save err"}));
 }
 
-TEST_F(EffectFile, UnknownRecordsAreSkippedByTheirLength) {
+TEST_F(EffectFile, UnknownRecordsAreSkippedByTheirLengthAndSavedBack) {
   ASSERT_EQ(engine->SaveEffect(L"plain", 0), S_OK);
-  std::ifstream in(dir.path() / "plain.MIRQ", std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  std::vector<uint8_t> bytes = FileBytes(dir.path() / "plain.MIRQ");
   // Append a record of an unknown tag and grow the data length (after type and magic) to match.
-  const std::vector<uint8_t> extra = {99, 0, 0, 0, 3, 0, 0, 0, 1, 2, 3};
+  const std::vector<uint8_t> extra = {77, 0, 0, 0, 8, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
   bytes.insert(bytes.end(), extra.begin(), extra.end());
   const size_t lengthAt = 4 + 4 + 24;
   uint32_t length = 0;
@@ -150,7 +154,15 @@ TEST_F(EffectFile, UnknownRecordsAreSkippedByTheirLength) {
   length += static_cast<uint32_t>(extra.size());
   std::memcpy(&bytes[lengthAt], &length, 4);
   dir.write("extra.MIRQ", bytes);
-  EXPECT_NE(LoadBack(L"extra.MIRQ"), nullptr);
+  ASSERT_NE(LoadBack(L"extra.MIRQ"), nullptr);
+
+  // A file written by a fuller editor keeps what this engine does not read, where it was.
+  ASSERT_EQ(engine->SaveEffect(L"again", 0), S_OK);
+  const std::vector<uint8_t> again = FileBytes(dir.path() / "again.MIRQ");
+  ASSERT_GE(again.size(), extra.size());
+  EXPECT_TRUE(std::equal(extra.begin(), extra.end(), again.end() - static_cast<long>(extra.size())));
+  std::memcpy(&length, &again[lengthAt], 4);
+  EXPECT_EQ(length, again.size() - lengthAt - 4);
 }
 
 }  // namespace
