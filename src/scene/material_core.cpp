@@ -90,6 +90,7 @@ void CMaterialCore::CopyFrom(const CMaterialCore& source) {
   materialFlag_ = source.materialFlag_;
   texturePathFlag_ = source.texturePathFlag_;
   current_ = source.current_;
+  readMaterial_ = source.readMaterial_;
   materialName_ = source.materialName_;
   textureName_ = source.textureName_;
   texturePath_ = source.texturePath_;
@@ -263,6 +264,24 @@ void CMaterialCore::UpdateMaterial(float progress) {
   current_.Specular = ColourAt(specularColor, progress);
   current_.Emissive = ColourAt(emissiveColor, progress);
   power.GetValue(progress, current_.Power);
+}
+
+// The colour tracks hold 0..255, so a colour read from a file goes back with the file's own
+// value while its track still holds what that value reads as; the alphas, which no track
+// holds, go back as they were read.
+D3DMATERIAL9 CMaterialCore::StoredMaterial() const {
+  D3DMATERIAL9 stored = current_;
+  if (!readMaterial_) return stored;
+  auto keep = [](const CFrameCore<_ColorDataParams>& track, const _D3DCOLORVALUE& read, _D3DCOLORVALUE& colour) {
+    _ColorDataParams value, readValue = ScaledColour(read);
+    const bool unchanged = track.GetValue(0, value) == 0 && value.red == readValue.red &&
+                           value.green == readValue.green && value.blue == readValue.blue;
+    colour = unchanged ? read : _D3DCOLORVALUE{colour.r, colour.g, colour.b, read.a};
+  };
+  keep(baseColor, readMaterial_->Diffuse, stored.Diffuse);
+  keep(specularColor, readMaterial_->Specular, stored.Specular);
+  keep(emissiveColor, readMaterial_->Emissive, stored.Emissive);
+  return stored;
 }
 
 void CMaterialCore::UpdateCutOut(float progress) {

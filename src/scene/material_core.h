@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -186,6 +187,8 @@ class CMaterialCore : public CTransformCore {
   void CopyFiltersFrom(const CMaterialCore& source);
   void WriteSource(mirq::BinaryWriter& out) const;
   void WriteMaterialFileBody(mirq::BinaryWriter& out) const;
+  // The current material as a material file stores it: see material_core.cpp.
+  D3DMATERIAL9 StoredMaterial() const;
   void WriteAnimationFields(mirq::BinaryWriter& out) const;
 
   MATERIAL_TYPE materialType_ = MATERIAL_TEXTURE;
@@ -194,6 +197,7 @@ class CMaterialCore : public CTransformCore {
   uint8_t materialFlag_ = 0;
   uint8_t texturePathFlag_ = 0;
   D3DMATERIAL9 current_{};
+  std::optional<D3DMATERIAL9> readMaterial_;  // as the last material file loaded held it
   mirq::FieldText materialName_;
   std::unique_ptr<mirq::gfx::Texture> texture_;
   mirq::FieldText textureName_;

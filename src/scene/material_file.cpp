@@ -64,7 +64,7 @@ long CMaterialCore::SaveMaterialFile(const wchar_t* name) {
 void CMaterialCore::WriteMaterialFileBody(BinaryWriter& out) const {
   out.write(static_cast<int32_t>(materialType_));
   out.writeUtf16(materialName_.view());
-  out.write(current_);
+  out.write(StoredMaterial());
   if (materialType_ == MATERIAL_TEXTURE)
     out.writeUtf16(texturePath_.view());
   else if (materialType_ == MATERIAL_ANIMATION)
@@ -91,6 +91,7 @@ long CMaterialCore::LoadMaterialFile(const wchar_t* name) {
   materialType_ = static_cast<MATERIAL_TYPE>(body.type);
   setMaterialName(body.name);
   current_ = body.current;
+  readMaterial_ = body.current;
   TakeStaticValues(current_);
   materialFlag_ = 1;
   if (materialType_ == MATERIAL_TEXTURE) {

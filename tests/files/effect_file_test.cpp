@@ -15,11 +15,6 @@ using mirq::test::ApplicationFolderScope;
 using mirq::test::MessageRecorder;
 using mirq::test::TempDir;
 
-std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class EffectFile : public testing::Test {
  protected:
   void SetUp() override {
@@ -144,7 +139,7 @@ TEST_F(EffectFile, SaveWithoutCurrentEffectOrFolderSaysSaveErr) {
 
 TEST_F(EffectFile, UnknownRecordsAreSkippedByTheirLengthAndSavedBack) {
   ASSERT_EQ(engine->SaveEffect(L"plain", 0), S_OK);
-  std::vector<uint8_t> bytes = FileBytes(dir.path() / "plain.MIRQ");
+  std::vector<uint8_t> bytes = mirq::test::ReadFileBytes(dir.path() / "plain.MIRQ");
   // Append a record of an unknown tag and grow the data length (after type and magic) to match.
   const std::vector<uint8_t> extra = {77, 0, 0, 0, 8, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
   bytes.insert(bytes.end(), extra.begin(), extra.end());
@@ -158,7 +153,7 @@ TEST_F(EffectFile, UnknownRecordsAreSkippedByTheirLengthAndSavedBack) {
 
   // A file written by a fuller editor keeps what this engine does not read, where it was.
   ASSERT_EQ(engine->SaveEffect(L"again", 0), S_OK);
-  const std::vector<uint8_t> again = FileBytes(dir.path() / "again.MIRQ");
+  const std::vector<uint8_t> again = mirq::test::ReadFileBytes(dir.path() / "again.MIRQ");
   ASSERT_GE(again.size(), extra.size());
   EXPECT_TRUE(std::equal(extra.begin(), extra.end(), again.end() - static_cast<long>(extra.size())));
   std::memcpy(&length, &again[lengthAt], 4);

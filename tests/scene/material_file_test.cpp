@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,6 +77,42 @@ TEST_F(MaterialFile, AnimationAndVideoSourcesRoundTrip) {
   EXPECT_EQ(loaded.inf()->GetVideoNum(), 6);
   // Loading another source gave up the animation.
   EXPECT_EQ(animation.animation()->references, 1);
+}
+
+// The current material ends a video material's file, before the video number.
+constexpr size_t kCurrentMaterialFromEnd = sizeof(D3DMATERIAL9) + 4;
+
+TEST_F(MaterialFile, TheCurrentMaterialComesBackAsItWentIn) {
+  CMaterialCore source(nullptr);
+  source.SetVideoNum(2);
+  ASSERT_EQ(source.SaveMaterialFile(L"material\\v.ZRM"), 0);
+  std::vector<uint8_t> bytes = test::ReadFileBytes(dir_.path() / "material/v.ZRM");
+  const D3DMATERIAL9 written{{0.5f, 0.25f, 1.0f, 1.0f}, {0.1f, 0.2f, 0.3f, 0.4f}, {0.7f, 0.35f, 0.0f, 0.5f},
+                             {0.01f, 0.999f, 0.5f, 1.0f}, 7.5f};
+  std::memcpy(&bytes[bytes.size() - kCurrentMaterialFromEnd], &written, sizeof written);
+  dir_.write("material/exact.ZRM", bytes);
+
+  CMaterialCore loaded(nullptr);
+  ASSERT_EQ(loaded.LoadMaterialFile(L"material\\exact.ZRM"), 0);
+  ASSERT_EQ(loaded.SaveMaterialFile(L"material\\again.ZRM"), 0);
+  auto stored = [&](const char* name) {
+    const std::vector<uint8_t> file = test::ReadFileBytes(dir_.path() / "material" / name);
+    D3DMATERIAL9 material{};
+    std::memcpy(&material, &file[file.size() - kCurrentMaterialFromEnd], sizeof material);
+    return material;
+  };
+  const D3DMATERIAL9 again = stored("again.ZRM");
+  EXPECT_EQ(std::memcmp(&again, &written, sizeof written), 0);
+
+  // A colour changed since goes as its track holds it; its alpha, which no track holds, stays.
+  loaded.inf()->SetBaseColorFrame({255, 0, 51}, 0);
+  ASSERT_EQ(loaded.SaveMaterialFile(L"material\\changed.ZRM"), 0);
+  const D3DMATERIAL9 changed = stored("changed.ZRM");
+  EXPECT_EQ(changed.Diffuse.r, 1.0f);
+  EXPECT_EQ(changed.Diffuse.g, 0.0f);
+  EXPECT_FLOAT_EQ(changed.Diffuse.b, 0.2f);
+  EXPECT_EQ(changed.Diffuse.a, 1.0f);
+  EXPECT_EQ(std::memcmp(&changed.Specular, &written.Specular, sizeof written.Specular), 0);
 }
 
 TEST_F(MaterialFile, FilesThatAreNotWholeMaterialFilesChangeNothing) {

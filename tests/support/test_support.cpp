@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "mirq/MirqPlatform.h"
 #include "platform/paths.h"
@@ -28,6 +29,11 @@ std::filesystem::path TempDir::write(const std::string& relative, const std::vec
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<std::streamsize>(bytes.size()));
   return file;
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 MessageRecorder::MessageRecorder() { MirqSetMessageHandler(Record, this); }

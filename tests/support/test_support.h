@@ -24,6 +24,9 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Everything in a file; empty when it cannot be read.
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
+
 // Records user messages while alive, as "caption|text".
 class MessageRecorder {
  public:
