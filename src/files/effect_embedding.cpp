@@ -1,10 +1,14 @@
 #include "files/effect_embedding.h"
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "files/effect_file.h"
 #include "gfx/image_codec.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "scene/effect_core.h"
 #include "scene/material_core.h"
 #include "scene/object_core.h"
@@ -16,13 +20,14 @@ namespace {
 // Embedded files are addressed by 32-bit offsets and sizes.
 constexpr uint64_t kMaxEmbeddedBytes = std::numeric_limits<uint32_t>::max();
 
-bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& bytes) {
+// The reason a file cannot be embedded, or nothing when its bytes are read.
+std::string ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& bytes) {
   FileHandle file = OpenFile(path, "rb");
-  if (!file) return false;
+  if (!file) return std::strerror(errno);
   BinaryReader in(file.get());
-  if (in.remaining() > kMaxEmbeddedBytes) return false;
+  if (in.remaining() > kMaxEmbeddedBytes) return "larger than the 4 GB an effect can embed";
   bytes.resize(in.remaining());
-  return in.readBytes(bytes.data(), bytes.size());
+  return in.readBytes(bytes.data(), bytes.size()) ? "" : "it could not be read to its end";
 }
 
 void CollectObjectFile(CObjectCore& object, EmbedList& list) {
@@ -52,30 +57,37 @@ void Append32(std::vector<uint8_t>& bytes, uint32_t v) {
 }
 
 // Only a picture is copied into an effect, never whatever file a path happens to name.
-bool ReadPicture(const std::wstring& path, std::vector<uint8_t>& bytes) {
-  return ReadWholeFile(ResolveLibraryPath(path), bytes) && gfx::DecodesAsPicture(bytes.data(), bytes.size());
+std::string ReadPicture(const std::wstring& path, std::vector<uint8_t>& bytes) {
+  std::string reason = ReadWholeFile(ResolveLibraryPath(path), bytes);
+  if (reason.empty() && !gfx::DecodesAsPicture(bytes.data(), bytes.size())) reason = "not a picture";
+  return reason.empty() ? reason : WideToUtf8(path) + ": " + reason;
 }
 
 // A picture sequence: its picture count, then each picture's length and bytes.
-bool ReadSequence(const std::wstring& folder, std::vector<uint8_t>& bytes) {
+std::string ReadSequence(const std::wstring& folder, std::vector<uint8_t>& bytes) {
   std::vector<std::wstring> pictures;
   FindTextureFiles(folder.c_str(), pictures);
   Append32(bytes, static_cast<uint32_t>(pictures.size()));
   for (const std::wstring& picture : pictures) {
     std::vector<uint8_t> one;
-    if (!ReadPicture(picture, one) || bytes.size() + one.size() + 4 > kMaxEmbeddedBytes) return false;
+    if (std::string reason = ReadPicture(picture, one); !reason.empty()) return reason;
+    if (bytes.size() + one.size() + 4 > kMaxEmbeddedBytes)
+      return WideToUtf8(folder) + ": larger than the 4 GB an effect can embed";
     Append32(bytes, static_cast<uint32_t>(one.size()));
     bytes.insert(bytes.end(), one.begin(), one.end());
   }
-  return true;
+  return {};
 }
 
-bool ReadRecordBytes(const EmbedRecord& record, std::vector<uint8_t>& bytes) {
+std::string ReadRecordBytes(const EmbedRecord& record, std::vector<uint8_t>& bytes) {
   switch (record.kind) {
     case EMBED_PICTURE: return ReadPicture(record.path, bytes);
     case EMBED_SEQUENCE: return ReadSequence(record.path, bytes);
-    case EMBED_OBJECT: return ReadWholeFile(ResolveLibraryPath(record.path), bytes);
-    default: return false;
+    case EMBED_OBJECT: {
+      const std::string reason = ReadWholeFile(ResolveLibraryPath(record.path), bytes);
+      return reason.empty() ? reason : WideToUtf8(record.path) + ": " + reason;
+    }
+    default: return WideToUtf8(record.path) + ": not a kind of file an effect embeds";
   }
 }
 
@@ -105,7 +117,7 @@ bool WriteEmbeddedTable(BinaryWriter& out, const EmbeddedFileTable& table) {
   return out.ok();
 }
 
-bool WriteEmbeddedFiles(BinaryWriter& out, const EmbedList& list, EmbeddedFileTable& table) {
+bool WriteEmbeddedFiles(BinaryWriter& out, const EmbedList& list, EmbeddedFileTable& table, std::string& failure) {
   table.clear();
   for (const EmbedRecord& record : list) {
     int64_t offset = out.tell();
@@ -113,12 +125,19 @@ bool WriteEmbeddedFiles(BinaryWriter& out, const EmbedList& list, EmbeddedFileTa
     const uint8_t* bytes = record.bytes;
     size_t size = record.size;
     if (!bytes) {
-      if (!ReadRecordBytes(record, read)) return false;
+      failure = ReadRecordBytes(record, read);
+      if (!failure.empty()) return false;
       bytes = read.data();
       size = read.size();
     }
-    if (offset < 0 || static_cast<uint64_t>(offset) + size > kMaxEmbeddedBytes) return false;
-    if (!out.writeBytes(bytes, size)) return false;
+    if (offset < 0 || static_cast<uint64_t>(offset) + size > kMaxEmbeddedBytes) {
+      failure = "the packed effect would pass the 4 GB its file can address";
+      return false;
+    }
+    if (!out.writeBytes(bytes, size)) {
+      failure = std::strerror(errno);
+      return false;
+    }
     table.push_back({record.kind, static_cast<uint32_t>(offset), static_cast<uint32_t>(size)});
   }
   return true;

@@ -3,6 +3,8 @@
 // (tag 15) that tells readers where each file lies.
 #pragma once
 
+#include <string>
+
 #include "io/binary_file.h"
 #include "io/embedded_files.h"
 
@@ -18,7 +20,7 @@ EmbedList CollectEffectMedia(CEffectCore& effect);
 bool WriteEmbeddedTable(BinaryWriter& out, const EmbeddedFileTable& table);
 
 // Appends the files of the list in order and returns where each lies; false when one of them
-// cannot be read.
-bool WriteEmbeddedFiles(BinaryWriter& out, const EmbedList& list, EmbeddedFileTable& table);
+// cannot be read or written, with the reason (naming the file) in failure.
+bool WriteEmbeddedFiles(BinaryWriter& out, const EmbedList& list, EmbeddedFileTable& table, std::string& failure);
 
 }  // namespace mirq

@@ -5,7 +5,9 @@
 #include "files/effect_embedding.h"
 #include "files/effect_info_record.h"
 #include "io/file_header.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "platform/project_state.h"
 #include "scene/camera_core.h"
 #include "scene/effect_core.h"
@@ -54,7 +56,7 @@ long SaveEffectFile(CEffectCore& effect, const wchar_t* path, bool embed) {
   effect.newProject = 0;
 
   SafeFileWriter file(WithEffectExtension(ResolveLibraryPath(path)));
-  if (!file.opened()) return E_FAIL;
+  if (!file.opened()) return file.finish(false);
 
   std::vector<uint8_t> preview = effect.context().EffectPreview(effect);
   BinaryWriter out(file.file());
@@ -70,15 +72,19 @@ long SaveEffectFile(CEffectCore& effect, const wchar_t* path, bool embed) {
     table.resize(media.size());  // zero entries until the files are written
     WriteEmbeddedTable(out, table);
   }
-  if (!WriteRecords(out, effect, embed ? 1 : 0) || !out.patchLength(header.dataLength)) return E_FAIL;
+  if (!WriteRecords(out, effect, embed ? 1 : 0) || !out.patchLength(header.dataLength)) return file.finish(false);
   if (embed) {
     // A file that cannot be read fails the whole save: a half-packed effect would not load
     // where the files are missing.
-    if (!WriteEmbeddedFiles(out, media, table)) return E_FAIL;
+    std::string failure;
+    if (!WriteEmbeddedFiles(out, media, table, failure)) {
+      ShowMessage(Utf8ToWide("cannot pack " + failure).c_str(), L"Save failed");
+      return E_FAIL;
+    }
     const int64_t end = out.tell();
-    if (!out.seek(tablePosition) || !WriteEmbeddedTable(out, table) || !out.seek(end)) return E_FAIL;
+    if (!out.seek(tablePosition) || !WriteEmbeddedTable(out, table) || !out.seek(end)) return file.finish(false);
   }
-  return file.commit() ? S_OK : E_FAIL;
+  return file.finish(true);
 }
 
 }  // namespace mirq

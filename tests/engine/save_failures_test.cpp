@@ -59,6 +59,16 @@ TEST_F(SaveFailures, EachFileKindNamesTheFileAndTheReason) {
   }
 }
 
+TEST_F(SaveFailures, AnEffectThatCannotBeWrittenSaysWhyBeforeSaveErr) {
+  mirq::test::MessageRecorder messages;
+  {
+    mirq::test::FileSizeLimit limit(64);
+    EXPECT_EQ(engine->SaveEffect(L"big", 0), E_FAIL);
+  }
+  EXPECT_THAT(messages.messages(), ElementsAre(HasSubstr(L"big.MIRQ: File too large"), L"ZREffectEditor|Save err"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "big.MIRQ"));
+}
+
 TEST_F(SaveFailures, TheDefaultListKeepsItsContentWhenItCannotBeWritten) {
   const std::string list = "<DefaultList><view number=\"3\"/></DefaultList>";
   folder.write("DefaultFileList.xml", std::vector<uint8_t>(list.begin(), list.end()));

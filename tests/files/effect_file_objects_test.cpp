@@ -179,6 +179,8 @@ TEST_F(EffectFileObjects, FailedPackLeavesThePreviousFile) {
   MessageRecorder messages;
   EXPECT_EQ(engine->SaveEffect(L"keep", 1), E_FAIL);
   EXPECT_EQ(ReadAll(source.path() / "keep.MIRQ"), before);
+  EXPECT_EQ(messages.messages(), (std::vector<std::wstring>{L"Save failed|cannot pack images\\red.png: No such file or directory",
+                                                             L"ZREffectEditor|Save err"}));
 }
 
 TEST_F(EffectFileObjects, ObjectPathsInTheFileAreLookedUpInTheLibrary) {

@@ -133,8 +133,10 @@ TEST_F(EffectFile, SaveWithoutCurrentEffectOrFolderSaysSaveErr) {
   EXPECT_EQ(engine->SaveEffect(L"no\\such\\folder\\x", 0), E_FAIL);
   engine->ShutdownEffect();
   EXPECT_EQ(engine->SaveEffect(L"x", 0), E_FAIL);
+  // The failed write says why before the engine's own message; no effect has nothing to say.
   EXPECT_EQ(messages.messages(),
-            (std::vector<std::wstring>{L"ZREffectEditor|Save err", L"ZREffectEditor|Save err"}));
+            (std::vector<std::wstring>{L"Save failed|" + dir.path().wstring() + L"/no/such/folder/x.MIRQ: No such file or directory",
+                                       L"ZREffectEditor|Save err", L"ZREffectEditor|Save err"}));
 }
 
 TEST_F(EffectFile, UnknownRecordsAreSkippedByTheirLengthAndSavedBack) {

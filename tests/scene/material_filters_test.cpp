@@ -46,7 +46,8 @@ EffectTail Saved(std::initializer_list<CMaterialCore*> materials, int embed) {
   BinaryWriter out(file.get());
   for (CMaterialCore* m : materials) EXPECT_EQ(m->SaveMaterialRecord(out, embed), 0);
   EffectTail tail;
-  EXPECT_TRUE(WriteEmbeddedFiles(out, list, tail.table));
+  std::string failure;
+  EXPECT_TRUE(WriteEmbeddedFiles(out, list, tail.table, failure)) << failure;
   tail.bytes = test::Contents(file.get());
   return tail;
 }
