@@ -8,6 +8,7 @@
 #include "files/effect_file.h"
 #include "gfx/image_codec.h"
 #include "platform/paths.h"
+#include "platform/resolved_path.h"
 #include "platform/text.h"
 #include "scene/effect_core.h"
 #include "scene/material_core.h"
@@ -20,9 +21,12 @@ namespace {
 // Embedded files are addressed by 32-bit offsets and sizes.
 constexpr uint64_t kMaxEmbeddedBytes = std::numeric_limits<uint32_t>::max();
 
-// The reason a file cannot be embedded, or nothing when its bytes are read.
+// The reason the file of a library path cannot be embedded, or nothing when its bytes are
+// read. A link that leads out of the library is not followed: a shared effect would carry
+// whatever file it points at.
 std::string ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& bytes) {
-  FileHandle file = OpenFile(path, "rb");
+  if (!StaysInLibrary(path)) return "it leads out of the library";
+  FileHandle file = OpenFile(ResolveLibraryPath(path), "rb");
   if (!file) return std::strerror(errno);
   BinaryReader in(file.get());
   if (in.remaining() > kMaxEmbeddedBytes) return "larger than the 4 GB an effect can embed";
@@ -58,7 +62,7 @@ void Append32(std::vector<uint8_t>& bytes, uint32_t v) {
 
 // Only a picture is copied into an effect, never whatever file a path happens to name.
 std::string ReadPicture(const std::wstring& path, std::vector<uint8_t>& bytes) {
-  std::string reason = ReadWholeFile(ResolveLibraryPath(path), bytes);
+  std::string reason = ReadWholeFile(path, bytes);
   if (reason.empty() && !gfx::DecodesAsPicture(bytes.data(), bytes.size())) reason = "not a picture";
   return reason.empty() ? reason : WideToUtf8(path) + ": " + reason;
 }
@@ -84,7 +88,7 @@ std::string ReadRecordBytes(const EmbedRecord& record, std::vector<uint8_t>& byt
     case EMBED_PICTURE: return ReadPicture(record.path, bytes);
     case EMBED_SEQUENCE: return ReadSequence(record.path, bytes);
     case EMBED_OBJECT: {
-      const std::string reason = ReadWholeFile(ResolveLibraryPath(record.path), bytes);
+      const std::string reason = ReadWholeFile(record.path, bytes);
       return reason.empty() ? reason : WideToUtf8(record.path) + ": " + reason;
     }
     default: return WideToUtf8(record.path) + ": not a kind of file an effect embeds";

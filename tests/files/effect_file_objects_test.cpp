@@ -2,6 +2,8 @@
 // the files they use packed inside, and every truncation of a real file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -181,6 +183,27 @@ TEST_F(EffectFileObjects, FailedPackLeavesThePreviousFile) {
   EXPECT_EQ(ReadAll(source.path() / "keep.MIRQ"), before);
   EXPECT_EQ(messages.messages(), (std::vector<std::wstring>{L"Save failed|cannot pack images\\red.png: No such file or directory",
                                                              L"ZREffectEditor|Save err"}));
+}
+
+TEST_F(EffectFileObjects, APackedSaveFollowsNoLinkOutOfTheLibrary) {
+  BuildScene();
+  TempDir outside;
+  for (const char* file : {"images/red.png", "object/Basic/tri.ZRO"}) {
+    const std::filesystem::path inside = source.path() / file, moved = outside.path() / inside.filename();
+    std::filesystem::rename(inside, moved);
+    std::filesystem::create_symlink(moved, inside);
+    MessageRecorder messages;
+    EXPECT_EQ(engine->SaveEffect(L"linked", 1), E_FAIL) << file;
+    std::wstring named(file, file + std::strlen(file));
+    std::replace(named.begin(), named.end(), L'/', L'\\');
+    EXPECT_EQ(messages.messages(), (std::vector<std::wstring>{L"Save failed|cannot pack " + named +
+                                                                   L": it leads out of the library",
+                                                               L"ZREffectEditor|Save err"}));
+    std::filesystem::remove(inside);
+    std::filesystem::rename(moved, inside);
+  }
+  EXPECT_FALSE(std::filesystem::exists(source.path() / "linked.MIRQ"));
+  EXPECT_EQ(engine->SaveEffect(L"linked", 1), S_OK);
 }
 
 TEST_F(EffectFileObjects, ObjectPathsInTheFileAreLookedUpInTheLibrary) {
