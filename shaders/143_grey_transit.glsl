@@ -29,11 +29,9 @@ void FilterQuadVS() {
 in vec2 v_MapAt;  // where the pixel lies on the map
 
 // The pass covers its target texel for texel, so the picture's own texel is read, unfiltered.
-// The quad shows the picture's first row at the top, where the target's last row is.
-vec4 pictureTexel() {
-  ivec2 at = ivec2(gl_FragCoord.xy);
-  return texelFetch(g_Texture, ivec2(at.x, textureSize(g_Texture, 0).y - 1 - at.y), 0);
-}
+// With the top-left window origin a fragment's row is the target's row, counted from the top
+// like the picture's.
+vec4 pictureTexel() { return texelFetch(g_Texture, ivec2(gl_FragCoord.xy), 0); }
 
 //@pixel GreyTransitPS
 vec4 GreyTransitPS() {

@@ -163,6 +163,28 @@ TEST_F(FilterImage, ReliefLightsTheRisingEdgeOfAStep) {
   EXPECT_TRUE(Near(Run(input, 0.5f)[2 * 8 + 6], {191, 191, 191, 255}, 1));
 }
 
+// A picture unlike itself turned over or mirrored: a pass that kept it whole but turned it
+// over or mirrored it moves its texels.
+TEST_F(FilterImage, PassesAndChainsOfTwoKeepThePictureTheRightWayUp) {
+  Texels asymmetric;
+  for (int i = 0; i < 12; ++i) asymmetric.push_back({i * 20, 255 - i * 20, i % 3 * 100, 255});
+  const gfx::Texture* input = Picture(4, asymmetric);
+  WriteMap("white.png", 4, GreyRows({255, 255, 255, 255}, 3));
+  // s: grey shade, r: relief, t: grey transit, in the order they run.
+  for (const char* order : {"s", "r", "t", "st", "ts", "rr"}) {
+    filters.clear();
+    for (const char* f = order; *f; ++f) {
+      if (*f == 't')
+        AddGreyTransit(L"white.png");
+      else
+        AddGreyShade(*f == 'r' ? CGreyShadeShapeFxCore::kReliefMode : CGreyShadeShapeFxCore::kGreyMode);
+    }
+    const Texels out = Run(input, 0);  // each filter at its start shows the picture as it is
+    ASSERT_EQ(out.size(), asymmetric.size()) << order;
+    for (size_t i = 0; i < out.size(); ++i) EXPECT_TRUE(Near(out[i], asymmetric[i], 1)) << order << ", texel " << i;
+  }
+}
+
 // Dark map values vanish first: with a steep ramp a two-value map splits the picture at the
 // transitions between them.
 TEST_F(FilterImage, GreyTransitWipesDarkMapValuesFirst) {
