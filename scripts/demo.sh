@@ -11,8 +11,8 @@ mirq=build/default/tools/mirq/mirq
 mkdir -p out
 for effect in build/default/library/effect/Demo/*.MIRQ; do
   name=$(basename "$effect" .MIRQ)
-  "$mirq" render "$effect" --size 320x240 --frames 12 -o "out/$name.gif"
-  "$mirq" render "$effect" --size 320x240 --frames 12 -o "out/${name}_%02d.png"
+  "$mirq" render "$effect" --size 384x216 --frames 12 -o "out/$name.gif"
+  "$mirq" render "$effect" --size 384x216 --frames 12 -o "out/${name}_%02d.png"
   echo "out/$name.gif"
   echo "out/${name}_00.png ... out/${name}_11.png"
 done

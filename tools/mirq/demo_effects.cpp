@@ -111,8 +111,9 @@ bool CameraMove(CEffectInf* effect) {
          Light(effect, LIGHT_SPOT, L"blue", {60, 120, 255}, {3, 4, 6}, {50, -20, 0});
 }
 
-// Where the default camera sees the whole of a 4 x 3 plane.
-constexpr float kFullView = 3.5f;
+// Where the default camera's quarter turn of view is exactly as high as a screen (3 units):
+// its picture then fills the frame, edge to edge.
+constexpr float kFullView = 3 / (2 * 0.41421356f);  // tan(pi / 8)
 
 // The live picture of a channel (0 is the first) on an unlit plane at distance z, scaled to
 // fill the view of the default camera.
@@ -137,8 +138,8 @@ bool FrontLit(CEffectInf* effect, CObjectInf* object) {
 
 // The first channel's picture peels away like a page, corner first, showing the second.
 bool PagePeel(CEffectInf* effect) {
-  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFullView + 0.1f);
-  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Screen.ZRO", L"second", 1, kFullView + 0.1f);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Screen.ZRO", L"first", 0, kFullView);
   if (!second || !first || first->AddShapeFx(FX_PEEL) != S_OK) return false;
   first->GetMaterial(0)->SetRenderFace(RENDER_BOTH);  // the back of the page shows as it turns
   auto* peel = static_cast<CPeelShapeFxInf*>(first->GetShapeFxInf(0));
@@ -153,8 +154,8 @@ bool PagePeel(CEffectInf* effect) {
 // The first picture ripples ever harder while it dissolves into the second, which lies far
 // enough behind for the waves.
 bool RippleDissolve(CEffectInf* effect) {
-  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFullView + 2.5f);
-  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Screen.ZRO", L"second", 1, kFullView + 2.5f);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Screen.ZRO", L"first", 0, kFullView);
   if (!second || !first || first->AddShapeFx(FX_RIPPLE) != S_OK) return false;
   auto* ripple = static_cast<CRippleShapeFxInf*>(first->GetShapeFxInf(0));
   ripple->SetRippleFrequency({3, 3}, 0);
@@ -175,8 +176,8 @@ bool RippleDissolve(CEffectInf* effect) {
 // second.
 bool SphereRoll(CEffectInf* effect) {
   constexpr float kFar = 30;
-  CObjectInf* second = Channel(effect, L"object\\Basic\\Plane.ZRO", L"second", 1, kFar);
-  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kFullView);
+  CObjectInf* second = Channel(effect, L"object\\Basic\\Screen.ZRO", L"second", 1, kFar);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Screen.ZRO", L"first", 0, kFullView);
   if (!second || !first || first->AddShapeFx(FX_SPHERE) != S_OK) return false;
   first->GetMaterial(0)->SetRenderFace(RENDER_BOTH);
   // The morph is the object's progress track: a ball by half way.
@@ -185,16 +186,28 @@ bool SphereRoll(CEffectInf* effect) {
   first->SetAnimProgressFrame(100, 50);
   first->SetAnimProgressFrame(100, 100);
   Keyed(first, {{0, {0, 0, kFullView}, {0, 0, 0}}, {40, {0, 0, 8}, {0, 60, 0}}, {100, {7, 4, kFar - 6}, {0, 420, 0}}});
+  // Gone by the end, so that the transition ends on the second channel alone.
+  first->CreateAlphaFrame(80);
+  first->SetAlphaFrame(1, 80);
+  first->CreateAlphaFrame(100);
+  first->SetAlphaFrame(0, 100);
   return FrontLit(effect, first);
 }
 
 // The second picture comes from the distance, turning, and flattens onto the whole screen.
 bool FlattenIn(CEffectInf* effect) {
-  constexpr float kScreen = 29;  // where the change's 32 x 24 screen fills the view
-  CObjectInf* first = Channel(effect, L"object\\Basic\\Plane.ZRO", L"first", 0, kScreen + 1);
+  constexpr float kScreen = 24 / (2 * 0.41421356f);  // where the change's screen, 24 high, fills the view
+  CObjectInf* first = Channel(effect, L"object\\Basic\\Screen.ZRO", L"first", 0, kScreen + 1);
   CObjectInf* second = Channel(effect, L"object\\Basic\\Card.ZRO", L"second", 1, kScreen);
   if (!first || !second || second->AddShapeFx(FX_CHANGE) != S_OK) return false;
-  second->SetScale({1, 1, 1}, 0);  // the change's screen is in the card's own units
+  // The change's screen is 32 x 24 in the card's own units: widened to the frame's 16:9, as
+  // the 4 x 3 card is.
+  second->SetScale({4.0f / 3, 1, 1}, 0);
+  // Unseen at the start, so that the transition begins on the first channel alone.
+  second->CreateAlphaFrame(0);
+  second->SetAlphaFrame(0, 0);
+  second->CreateAlphaFrame(15);
+  second->SetAlphaFrame(1, 15);
   // Strength 1 - track: the card's own shape at the start, the screen at the end.
   second->CreateAnimProgressFrame(0);
   second->SetAnimProgressFrame(100, 0);
@@ -215,8 +228,8 @@ struct Wipe {
 };
 
 bool WipeThrough(CEffectInf* effect, const Wipe& wipe) {
-  CObjectInf* second = Channel(effect, L"object\\Basic\\Card.ZRO", L"second", 1, kFullView + 0.1f);
-  CObjectInf* first = Channel(effect, L"object\\Basic\\Card.ZRO", L"first", 0, kFullView);
+  CObjectInf* second = Channel(effect, L"object\\Basic\\ScreenCard.ZRO", L"second", 1, kFullView + 0.1f);
+  CObjectInf* first = Channel(effect, L"object\\Basic\\ScreenCard.ZRO", L"first", 0, kFullView);
   CMediaInf* media = first ? first->GetMaterial(0)->GetMedia() : nullptr;
   if (!second || !media) return false;
   if (wipe.grey && media->AddFilterFx(FX_GREY_SHADE) != S_OK) return false;
@@ -263,7 +276,7 @@ CObjectInf* Title(CEffectInf* effect, const wchar_t* text, const wchar_t* face, 
 // little apart, and stay there.
 bool LowerThird(CEffectInf* effect) {
   constexpr float kDepth = 3.0f, kLine = -0.7f;
-  CObjectInf* program = Channel(effect, L"object\\Basic\\Plane.ZRO", L"program", 0, kFullView);
+  CObjectInf* program = Channel(effect, L"object\\Basic\\Screen.ZRO", L"program", 0, kFullView);
   CObjectInf* bar = Object(effect, L"object\\Basic\\Plane.ZRO");
   CObjectInf* title = Title(effect, L"Evening News", L"Liberation Sans", 0.32f);
   if (!program || !bar || !title) return false;
@@ -317,7 +330,7 @@ bool BevelTitle(CEffectInf* effect) {
 
 // A Chinese greeting ("happy new year") turns in over the first channel and comes closer.
 bool ChineseTitle(CEffectInf* effect) {
-  CObjectInf* program = Channel(effect, L"object\\Basic\\Plane.ZRO", L"program", 0, kFullView);
+  CObjectInf* program = Channel(effect, L"object\\Basic\\Screen.ZRO", L"program", 0, kFullView);
   CObjectInf* title = Title(effect, L"新年快乐", L"宋体", 0.6f);
   if (!program || !title) return false;
   title->SetObjectName(L"title");

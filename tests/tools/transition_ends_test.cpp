@@ -1,0 +1,119 @@
+// A mixer cuts to the clean source when a transition ends: every transition of the default
+// library starts exactly on channel 1 and ends exactly on channel 2, at the sizes of HD
+// programmes, with pictures that are unlike themselves turned over or mirrored.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "mirq/mirq.h"
+#include "support/test_support.h"
+#include "tool_run.h"
+
+namespace mirq::test {
+namespace {
+
+using Picture = std::vector<uint8_t>;  // RGBA, top row first
+
+// Numbered-grid stand-ins: eight columns by four rows of cells whose colour climbs with the
+// cell's number, black lines between them and a marker in the top left corner.
+Picture Grid(int width, int height) {
+  Picture rgba(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      const int column = x * 8 / width, row = y * 4 / height, cell = column + row * 8;
+      const bool line = x * 8 % width < 8 || y * 4 % height < 8;
+      const bool marker = x < width / 8 && y < height / 6;
+      p[0] = line ? 0 : marker ? 255 : static_cast<uint8_t>(cell * 8);
+      p[1] = line || marker ? 0 : static_cast<uint8_t>(255 - cell * 8);
+      p[2] = line || marker ? 0 : column < 4 ? 200 : 40;
+      p[3] = 255;
+    }
+  }
+  return rgba;
+}
+
+// Colour bars over a grey ramp, with an orange mark in the top right corner.
+Picture Bars(int width, int height) {
+  static constexpr uint8_t kBars[8][3] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
+                                          {255, 0, 255},   {255, 0, 0},   {0, 0, 255},   {16, 16, 16}};
+  Picture rgba(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      const uint8_t ramp = static_cast<uint8_t>(x * 255 / (width - 1));
+      const bool mark = x > width * 7 / 8 && y < height / 8;
+      const uint8_t* bar = kBars[x * 8 / width];
+      p[0] = y > height * 3 / 4 ? ramp : mark ? 255 : bar[0];
+      p[1] = y > height * 3 / 4 ? ramp : mark ? 128 : bar[1];
+      p[2] = y > height * 3 / 4 ? ramp : mark ? 0 : bar[2];
+      p[3] = 255;
+    }
+  }
+  return rgba;
+}
+
+double Psnr(const Picture& a, const Picture& b) {
+  double squares = 0;
+  size_t count = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (i % 4 == 3) continue;  // the frame is opaque; colour is what shows
+    const double d = static_cast<double>(a[i]) - b[i];
+    squares += d * d;
+    ++count;
+  }
+  if (squares == 0) return 99;
+  return 10 * std::log10(255.0 * 255.0 / (squares / static_cast<double>(count)));
+}
+
+constexpr const char* kTransitions[] = {"PagePeel", "RippleDissolve", "SphereRoll", "FlattenIn", "WipeRight",
+                                        "WipeUp",   "IrisOpen",       "ClockWipe",  "DiamondWipe", "BlindsWipe",
+                                        "BurnAway"};
+
+class TransitionEnds : public testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    const auto [width, height] = GetParam();
+    engine->SetPixel(static_cast<unsigned>(width), static_cast<unsigned>(height));
+    ASSERT_EQ(engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH), S_OK);
+  }
+  void TearDown() override {
+    engine->DeleteMirq();
+    engine->SetPixel(640, 480);
+  }
+
+  ApplicationFolderScope folder{DefaultLibrary().wstring() + L"/"};
+  CMirqInf* engine = getMirq();
+};
+
+TEST_P(TransitionEnds, TheFirstFrameIsChannelOneAndTheLastChannelTwo) {
+  const auto [width, height] = GetParam();
+  const Picture first = Grid(width, height), second = Bars(width, height);
+  const unsigned row = static_cast<unsigned>(width) * 4;
+  ASSERT_EQ(engine->SetChannelFrame(1, first.data(), width, height, row), S_OK);
+  ASSERT_EQ(engine->SetChannelFrame(2, second.data(), width, height, row), S_OK);
+  for (const char* name : kTransitions) {
+    const std::string path = std::string("effect\\Demo\\") + name + ".MIRQ";
+    ASSERT_EQ(engine->LoadEffect(std::wstring(path.begin(), path.end()).c_str()), S_OK) << name;
+    ASSERT_EQ(engine->SetRenderEffect(engine->GetEffectNums() - 1), S_OK);
+    for (const auto& [progress, source] : {std::pair{0, &first}, std::pair{100, &second}}) {
+      Picture frame(first.size());
+      ASSERT_EQ(engine->Render(0, progress, 0), S_OK);
+      ASSERT_EQ(engine->ReadFrame(frame.data(), row), S_OK);
+      const double psnr = Psnr(frame, *source);
+      std::printf("%-15s %4dx%-4d %3d%%  %5.1f dB\n", name, width, height, progress, psnr);
+      EXPECT_GE(psnr, 40.0) << name << " at " << progress << " %";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(HdSizes, TransitionEnds, testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}),
+                         [](const auto& size) {
+                           return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
+                         });
+
+}  // namespace
+}  // namespace mirq::test
