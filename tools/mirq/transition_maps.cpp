@@ -10,15 +10,18 @@
 namespace mirq_tool {
 namespace {
 
-constexpr int kSide = 256;
+// Maps have the shape of the frames they wipe, 16:9, so that a circle stays round. Filtering
+// between neighbouring texels smooths the steps of their 8-bit values.
+constexpr int kWidth = 512, kHeight = 288;
+constexpr float kAspect = static_cast<float>(kWidth) / kHeight;
 
 // A map of the value (0..1) at each pixel centre, in coordinates 0..1 from the top left.
 Picture Map(const std::function<float(float, float)>& value) {
-  Picture p{kSide, kSide, std::vector<uint8_t>(static_cast<size_t>(kSide * kSide) * 4)};
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const float v = std::clamp(value((x + 0.5f) / kSide, (y + 0.5f) / kSide), 0.0f, 1.0f);
-      uint8_t* pixel = &p.rgba[static_cast<size_t>(y * kSide + x) * 4];
+  Picture p{kWidth, kHeight, std::vector<uint8_t>(static_cast<size_t>(kWidth * kHeight) * 4)};
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const float v = std::clamp(value((x + 0.5f) / kWidth, (y + 0.5f) / kHeight), 0.0f, 1.0f);
+      uint8_t* pixel = &p.rgba[static_cast<size_t>(y * kWidth + x) * 4];
       pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>(std::lround(v * 255));
       pixel[3] = 255;
     }
@@ -38,7 +41,7 @@ float Lattice(int x, int y, int octave) {
 float SmoothNoise(float u, float v) {
   float sum = 0, weight = 0, amplitude = 1;
   for (int octave = 0, cells = 4; octave < 4; ++octave, cells *= 2, amplitude *= 0.5f) {
-    const float x = u * static_cast<float>(cells), y = v * static_cast<float>(cells);
+    const float x = u * kAspect * static_cast<float>(cells), y = v * static_cast<float>(cells);
     const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
     auto fade = [](float t) { return t * t * (3 - 2 * t); };
     const float fx = fade(x - static_cast<float>(x0)), fy = fade(y - static_cast<float>(y0));
@@ -72,13 +75,18 @@ std::vector<NamedPicture> TransitionMaps() {
       {"WipeLeft.png", Map([](float u, float) { return 1 - u; })},
       {"WipeDown.png", Map([](float, float v) { return v; })},
       {"WipeUp.png", Map([](float, float v) { return 1 - v; })},
-      {"Iris.png", Map([](float u, float v) { return std::hypot(u - 0.5f, v - 0.5f) / std::hypot(0.5f, 0.5f); })},
+      // Distances and angles are measured on the screen, where a unit across is kAspect wide.
+      {"Iris.png", Map([](float u, float v) {
+         return std::hypot((u - 0.5f) * kAspect, v - 0.5f) / std::hypot(0.5f * kAspect, 0.5f);
+       })},
       // From twelve o'clock, clockwise on screen (v grows downwards).
       {"Clock.png", Map([=](float u, float v) {
-         const float angle = std::atan2(u - 0.5f, 0.5f - v);
+         const float angle = std::atan2((u - 0.5f) * kAspect, 0.5f - v);
          return (angle < 0 ? angle + 2 * kPi : angle) / (2 * kPi);
        })},
-      {"Diamond.png", Map([](float u, float v) { return std::abs(u - 0.5f) + std::abs(v - 0.5f); })},
+      {"Diamond.png", Map([](float u, float v) {
+         return (std::abs(u - 0.5f) * kAspect + std::abs(v - 0.5f)) / (0.5f * kAspect + 0.5f);
+       })},
       {"Blinds.png", Map([](float, float v) { return v * 8 - std::floor(v * 8); })},
       {"Noise.png", Map(SmoothNoise)},
   };
