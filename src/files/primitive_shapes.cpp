@@ -68,9 +68,15 @@ std::vector<MeshVertex> SphereVertices(int columns, int rows, float sizeX, float
     const float u = static_cast<float>(column) / static_cast<float>(columns);
     const float v = static_cast<float>(row) / static_cast<float>(rows);
     // Longitude 0 faces -z and grows to the right of a viewer there; latitude from the top.
-    const float longitude = (u - 0.5f) * 2 * pi, latitude = v * pi;
-    const float ux = std::sin(latitude) * std::sin(longitude), uy = std::cos(latitude);
-    const float uz = -std::sin(latitude) * std::cos(longitude);
+    // The last column is the first one again and the poles are points: neighbouring cells
+    // then share their corners bit for bit, which is what keeps the rasteriser from leaving
+    // a crack between them (sin(pi) is not 0 in floats).
+    const float longitude = (static_cast<float>(column % columns) / static_cast<float>(columns) - 0.5f) * 2 * pi;
+    const float latitude = v * pi;
+    const bool pole = row == 0 || row == rows;
+    const float ring = pole ? 0 : std::sin(latitude);
+    const float ux = ring * std::sin(longitude), uy = pole ? (row == 0 ? 1.0f : -1.0f) : std::cos(latitude);
+    const float uz = -ring * std::cos(longitude);
     // The normal of an ellipsoid at the point scaled from the unit sphere.
     float nx = rx > 0 ? ux / rx : 0, ny = ry > 0 ? uy / ry : 0, nz = rz > 0 ? uz / rz : 0;
     const float length = std::sqrt(nx * nx + ny * ny + nz * nz);

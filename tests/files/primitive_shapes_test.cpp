@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -74,6 +76,33 @@ TEST(PrimitiveShapes, SpherePictureIsCentredOnItsFront) {
     if (std::fabs(v.z + 1) < 1e-5f) {
       EXPECT_FLOAT_EQ(v.u, 0.5f);
       EXPECT_FLOAT_EQ(v.v, 0.5f);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A closed mesh shares every edge between two triangles, once in each direction, with corners
+// equal bit for bit: corners that differ in the last bit leave pixels uncovered along the edge.
+TEST(PrimitiveShapes, TheSphereIsWatertight) {
+  using Corner = std::array<float, 3>;
+  for (const auto& [name, mesh] : {std::pair{"sphere", mirq::SphereVertices(32, 16, 2, 2, 2)},
+                                   std::pair{"ellipsoid", mirq::SphereVertices(7, 5, 2, 1, 3)}}) {
+    std::map<std::pair<Corner, Corner>, int> edges;
+    for (size_t t = 0; t + 2 < mesh.size(); t += 3) {
+      for (int i = 0; i < 3; ++i) {
+        const MeshVertex &a = mesh[t + i], &b = mesh[t + (i + 1) % 3];
+        const Corner from{a.x, a.y, a.z}, to{b.x, b.y, b.z};
+        if (from != to) ++edges[{from, to}];
+      }
+    }
+    for (const auto& [edge, count] : edges) {
+      const auto back = edges.find({edge.second, edge.first});
+      ASSERT_EQ(count, 1) << name;
+      ASSERT_TRUE(back != edges.end() && back->second == 1)
+          << name << ": an open edge at " << edge.first[0] << ", " << edge.first[1] << ", " << edge.first[2];
     }
   }
 }
