@@ -178,19 +178,29 @@ bool SphereRoll(CEffectInf* effect) {
   constexpr float kFar = 30;
   CObjectInf* second = Channel(effect, L"object\\Basic\\Screen.ZRO", L"second", 1, kFar);
   CObjectInf* first = Channel(effect, L"object\\Basic\\Screen.ZRO", L"first", 0, kFullView);
-  if (!second || !first || first->AddShapeFx(FX_SPHERE) != S_OK) return false;
-  first->GetMaterial(0)->SetRenderFace(RENDER_BOTH);
-  // The morph is the object's progress track: a ball by half way.
-  first->CreateAnimProgressFrame(50);
-  first->SetAnimProgressFrame(0, 0);
-  first->SetAnimProgressFrame(100, 50);
-  first->SetAnimProgressFrame(100, 100);
+  if (!second || !first) return false;
   Keyed(first, {{0, {0, 0, kFullView}, {0, 0, 0}}, {40, {0, 0, 8}, {0, 60, 0}}, {100, {7, 4, kFar - 6}, {0, 420, 0}}});
-  // Gone by the end, so that the transition ends on the second channel alone.
-  first->CreateAlphaFrame(80);
-  first->SetAlphaFrame(1, 80);
-  first->CreateAlphaFrame(100);
-  first->SetAlphaFrame(0, 100);
+  // The sphere presses a sheet onto the half of the ball it faces: a second sheet, back to back
+  // with the first and turned away from the viewer at the start, closes the ball.
+  std::wstring screen = L"object\\Basic\\Screen.ZRO";
+  CObjectInf* back = effect->CreateObject(screen.data(), first);
+  if (!back || back->SetMaterialType(0, MATERIAL_VIDEO, {1, 1, 1, 1}, nullptr, 0) != S_OK) return false;
+  back->SetObjectName(L"back");
+  back->SetRotate({0, 180, 0}, 0);
+  for (CObjectInf* sheet : {first, back}) {
+    if (sheet->AddShapeFx(FX_SPHERE) != S_OK) return false;
+    // The morph is the object's progress track: a ball by half way.
+    sheet->CreateAnimProgressFrame(50);
+    sheet->SetAnimProgressFrame(0, 0);
+    sheet->SetAnimProgressFrame(100, 50);
+    sheet->SetAnimProgressFrame(100, 100);
+    // Gone by the end, so that the transition ends on the second channel alone.
+    sheet->CreateAlphaFrame(80);
+    sheet->SetAlphaFrame(1, 80);
+    sheet->CreateAlphaFrame(100);
+    sheet->SetAlphaFrame(0, 100);
+    sheet->SetLightState(1);
+  }
   return FrontLit(effect, first);
 }
 
