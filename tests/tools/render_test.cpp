@@ -54,8 +54,10 @@ TEST(MirqRender, DemoGifsMove) {
     ASSERT_EQ(frames.size(), 5u) << demo.path();
     EXPECT_EQ(width, 64);
     EXPECT_EQ(height, 48);
-    // A wipe starts on its first channel's picture as it is, which may be two colours only.
-    for (size_t k = 0; k < frames.size(); ++k)
+    // A wipe starts on its first channel's picture as it is, which may be two colours only; an
+    // overlay may start with nothing in the frame, its graphic still to fly in.
+    const bool overlay = demo.path().stem() == "LowerThird";
+    for (size_t k = overlay ? 1 : 0; k < frames.size(); ++k)
       EXPECT_GT(std::set(frames[k].begin(), frames[k].end()).size(), 1u) << demo.path() << " frame " << k << " is flat";
     EXPECT_NE(frames.front(), frames.back()) << demo.path() << " ends as it starts";
   }

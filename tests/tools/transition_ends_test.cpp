@@ -110,6 +110,35 @@ TEST_P(TransitionEnds, TheFirstFrameIsChannelOneAndTheLastChannelTwo) {
   }
 }
 
+// An overlay's key holds its graphic alone, inside the title-safe area (the middle nine
+// tenths of the width and the height), so that the mixer lays it over the programme untouched.
+TEST_P(TransitionEnds, OverlaysKeyTheirGraphicAloneInsideTheTitleSafeArea) {
+  const auto [width, height] = GetParam();
+  const unsigned row = static_cast<unsigned>(width) * 4;
+  ASSERT_EQ(engine->SetOutputAlpha(1), S_OK);
+  for (const char* name : {"LowerThird", "ChineseTitle"}) {
+    const std::string path = std::string("effect\\Demo\\") + name + ".MIRQ";
+    ASSERT_EQ(engine->LoadEffect(std::wstring(path.begin(), path.end()).c_str()), S_OK) << name;
+    ASSERT_EQ(engine->SetRenderEffect(engine->GetEffectNums() - 1), S_OK);
+    Picture key(static_cast<size_t>(row) * height);
+    ASSERT_EQ(engine->Render(0, 100, 0), S_OK);
+    ASSERT_EQ(engine->ReadFrame(key.data(), row), S_OK);
+    size_t opaque = 0, outside = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (key[(static_cast<size_t>(y) * width + x) * 4 + 3] == 0) continue;
+        ++opaque;
+        if (x < width / 20 || x >= width - width / 20 || y < height / 20 || y >= height - height / 20) ++outside;
+      }
+    }
+    const double share = static_cast<double>(opaque) / (static_cast<double>(width) * height);
+    std::printf("%-15s %4dx%-4d keys %.1f %% of the frame\n", name, width, height, share * 100);
+    EXPECT_GT(opaque, 0u) << name;
+    EXPECT_LT(share, 0.25) << name << ": the key holds more than its graphic";
+    EXPECT_EQ(outside, 0u) << name << ": the graphic leaves the title-safe area";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(HdSizes, TransitionEnds, testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}),
                          [](const auto& size) {
                            return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);

@@ -282,14 +282,13 @@ CObjectInf* Title(CEffectInf* effect, const wchar_t* text, const wchar_t* face, 
   return title;
 }
 
-// Over the first channel, a bar and a title fly in from the left into the lower third, a
-// little apart, and stay there.
+// A bar and a title fly in from the left into the lower third, a little apart, and stay
+// there. An overlay holds its graphic alone: the mixer lays its key over the programme.
 bool LowerThird(CEffectInf* effect) {
   constexpr float kDepth = 3.0f, kLine = -0.7f;
-  CObjectInf* program = Channel(effect, L"object\\Basic\\Screen.ZRO", L"program", 0, kFullView);
   CObjectInf* bar = Object(effect, L"object\\Basic\\Plane.ZRO");
   CObjectInf* title = Title(effect, L"Evening News", L"Liberation Sans", 0.32f);
-  if (!program || !bar || !title) return false;
+  if (!bar || !title) return false;
   bar->SetObjectName(L"bar");
   if (bar->SetMaterialType(0, MATERIAL_COLOR, {0.08f, 0.16f, 0.45f, 1}, nullptr, 0) != S_OK ||
       !Paint(bar, 0, {20, 40, 115}, {10, 20, 60}) || !Paint(title, 0, {255, 255, 255}, {90, 90, 90}))
@@ -338,11 +337,11 @@ bool BevelTitle(CEffectInf* effect) {
          Light(effect, LIGHT_POINT, L"rim", {120, 140, 255}, {3, 2, 2}, {0, 0, 0});
 }
 
-// A Chinese greeting ("happy new year") turns in over the first channel and comes closer.
+// A Chinese greeting ("happy new year") turns in and comes closer, an overlay like the lower
+// third.
 bool ChineseTitle(CEffectInf* effect) {
-  CObjectInf* program = Channel(effect, L"object\\Basic\\Screen.ZRO", L"program", 0, kFullView);
   CObjectInf* title = Title(effect, L"新年快乐", L"宋体", 0.6f);
-  if (!program || !title) return false;
+  if (!title) return false;
   title->SetObjectName(L"title");
   if (!Paint(title, 0, {255, 210, 60}, {110, 80, 10})) return false;
   Keyed(title, {{0, {0, 0.3f, 3.2f}, {0, 90, 0}}, {50, {0, 0.2f, 3}, {-10, 0, 0}}, {100, {0, 0.1f, 2.8f}, {0, 0, 0}}});
@@ -371,9 +370,9 @@ constexpr Demo kDemos[] = {
     {L"DiamondWipe", L"Channel 2 grows from the middle as a diamond with a golden edge", WipeDemo<kDiamond>},
     {L"BlindsWipe", L"Channel 1 closes like blinds onto channel 2", WipeDemo<kBlinds>},
     {L"BurnAway", L"Channel 1 turns grey and burns away in patches into channel 2", WipeDemo<kNoise>},
-    {L"LowerThird", L"A title flies into the lower third over channel 1", LowerThird},
+    {L"LowerThird", L"A title flies into the lower third", LowerThird},
     {L"BevelTitle", L"A 3D title whose bevel grows and settles", BevelTitle},
-    {L"ChineseTitle", L"A Chinese greeting turns in over channel 1", ChineseTitle},
+    {L"ChineseTitle", L"A Chinese greeting turns in", ChineseTitle},
 };
 
 }  // namespace
