@@ -103,13 +103,13 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
-// Why an entry at the top of the library, or the root itself, is not copied.
-std::wstring NotCopied(const std::wstring& entry, const fs::path& full) {
-  if (entry.empty()) return L"the library root is not copied";
+// Why an entry at the top of the library, or the root itself, is not copied or renamed (done).
+std::wstring AtTheTop(const std::wstring& entry, const fs::path& full, const wchar_t* done) {
+  if (entry.empty()) return std::wstring(L"the library root is not ") + done;
   std::error_code error;
   if (fs::is_directory(fs::symlink_status(full, error)))
-    return Quoted(entry) + L" is a top folder of the library, which is not copied";
-  return Quoted(entry) + L" is not in a library folder; what a library folder holds is copied";
+    return Quoted(entry) + L" is a top folder of the library, which is not " + done;
+  return Quoted(entry) + L" lies beside the library folders, not in one; only what they hold is " + done;
 }
 
 }  // namespace
@@ -135,9 +135,9 @@ long LibraryFiles::Rename(const wchar_t* path, const wchar_t* newName, bool isFo
   if (newPath) CopyToField(newPath, path, MIRQ_MAX_PATH);
   const std::optional<fs::path> old = Checked(path);
   if (!old || !CheckedName(newName)) return E_FAIL;
-  const std::wstring source = WithoutTrailingSeparators(path);
+  const std::wstring source = Entry(path);
   const std::wstring_view folder = FolderPart(source);
-  if (folder.empty()) return Refused(Quoted(source) + L" is a top folder of the library, which keeps its name");
+  if (folder.empty()) return Refused(AtTheTop(source, *old, L"renamed"));
   std::wstring renamed = std::wstring(folder) + newName;
   if (!isFolder) {
     const std::wstring_view name = LastComponent(source);
@@ -149,7 +149,8 @@ long LibraryFiles::Rename(const wchar_t* path, const wchar_t* newName, bool isFo
   const std::optional<fs::path> target = PathInLibrary(renamed);
   if (!target) return Refused(ShownName(renamed) + L" is not in the library");
   // Never over an entry that is there, even one that appears while this runs.
-  const int error = RenameNoReplace(AT_FDCWD, old->string(), AT_FDCWD, target->string(), isFolder);
+  const fs::path from = ToFsPath(ResolveLibraryPath(source));
+  const int error = RenameNoReplace(AT_FDCWD, from.string(), AT_FDCWD, target->string(), isFolder);
   if (error == EEXIST)
     return Refused(Quoted(LastComponent(renamed)) + L" already exists in " + WithoutTrailingSeparators(std::wstring(folder)));
   if (error) return Failed(path, std::strerror(error));
@@ -184,7 +185,7 @@ long LibraryFiles::Paste(const wchar_t* folder) {
   const std::wstring entry = Entry(copySource_);
   const std::optional<fs::path> source = Checked(copySource_.c_str());
   if (!source) return E_FAIL;
-  if (FolderPart(entry).empty()) return Refused(NotCopied(entry, *source));
+  if (FolderPart(entry).empty()) return Refused(AtTheTop(entry, *source, L"copied"));
   const std::optional<fs::path> into = Checked(folder);
   if (!into) return E_FAIL;
   if (!Exists(*source)) return Failed(copySource_, "the copied file is gone");
@@ -217,10 +218,10 @@ long LibraryFiles::ImportPicture(const wchar_t* picture, const wchar_t* folder) 
   const std::wstring media = JoinRelative(folder, StemAndExtension(name, false).first + L".ZRI");
   for (const std::wstring& path : {stored, media})
     if (path.size() > kLongestPath) return Refused(TooLong(path.size()));
-  if (!PathInLibrary(media)) return Refused(media + L" leads out of the library");
-  std::wstring reason;
-  if (!PathInLibrary(L"images")) return Refused(L"images leads out of the library");
+  if (!PathInLibrary(media)) return Refused(ShownName(media) + L" leads out of the library");
+  // Made when missing; mkdir makes nothing through a link, and what it finds is checked as opened.
   ::mkdir(ToFsPath(ResolveLibraryPath(L"images")).c_str(), 0777);
+  std::wstring reason;
   const FolderHandle images = OpenFolderInLibrary(L"images", reason);
   if (!images.ok()) return Refused(reason);
   // The picture first: a media file never names a picture that is not there. One of that name
