@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -213,42 +212,39 @@ bool BinaryWriter::patchLength(int64_t placeholderPosition) {
   return seek(placeholderPosition) && write(length) && seek(end);
 }
 
-SafeFileWriter::SafeFileWriter(std::wstring_view target) : target_(ToFsPath(target).string()) {
-  std::string pattern = target_ + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd < 0) {
-    fail();
+SafeFileWriter::SafeFileWriter(std::wstring_view target) {
+  const std::filesystem::path path = ToFsPath(target);
+  target_ = path.string();
+  folder_ = FolderHandle(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+  if (!folder_.ok()) {
+    fail(folder_.error());
     return;
   }
-  temporary_ = name.data();
-  file_.reset(fdopen(fd, "w+b"));
+  temporary_ = std::make_unique<NewFile>(folder_.fd(), path.filename().string(), 0600);
+  if (!temporary_->opened()) {
+    fail(temporary_->error());
+    return;
+  }
+  const int fd = ::dup(temporary_->fd());
+  file_.reset(fd < 0 ? nullptr : fdopen(fd, "w+b"));
   if (!file_) {
-    fail();
-    ::close(fd);
-    std::remove(temporary_.c_str());
-    temporary_.clear();
+    fail(errno);
+    if (fd >= 0) ::close(fd);
   }
 }
 
-SafeFileWriter::~SafeFileWriter() {
-  if (!temporary_.empty()) {
-    file_.reset();
-    std::remove(temporary_.c_str());
-  }
-}
+SafeFileWriter::~SafeFileWriter() = default;
 
-bool SafeFileWriter::fail() {
-  if (error_ == 0) error_ = errno != 0 ? errno : EIO;
+bool SafeFileWriter::fail(int error) {
+  if (error_ == 0) error_ = error != 0 ? error : EIO;
   return false;
 }
 
 bool SafeFileWriter::commit() {
-  if (!file_) return fail();
+  if (!file_) return fail(EBADF);
   bool written = std::fflush(file_.get()) == 0 && fsync(fileno(file_.get())) == 0 && !std::ferror(file_.get());
-  if (!written) fail();
-  // mkstemp creates 0600: the file takes the mode of the one it replaces, or the usual one.
+  if (!written) fail(errno);
+  // Made 0600: the file takes the mode of the one it replaces, or the usual one.
   struct stat old {};
   mode_t mode = 0;
   if (::stat(target_.c_str(), &old) == 0) {
@@ -259,15 +255,14 @@ bool SafeFileWriter::commit() {
     mode = 0666 & ~mask;
   }
   fchmod(fileno(file_.get()), mode);
-  if (std::fclose(file_.release()) != 0 && written) written = fail();
+  if (std::fclose(file_.release()) != 0 && written) written = fail(errno);
   if (!written) return false;
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return fail();
-  temporary_.clear();
+  if (const int error = temporary_->nameReplacing(std::filesystem::path(target_).filename().string())) return fail(error);
   return true;
 }
 
 long SafeFileWriter::finish(bool written) {
-  if (!written) fail();
+  if (!written) fail(errno);
   if (written && commit()) return S_OK;
   const std::wstring text = Utf8ToWide(target_) + L": " + Utf8ToWide(std::strerror(error_));
   ShowMessage(text.c_str(), L"Save failed");

@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/exclusive_files.h"
+
 namespace mirq {
 
 class FieldText;
@@ -149,8 +151,8 @@ class BinaryWriter {
   bool ok_ = true;
 };
 
-// Writes a file next to its target and renames it over the target only when complete, so a
-// failed save leaves the previous file as it was.
+// Writes a file in its target's folder and gives it the target's name only when complete, so a
+// failed save leaves the previous file as it was, and a killed one leaves nothing beside it.
 class SafeFileWriter {
  public:
   explicit SafeFileWriter(std::wstring_view target);
@@ -168,11 +170,12 @@ class SafeFileWriter {
   long finish(bool written);
 
  private:
-  bool fail();
+  bool fail(int error);
 
   std::string target_;
-  std::string temporary_;
-  FileHandle file_;
+  FolderHandle folder_;
+  std::unique_ptr<NewFile> temporary_;
+  FileHandle file_;  // writes to temporary_ through a descriptor of its own
   int error_ = 0;  // errno of the first failure
 };
 

@@ -4,7 +4,6 @@
 // shows why. An operation that fails half-way leaves nothing under its final name.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "mirq/MirqTypes.h"
@@ -27,9 +26,5 @@ class LibraryFiles {
   std::wstring copySource_;  // relative to the root; empty before the first Copy
   FILE_TYPE copyType_ = FILE_GENERIC;
 };
-
-// The first of stem + extension, stem + "(1)" + extension, ... that names nothing in folder;
-// empty when thousands are taken.
-std::wstring FreeName(const std::filesystem::path& folder, const std::wstring& stem, const std::wstring& extension);
 
 }  // namespace mirq

@@ -1,8 +1,11 @@
 #include "library/library_path.h"
 
+#include <cstring>
+#include <cwchar>
 #include <system_error>
 
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace mirq {
 namespace {
@@ -29,25 +32,83 @@ bool Within(const std::filesystem::path& path, const std::filesystem::path& root
   return true;
 }
 
+std::optional<std::filesystem::path> CanonicalRoot() {
+  std::error_code error;
+  std::filesystem::path root = std::filesystem::weakly_canonical(ToFsPath(ApplicationFolder()), error);
+  if (error) return std::nullopt;
+  return root;
+}
+
+bool IsControl(wchar_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); }
+
+// Marks that reorder the text around them, and separators that break it across lines.
+bool ShowsAsOtherText(wchar_t c) {
+  return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) ||
+         c == 0x2028 || c == 0x2029;
+}
+
+std::wstring Code(wchar_t c) {
+  wchar_t text[16];
+  std::swprintf(text, 16, L"U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+bool Refuse(std::wstring* reason, std::wstring why) {
+  if (reason) *reason = std::move(why);
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> PathInLibrary(std::wstring_view relative) {
   if (IsAbsoluteLibraryPath(relative) || ClimbsOut(relative)) return std::nullopt;
-  std::error_code error;
-  const std::filesystem::path root = std::filesystem::weakly_canonical(ToFsPath(ApplicationFolder()), error);
-  if (error) return std::nullopt;
+  const std::optional<std::filesystem::path> root = CanonicalRoot();
+  if (!root) return std::nullopt;
   const std::filesystem::path full = ToFsPath(ResolveLibraryPath(relative));
   // Resolves every link on the way, so one that points elsewhere shows.
+  std::error_code error;
   const std::filesystem::path real = std::filesystem::weakly_canonical(full, error);
-  if (error || !Within(real, root)) return std::nullopt;
+  if (error || !Within(real, *root)) return std::nullopt;
   return full;
 }
 
-bool IsPlainName(std::wstring_view name) {
-  if (name.empty() || name == L"." || name == L"..") return false;
-  for (wchar_t c : name)
-    if (IsSeparator(c) || c < 0x20 || c == 0x7f) return false;
+FolderHandle OpenFolderInLibrary(std::wstring_view relative, std::wstring& reason) {
+  const std::optional<std::filesystem::path> full = PathInLibrary(relative);
+  if (!full) {
+    reason = std::wstring(relative) + L" leads out of the library";
+    return {};
+  }
+  FolderHandle folder(*full);
+  if (!folder.ok()) {
+    reason = std::wstring(relative) + L": " + Utf8ToWide(std::strerror(folder.error()));
+    return folder;
+  }
+  // Checked again on what was opened: a link may have changed since the path was looked at.
+  const std::optional<std::filesystem::path> real = RealPathOf(folder.fd());
+  const std::optional<std::filesystem::path> root = CanonicalRoot();
+  if (!real || !root || !Within(*real, *root)) {
+    reason = std::wstring(relative) + L" leads out of the library";
+    return {};
+  }
+  return folder;
+}
+
+bool IsPlainName(std::wstring_view name, std::wstring* reason) {
+  if (name.empty()) return Refuse(reason, L"the name is empty");
+  if (name == L"." || name == L"..") return Refuse(reason, L"'.' and '..' name every folder's own entries");
+  for (wchar_t c : name) {
+    if (IsSeparator(c)) return Refuse(reason, L"a name holds no '/' or '\\'");
+    if (IsControl(c)) return Refuse(reason, L"it holds the control character " + Code(c));
+    if (ShowsAsOtherText(c))
+      return Refuse(reason, L"it holds " + Code(c) + L", which makes a listing show it as other text");
+  }
   return true;
+}
+
+std::wstring ShownName(std::wstring_view name) {
+  std::wstring shown;
+  for (wchar_t c : name) shown += IsControl(c) || ShowsAsOtherText(c) ? Code(c) : std::wstring(1, c);
+  return shown;
 }
 
 std::wstring_view LastComponent(std::wstring_view path) {

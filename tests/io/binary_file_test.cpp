@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -177,6 +181,27 @@ TEST(SafeFileWriter, LeavesTheOldFileWhenNotCommitted) {
   }
   EXPECT_EQ(std::filesystem::file_size(target), 5u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// A process killed while it writes leaves the old file and nothing beside it.
+TEST(SafeFileWriter, AKillWhileWritingLeavesNothingBehind) {
+  TempDir dir;
+  const auto target = dir.write("keep.MIRQ", {1, 2, 3});
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SafeFileWriter writer(target.wstring());
+    std::fputs("partial", writer.file());
+    std::fflush(writer.file());
+    std::raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"keep.MIRQ"});
+  EXPECT_EQ(std::filesystem::file_size(target), 3u);
 }
 
 TEST(SafeFileWriter, FailsToOpenInAMissingFolder) {

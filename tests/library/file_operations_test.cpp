@@ -5,17 +5,22 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cwchar>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include "gfx/image_codec.h"
+#include "library/file_operations.h"
 #include "library_fixture.h"
+#include "platform/paths.h"
+#include "platform/text.h"
 #include "scene/media_file.h"
 
 namespace mirq::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -179,6 +184,109 @@ TEST_F(LibraryFiles, PicturesComeInAsMediaWithAThumbnail) {
   EXPECT_FALSE(Exists("media/Pictures/notes.ZRI"));
   EXPECT_FALSE(Exists("images/notes.txt"));
   EXPECT_THAT(messages.messages(), ::testing::ElementsAre(L"ZREffectEditor|导入失败"));
+}
+
+// A stale hidden copy left by a paste that was killed goes with the next paste into its folder.
+TEST_F(LibraryFiles, PasteRemovesWhatAKilledPasteLeft) {
+  Make({"effect/Other/.Wipes.partial.Ab12Cd/Curl.MIRQ", "effect/Other/.Curl(1).MIRQ.partial"});
+  ASSERT_EQ(engine_->CopyZrFile(L"effect\\Wipes", FILE_EFFECT), S_OK);
+  EXPECT_EQ(engine_->PasteZrFile(L"effect\\Other"), S_OK);
+  EXPECT_TRUE(Exists("effect/Other/Wipes/Curl.MIRQ"));
+  EXPECT_EQ(Tree(root_.path() / "effect/Other"), (std::map<std::string, long>{{"Wipes", -1}, {"Wipes/Curl.MIRQ", 3}}));
+}
+
+// A picture and its media file are written only where the library root really holds them,
+// every link resolved as they are written.
+TEST_F(LibraryFiles, ImportedPicturesStayInTheLibrary) {
+  TempDir outside, pictures;
+  const std::filesystem::path picture =
+      pictures.write("sea.png", gfx::EncodePng({4, 4, std::vector<uint8_t>(4 * 4 * 4, 90)}));
+  const struct {
+    const char* what;
+    std::filesystem::path link, to;
+  } cases[] = {
+      {"images leads out", root_.path() / "images", outside.path()},
+      {"the media file leads out", root_.path() / "media/Pictures/sea.ZRI", outside.path() / "victim.ZRI"},
+  };
+  outside.write("victim.ZRI", {5});
+  for (const auto& c : cases) {
+    std::filesystem::create_symlink(c.to, c.link);
+    const auto inside = Tree(root_.path());
+    const auto beyond = Tree(outside.path());
+    MessageRecorder messages;
+    EXPECT_EQ(engine_->LoadMedia(picture.wstring().c_str(), L"media\\Pictures"), E_FAIL) << c.what;
+    EXPECT_EQ(Tree(root_.path()), inside) << c.what;
+    EXPECT_EQ(Tree(outside.path()), beyond) << c.what;
+    EXPECT_THAT(messages.messages(), Contains(HasSubstr(L"leads out of the library"))) << c.what;
+    std::filesystem::remove(c.link);
+  }
+}
+
+// Names that show as other text in a listing, reordered or on two lines, are refused like
+// control characters, and the message shows the character by its code.
+TEST_F(LibraryFiles, NamesThatShowAsAnotherNameAreRefused) {
+  const wchar_t refused[] = {0x202E, 0x202A, 0x202B, 0x202C, 0x202D, 0x2066, 0x2067, 0x2068,
+                             0x2069, 0x200E, 0x200F, 0x061C, 0x2028, 0x2029, 0x0085, 0x009B};
+  for (wchar_t c : refused) {
+    wchar_t code[8];
+    std::swprintf(code, 8, L"U+%04X", static_cast<unsigned>(c));
+    MessageRecorder messages;
+    const std::wstring name = std::wstring(L"Curl") + c + L"gpj.exe";
+    EXPECT_EQ(engine_->RenameZrFile(L"effect\\Wipes\\Curl.MIRQ", name.c_str(), false, path_), E_FAIL) << code;
+    EXPECT_TRUE(Exists("effect/Wipes/Curl.MIRQ")) << code;
+    ASSERT_EQ(messages.messages().size(), 1u) << code;
+    EXPECT_THAT(messages.messages()[0], HasSubstr(code));
+    EXPECT_EQ(messages.messages()[0].find(c), std::wstring::npos) << code;  // shown by its code only
+  }
+  TempDir pictures;
+  const std::filesystem::path picture = pictures.write("sea\u202Egnp.png", gfx::EncodePng({2, 2, std::vector<uint8_t>(16, 9)}));
+  MessageRecorder messages;
+  EXPECT_EQ(engine_->LoadMedia(FromFsPath(picture).c_str(), L"media\\Pictures"), E_FAIL);
+  EXPECT_THAT(messages.messages(), Contains(HasSubstr(L"U+202E")));
+  EXPECT_FALSE(std::filesystem::exists(root_.path() / "images"));
+}
+
+// Every refusal says why in the terms of the library.
+TEST_F(LibraryFiles, RefusalsSayWhy) {
+  Make({"effect/Other/Taken.MIRQ", "effect/Other/Mine.MIRQ", "effect/Other/Plain", "DefaultFileList.xml"});
+  const std::wstring longName(300, L'n');
+  const std::wstring longPath = L"effect\\" + std::wstring(5000, L'p');
+  struct Case {
+    std::function<long(CMirqInf&, wchar_t*)> call;
+    std::wstring reason;
+  };
+  const Case cases[] = {
+      {[](CMirqInf& e, wchar_t* p) { return e.RenameZrFile(L"effect\\Other\\Mine.MIRQ", L"Taken", false, p); },
+       L"'Taken.MIRQ' already exists in effect\\Other"},
+      {[](CMirqInf& e, wchar_t* p) { return e.RenameZrFile(L"effect\\Wipes", L"Other", true, p); },
+       L"'Other' already exists in effect"},
+      {[&](CMirqInf& e, wchar_t* p) { return e.RenameZrFile(L"effect\\Other\\Mine.MIRQ", longName.c_str(), false, p); },
+       L"the new path is 318 characters long; a library path holds 259"},
+      {[](CMirqInf& e, wchar_t* p) { return e.RenameZrFile(L"effect", L"Effects", true, p); },
+       L"'effect' is a top folder of the library, which is not renamed"},
+      {[](CMirqInf& e, wchar_t* p) { return e.RenameZrFile(L"DefaultFileList.xml", L"List", false, p); },
+       L"'DefaultFileList.xml' lies beside the library folders, not in one; only what they hold is renamed"},
+      {[](CMirqInf& e, wchar_t* p) { return e.RenameZrFile(L"effect\\Other\\Plain", L"Other", false, p); },
+       L"'Plain' has no extension for the new name to keep"},
+      {[&](CMirqInf& e, wchar_t*) { return e.DeleteZrFile(longPath.c_str()); },
+       L"the path is longer than the 259 characters a library path holds"},
+      {[](CMirqInf& e, wchar_t*) { return e.CopyZrFile(L"effect\\", FILE_EFFECT) | e.PasteZrFile(L"effect\\Other"); },
+       L"'effect' is a top folder of the library, which is not copied"},
+      {[](CMirqInf& e, wchar_t*) { return e.CopyZrFile(L".", FILE_EFFECT) | e.PasteZrFile(L"effect\\Other"); },
+       L"the library root is not copied"},
+      {[](CMirqInf& e, wchar_t*) { return e.CopyZrFile(L"DefaultFileList.xml", FILE_EFFECT) | e.PasteZrFile(L"effect\\Other"); },
+       L"'DefaultFileList.xml' lies beside the library folders, not in one; only what they hold is copied"},
+      {[](CMirqInf&, wchar_t*) { return mirq::LibraryFiles().Paste(L"effect\\Other"); }, L"nothing has been copied"},
+      {[](CMirqInf& e, wchar_t*) { return e.LoadMedia(L"sea.png", L"media\\Pictures"); },
+       L"'sea.png' is not the full path of a picture"},
+  };
+  for (const Case& c : cases) {
+    const auto before = Tree(root_.path());
+    MessageRecorder messages;
+    EXPECT_EQ(c.call(*engine_, path_), E_FAIL) << WideToUtf8(c.reason);
+    EXPECT_EQ(messages.messages(), std::vector<std::wstring>{L"library|" + c.reason});
+    EXPECT_EQ(Tree(root_.path()), before) << WideToUtf8(c.reason);
+  }
 }
 
 // Every path and name from the host stays in the library: each of these is refused and

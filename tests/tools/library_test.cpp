@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "gfx/image_codec.h"
@@ -116,6 +117,35 @@ TEST(LibraryEdits, EachCommandChangesTheLibraryAsTheEngineDoes) {
   EXPECT_EQ(outside.status, 1);
   EXPECT_THAT(outside.err, HasSubstr("cannot delete ..\\..\\etc: ..\\..\\etc is not in the library"));
   unsetenv("XDG_DATA_HOME");
+}
+
+// A refused command says why on one line, in the terms of the library.
+TEST(LibraryEdits, RefusalsGiveTheReasonOnOneLine) {
+  TempDir library, run;
+  WriteTree(library);
+  library.write("effect/Wipes/Roll.MIRQ", EffectFile());
+  const auto file = run.write("file", {1});
+  const std::string in = "--library " + Quoted(library.path()) + " ";
+  const struct {
+    std::string args, reason;
+  } cases[] = {
+      {in + "rename 'effect\\Wipes\\Curl.MIRQ' Roll",
+       "cannot rename effect\\Wipes\\Curl.MIRQ to Roll: 'Roll.MIRQ' already exists in effect\\Wipes"},
+      {in + "rename 'effect\\Wipes\\Curl.MIRQ' " + std::string(300, 'n'),
+       "the new path is 318 characters long; a library path holds 259"},
+      {in + "copy effect 'effect\\Blur'", "'effect' is a top folder of the library, which is not copied"},
+      {in + "copy . 'effect\\Blur'", "the library root is not copied"},
+      {in + "delete 'effect\\" + std::string(5000, 'p') + "'",
+       "the path is longer than the 259 characters a library path holds"},
+      {"make-library " + Quoted(file / "sub"), "cannot make library folder " + (file / "sub").string() + ": "},
+  };
+  for (const auto& c : cases) {
+    const ToolRun refused = RunTool(run, c.args);
+    EXPECT_EQ(refused.status, 1) << c.args.substr(0, 80);
+    EXPECT_THAT(refused.err, HasSubstr(c.reason)) << c.args.substr(0, 80);
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err.substr(0, 200);
+  }
+  EXPECT_THAT(RunTool(run, "make-library " + Quoted(file / "sub")).err, HasSubstr("Not a directory"));
 }
 
 }  // namespace

@@ -187,8 +187,9 @@ int RunMakeLibrary(const std::string& folder) {
   for (const char* sub : {"images/Basic", "images/SignalPicture", "images/Transition", "object/Basic", "material/Basic", "light/Basic",
                              "path/Basic", "media/Basic", "effect/Demo"})
     if (!fsError) fs::create_directories(root / sub, fsError);
-  if (fsError || MirqSetApplicationFolder(Widen(root.string()).c_str()) != S_OK)
-    return Fail("cannot make library folder " + folder);
+  if (fsError) return Fail("cannot make library folder " + folder + ": " + fsError.message());
+  if (MirqSetApplicationFolder(Widen(root.string()).c_str()) != S_OK)
+    return Fail("cannot make library folder " + folder + ": its path is too long for a library");
 
   std::vector<Listed> listed;
   std::string error;
