@@ -2,9 +2,9 @@
 
 #include <cstring>
 #include <cwchar>
-#include <system_error>
 
 #include "platform/paths.h"
+#include "platform/resolved_path.h"
 #include "platform/text.h"
 
 namespace mirq {
@@ -21,22 +21,6 @@ bool ClimbsOut(std::wstring_view relative) {
     start = end + 1;
   }
   return false;
-}
-
-bool Within(const std::filesystem::path& path, const std::filesystem::path& root) {
-  auto p = path.begin();
-  for (auto r = root.begin(); r != root.end(); ++r, ++p) {
-    if (r->empty()) continue;  // the root's trailing separator
-    if (p == path.end() || *p != *r) return false;
-  }
-  return true;
-}
-
-std::optional<std::filesystem::path> CanonicalRoot() {
-  std::error_code error;
-  std::filesystem::path root = std::filesystem::weakly_canonical(ToFsPath(ApplicationFolder()), error);
-  if (error) return std::nullopt;
-  return root;
 }
 
 bool IsControl(wchar_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); }
@@ -62,13 +46,9 @@ bool Refuse(std::wstring* reason, std::wstring why) {
 
 std::optional<std::filesystem::path> PathInLibrary(std::wstring_view relative) {
   if (IsAbsoluteLibraryPath(relative) || ClimbsOut(relative)) return std::nullopt;
-  const std::optional<std::filesystem::path> root = CanonicalRoot();
-  if (!root) return std::nullopt;
   const std::filesystem::path full = ToFsPath(ResolveLibraryPath(relative));
-  // Resolves every link on the way, so one that points elsewhere shows.
-  std::error_code error;
-  const std::filesystem::path real = std::filesystem::weakly_canonical(full, error);
-  if (error || !Within(real, *root)) return std::nullopt;
+  // Every link on the way is followed, so one that points elsewhere shows.
+  if (!ResolvesInside(full, ToFsPath(ApplicationFolder()))) return std::nullopt;
   return full;
 }
 
@@ -85,8 +65,7 @@ FolderHandle OpenFolderInLibrary(std::wstring_view relative, std::wstring& reaso
   }
   // Checked again on what was opened: a link may have changed since the path was looked at.
   const std::optional<std::filesystem::path> real = RealPathOf(folder.fd());
-  const std::optional<std::filesystem::path> root = CanonicalRoot();
-  if (!real || !root || !Within(*real, *root)) {
+  if (!real || !ResolvesInside(*real, ToFsPath(ApplicationFolder()))) {
     reason = std::wstring(relative) + L" leads out of the library";
     return {};
   }
