@@ -55,6 +55,11 @@ class MIRQ_API CMirqInf {
   // picture.
   long SetChannelFrame(int channel, const void* rgba, unsigned width, unsigned height, unsigned rowBytes);
   long ClearChannelFrame(int channel);
+  // How the channel's later host frames meet the shape of the engine's frame when theirs
+  // differs (an SD source in an HD programme): MIRQ_FIT_INSIDE (the default: nothing of the
+  // picture is lost and nothing is distorted, as a mixer shows such a source), MIRQ_FIT_FILL
+  // or MIRQ_FIT_STRETCH. Kept across Init. E_FAIL for a channel outside 1..10 or another fit.
+  long SetChannelFit(int channel, int fit);
 
   // The effect list. The current effect is the one Render, SaveEffect and the metadata members
   // act on; it exists while 0 <= index < GetEffectNums().

@@ -50,6 +50,13 @@ enum LIGHT_TYPE : int32_t {
   LIGHT_SPOT = 2,
 };
 
+// How a live channel's frame meets a frame of another shape (see CMirqInf::SetChannelFit).
+enum MIRQ_CHANNEL_FIT : int32_t {
+  MIRQ_FIT_INSIDE = 0,   // whole, with black bars where the shapes differ
+  MIRQ_FIT_FILL = 1,     // filling the frame, the overflow cut away on both sides
+  MIRQ_FIT_STRETCH = 2,  // drawn out to the frame's shape
+};
+
 // How closely text follows its font's outlines: the largest distance (in em) left between a
 // curve and the segments that stand for it.
 enum FONT_QUAL : int32_t {

@@ -69,6 +69,10 @@ long CMirqInf::SetChannelFrame(int channel, const void* rgba, unsigned width, un
   return core_->SetChannelFrame(channel, rgba, width, height, rowBytes);
 } MIRQ_API_CATCH(E_FAIL)
 
+long CMirqInf::SetChannelFit(int channel, int fit) try {
+  return core_->SetChannelFit(channel, fit);
+} MIRQ_API_CATCH(E_FAIL)
+
 long CMirqInf::ClearChannelFrame(int channel) try {
   core_->UseDevice();
   return core_->ClearChannelFrame(channel);

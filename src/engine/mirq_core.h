@@ -2,6 +2,7 @@
 // the viewport size and the tables every effect shares.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "library/file_operations.h"
 #include "mirq/MirqTypes.h"
 #include "render/render_context.h"
+#include "render/shared_resources.h"
 #include "scene/animation_cache.h"
 #include "scene/category_table.h"
 #include "scene/mesh_cache.h"
@@ -47,6 +49,7 @@ class CMirqCore final : public mirq::RenderContext {
   // Host frames of live channels 1..10; see CMirqInf::SetChannelFrame.
   long SetChannelFrame(int channel, const void* rgba, unsigned width, unsigned height, unsigned rowBytes);
   long ClearChannelFrame(int channel);
+  long SetChannelFit(int channel, int fit);
 
   MIRQ_LANGUAGE_TYPE language() const override { return language_; }
   void setLanguage(MIRQ_LANGUAGE_TYPE language) { language_ = language; }
@@ -127,6 +130,8 @@ class CMirqCore final : public mirq::RenderContext {
   bool wireframe_ = false;
   bool multisample_ = true;
   bool outputAlpha_ = false;
+  std::array<MIRQ_CHANNEL_FIT, mirq::kSignalPictures> channelFits_{};  // MIRQ_FIT_INSIDE
+  std::vector<uint8_t> fittedFrame_;  // scratch of the channel frames fitted inside
   float currentProgress_ = 0;
   int gridHalfCount_ = 10;
   mirq::text::TextMeshBuilder textMeshes_;

@@ -3,6 +3,7 @@
 
 #include "engine/mirq_core.h"
 #include "gfx/device.h"
+#include "gfx/image_fit.h"
 #include "platform/messages.h"
 #include "platform/text.h"
 #include "render/frame_renderer.h"
@@ -103,11 +104,19 @@ long CMirqCore::SetChannelFrame(int channel, const void* rgba, unsigned width, u
       width > kLargest || height > kLargest || rowBytes / 4 < width)
     return E_FAIL;
   std::string error;
-  const int w = static_cast<int>(width), h = static_cast<int>(height);
-  if (!resources_->SetLiveFrame(channel - 1, rgba, w, h, rowBytes, &error)) {
+  const mirq::gfx::PixelView fitted = mirq::gfx::FitToShape(
+      {static_cast<const uint8_t*>(rgba), static_cast<int>(width), static_cast<int>(height), rowBytes},
+      static_cast<int>(width_), static_cast<int>(height_), channelFits_[channel - 1], fittedFrame_);
+  if (!resources_->SetLiveFrame(channel - 1, fitted.rgba, fitted.width, fitted.height, fitted.rowBytes, &error)) {
     if (!error.empty()) mirq::ShowMessage(mirq::Utf8ToWide(error).c_str(), L"OpenGL");
     return E_FAIL;
   }
+  return S_OK;
+}
+
+long CMirqCore::SetChannelFit(int channel, int fit) {
+  if (channel < 1 || channel > mirq::kSignalPictures || fit < MIRQ_FIT_INSIDE || fit > MIRQ_FIT_STRETCH) return E_FAIL;
+  channelFits_[channel - 1] = static_cast<MIRQ_CHANNEL_FIT>(fit);
   return S_OK;
 }
 

@@ -94,7 +94,8 @@ TEST(MirqView, ChannelPicturesPlayAndSave) {
   std::string why;
   bool skipped = false;
   const auto viewer = ViewerSession::Start({"view", effect.string(), "--library", DefaultLibrary().string(), "--channel",
-                                            "1=" + first.string(), "--channel", "2=" + second.string()},
+                                            "1=" + first.string(), "--channel", "2=" + second.string(),
+                                            "--channel-fit", "fill"},
                                            why, skipped);
   if (skipped) GTEST_SKIP() << why;
   ASSERT_TRUE(viewer) << why;

@@ -221,7 +221,7 @@ std::string OpenEffect(CMirqInf* engine, ViewWindow& window, const ViewOptions& 
   if (engine->LoadEffect(InputPath(options.effect).c_str()) != S_OK)
     return LoadFailure(options.effect, common.library, *common.messages);
   engine->SetRenderEffect(engine->GetEffectNums() - 1);
-  return ShowChannelPictures(engine, options.channels);
+  return ShowChannelPictures(engine, options.channels, options.fit);
 }
 
 int ViewIn(ViewWindow& window, CMirqInf* engine, const ViewOptions& options, const CommonOptions& common) {

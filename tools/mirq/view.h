@@ -11,6 +11,7 @@ namespace mirq_tool {
 struct ViewOptions {
   std::string effect;  // as named on the command line
   std::vector<ChannelPicture> channels;
+  MIRQ_CHANNEL_FIT fit = MIRQ_FIT_INSIDE;
 };
 
 struct CommonOptions;

@@ -23,8 +23,9 @@ std::string ParseChannel(const std::string& text, ChannelPicture& out) {
   return {};
 }
 
-std::string ShowChannelPictures(CMirqInf* engine, const std::vector<ChannelPicture>& pictures) {
+std::string ShowChannelPictures(CMirqInf* engine, const std::vector<ChannelPicture>& pictures, MIRQ_CHANNEL_FIT fit) {
   for (const ChannelPicture& p : pictures) {
+    engine->SetChannelFit(p.channel, fit);
     int width = 0, height = 0, components = 0;
     if (!stbi_info(p.picture.c_str(), &width, &height, &components))
       return p.picture + ": not a picture (" + (stbi_failure_reason() ? stbi_failure_reason() : "cannot read") + ")";

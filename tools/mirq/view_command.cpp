@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "channel_fit.h"
 #include "command.h"
 #include "view.h"
 
@@ -33,6 +34,9 @@ CommandRun DeclareView(CLI::App& command) {
       ->type_name("N=PICTURE")
       ->allow_extra_args(false)
       ->check(ChannelArgument());
+  command.add_option("--channel-fit", o->fit, kChannelFitHelp)
+      ->type_name("FIT")
+      ->transform(CLI::CheckedTransformer(ChannelFitNames(), CLI::ignore_case));
   command.footer(
       "MOUSE (views 1..3):\n"
       "  click            select the object, light or camera drawn there (any view)\n"
