@@ -24,9 +24,9 @@ std::wstring ObjectPathFor(const std::wstring& modelPath, const std::wstring& fo
   return path + FileStemOf(modelPath) + L".ZRO";
 }
 
-bool InLibrary(const std::wstring& objectPath, const std::wstring& folder) {
+bool InLibrary(const std::wstring& objectPath) {
   if (PathInLibrary(objectPath)) return true;
-  ShowMessage((L"The folder " + folder + L" is not in the library").c_str(), kCaption);
+  ShowMessage((objectPath + L" is not in the library").c_str(), kCaption);
   return false;
 }
 
@@ -57,14 +57,14 @@ std::optional<ModelConversion> ConvertIsolated(const std::filesystem::path& file
 long ImportModel(RenderContext& context, const std::wstring& modelPath, const std::wstring& folder) {
   if (modelPath.empty()) return E_FAIL;
   const std::wstring objectPath = ObjectPathFor(modelPath, folder);
-  if (!InLibrary(objectPath, folder)) return E_FAIL;
+  if (!InLibrary(objectPath)) return E_FAIL;
   std::optional<ModelConversion> conversion = ConvertIsolated(ToFsPath(modelPath), FileStemOf(modelPath));
   if (!conversion || !conversion->read) return E_FAIL;
   if (!conversion->content) return S_OK;
   for (const TextureSource& picture : conversion->pictures)
     if (!PlaceTexture(picture)) return E_FAIL;
   // Checked again as the file is written: the folder may have become a link that leads out.
-  if (!InLibrary(objectPath, folder)) return E_FAIL;
+  if (!InLibrary(objectPath)) return E_FAIL;
   return WriteObjectFileWithPreview(context, objectPath, *conversion->content);
 }
 

@@ -312,7 +312,7 @@ TEST_F(ModelImport, AFolderOutsideTheLibraryFailsAndWritesNothing) {
     SCOPED_TRACE(std::string(folder.begin(), folder.end()));
     mirq::test::MessageRecorder messages;
     EXPECT_EQ(engine->LoadFBX(model.wstring().c_str(), folder.c_str()), E_FAIL);
-    EXPECT_THAT(messages.messages(), ElementsAre(L"Mesh|The folder " + folder + L" is not in the library"));
+    EXPECT_THAT(messages.messages(), ElementsAre(L"Mesh|" + folder + L"\\model.ZRO is not in the library"));
     EXPECT_TRUE(FilesUnder(library.path()).empty());
   }
 }

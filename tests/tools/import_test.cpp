@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -101,6 +102,23 @@ TEST(MirqImport, AFileThatIsNoModelFailsWithItsName) {
   const ToolRun noFolder = RunTool(dir, library + " import " + Quoted(dir.path() / "broken.fbx") + " --folder nowhere");
   EXPECT_EQ(noFolder.err, "mirq: no folder nowhere in the library\n");
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(dir.path() / "lib"), fs::recursive_directory_iterator()), 1);
+}
+
+// The reader crashes on the model: the tool lives on to say so.
+TEST(MirqImport, AModelThatCrashesItsReaderFailsWithTheReason) {
+  TempDir dir;
+  fs::create_directories(dir.path() / "lib" / "object");
+  const fs::path model = dir.path() / "static.glb";
+  ASSERT_EQ(ExportModel(*TexturedQuad("skin.png", SolidPng(200, 0, 0)), "glb2", model), "");
+  std::string bytes = Slurp(model);
+  bytes.replace(bytes.find("image/png"), 9, "imageopng");
+  dir.write("static.glb", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  const ToolRun run = RunTool(dir, "--library " + Quoted(dir.path() / "lib") + " import " + Quoted(model));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.rfind("mirq: cannot import " + model.string() + ": Reading the model failed: it crashed (", 0), 0u)
+      << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+  EXPECT_TRUE(fs::is_empty(dir.path() / "lib" / "object"));
 }
 
 // Every file under folder, relative to it, folders and links included.
