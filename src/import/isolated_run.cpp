@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,7 +97,11 @@ std::wstring Seconds(std::chrono::milliseconds time) {
   return std::to_wstring(tenths / 10) + (tenths % 10 ? L"." + std::to_wstring(tenths % 10) : L"") + L" seconds";
 }
 
-[[noreturn]] void RunChild(int pipe, const std::function<std::vector<uint8_t>()>& work, const IsolationLimits& limits) {
+[[noreturn]] void RunChild(int pipe, pid_t parent, const std::function<std::vector<uint8_t>()>& work,
+                           const IsolationLimits& limits) {
+  // Killed with the parent, whose clock is the only time limit: an orphan could hang for ever.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(1);
   ResetCrashSignals();
   LimitAddressSpace(limits.memoryBytes);
   SetMessageHandler(ForwardMessage, &pipe);
@@ -169,6 +174,7 @@ IsolatedResult RunIsolated(const std::function<std::vector<uint8_t>()>& work, co
   int pipe[2];
   if (::pipe2(pipe, O_CLOEXEC) != 0) return {{}, SystemError("cannot make a pipe")};
   const Clock::time_point deadline = Clock::now() + limits.time;
+  const pid_t parent = ::getpid();
   // fork() copies this thread only; POSIX then allows async-signal-safe calls alone, since a
   // lock another thread held stays taken. In practice glibc's malloc and stdio are reset for
   // the child, and the work takes no other lock (it does no GL: the driver's threads and state
@@ -183,7 +189,7 @@ IsolatedResult RunIsolated(const std::function<std::vector<uint8_t>()>& work, co
   }
   if (child == 0) {
     ::close(pipe[0]);
-    RunChild(pipe[1], work, limits);
+    RunChild(pipe[1], parent, work, limits);
   }
   ::close(pipe[1]);
   std::vector<uint8_t> received;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <thread>
@@ -109,6 +112,45 @@ TEST(IsolatedRun, TheHostsCrashHandlerDoesNotRunForTheChild) {
   ::close(notes[0]);
   EXPECT_EQ(result.failure, L"it crashed (Segmentation fault)");
   EXPECT_THAT(messages.messages(), ElementsAre(L"|before the crash"));
+}
+
+// Gone, or a zombie waiting for whoever adopted it.
+bool HasEnded(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t name = text.rfind(") ");
+  return name == std::string::npos || text[name + 2] == 'Z' || text[name + 2] == 'X';
+}
+
+// Only the host's clock limits the work: a host killed while it waits takes the work with it.
+TEST(IsolatedRun, TheWorkEndsWithAKilledHost) {
+  int pids[2];
+  ASSERT_EQ(::pipe(pids), 0);
+  const pid_t host = ::fork();
+  if (host == 0) {
+    RunIsolated(
+        [&] {
+          const pid_t self = ::getpid();
+          [[maybe_unused]] const ssize_t written = ::write(pids[1], &self, sizeof(self));
+          for (;;) ::pause();
+          return std::vector<uint8_t>{};
+        },
+        {60s, kLimits.memoryBytes});
+    ::_exit(0);
+  }
+  ::close(pids[1]);
+  pid_t work = 0;
+  ASSERT_EQ(::read(pids[0], &work, sizeof(work)), static_cast<ssize_t>(sizeof(work)));
+  ::close(pids[0]);
+  ::kill(host, SIGKILL);
+  ::waitpid(host, nullptr, 0);
+  bool ended = HasEnded(work);
+  for (int wait = 0; wait < 500 && !ended; ++wait) {
+    std::this_thread::sleep_for(10ms);
+    ended = HasEnded(work);
+  }
+  EXPECT_TRUE(ended);
+  if (!ended) ::kill(work, SIGKILL);
 }
 
 }  // namespace
