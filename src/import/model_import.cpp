@@ -1,17 +1,22 @@
 #include "import/model_import.h"
 
-#include "files/object_file_writer.h"
-#include "import/fbx_material_layers.h"
-#include "import/model_geometry.h"
-#include "import/model_materials.h"
-#include "import/model_reading.h"
-#include "import/skeleton_sampling.h"
+#include <system_error>
+
+#include "import/conversion_wire.h"
+#include "import/isolated_run.h"
+#include "import/model_conversion.h"
+#include "import/texture_files.h"
+#include "library/library_path.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
-#include "platform/text.h"
 #include "render/render_context.h"
 
 namespace mirq {
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const wchar_t* kCaption = L"Mesh";
 
 std::wstring ObjectPathFor(const std::wstring& modelPath, const std::wstring& folder) {
   std::wstring path = folder;
@@ -19,54 +24,48 @@ std::wstring ObjectPathFor(const std::wstring& modelPath, const std::wstring& fo
   return path + FileStemOf(modelPath) + L".ZRO";
 }
 
-ObjectFileContent ConvertModel(const ModelSource& model, const aiNode& meshNode) {
-  const aiScene& scene = model.scene;
-  Skeleton skeleton = SampleSkeleton(scene, SkinNodeNames(scene, meshNode));
-  FoldBindMatrices(scene, meshNode, skeleton);
-  ModelGeometry geometry = ConvertGeometry(scene, meshNode, skeleton);
-
-  ObjectFileContent content;
-  content.meshName = meshNode.mName.length ? Utf8ToWide(meshNode.mName.C_Str()) : model.stem;
-  content.skinned = geometry.skinned && !skeleton.frames.empty();
-  if (content.skinned) content.boneFrames = std::move(skeleton.frames);
-  content.parts = std::move(geometry.parts);
-  for (size_t i = 0; i < content.parts.size(); ++i) {
-    ObjectFilePart& part = content.parts[i];
-    const unsigned material = geometry.materials[i];
-    if (material < scene.mNumMaterials) ConvertMaterial(model, *scene.mMaterials[material], part);
-    // A skin whose bones are nowhere in the scene cannot move: the mesh stays as it is.
-    if (geometry.skinned && !content.skinned) {
-      for (const SkinVertex& v : part.skinnedVertices)
-        part.vertices.push_back({v.x, v.y, v.z, v.nx, v.ny, v.nz, v.u, v.v});
-      part.skinnedVertices.clear();
-    }
-  }
-  return content;
+bool InLibrary(const std::wstring& objectPath) {
+  if (PathInLibrary(objectPath)) return true;
+  ShowMessage((objectPath + L" is not in the library").c_str(), kCaption);
+  return false;
 }
 
-bool HasTriangles(const ObjectFileContent& content) {
-  for (const ObjectFilePart& part : content.parts)
-    if (!part.vertices.empty() || !part.skinnedVertices.empty()) return true;
-  return false;
+// Reading takes longer and needs more the larger the model; the least is ample for any small
+// one and keeps a hanging reader from holding the host for long.
+IsolationLimits LimitsFor(const std::filesystem::path& file) {
+  std::error_code error;
+  uint64_t size = std::filesystem::file_size(file, error);
+  if (error) size = 0;
+  return {5000ms + std::chrono::milliseconds(size >> 10), (uint64_t{2} << 30) + 32 * size};
+}
+
+// The conversion, done in a process of its own: Assimp's readers crash or abort on some
+// malformed files, which must not end the host.
+std::optional<ModelConversion> ConvertIsolated(const std::filesystem::path& file, const std::wstring& stem) {
+  const IsolatedResult result =
+      RunIsolated([&] { return EncodeConversion(ConvertModelFile(file, stem)); }, LimitsFor(file));
+  std::optional<ModelConversion> conversion = result.bytes ? DecodeConversion(*result.bytes) : std::nullopt;
+  if (!conversion) {
+    const std::wstring reason = result.failure.empty() ? L"what it handed back is damaged" : result.failure;
+    ShowMessage((L"Reading the model failed: " + reason).c_str(), kCaption);
+  }
+  return conversion;
 }
 
 }  // namespace
 
 long ImportModel(RenderContext& context, const std::wstring& modelPath, const std::wstring& folder) {
   if (modelPath.empty()) return E_FAIL;
-  const std::filesystem::path file = ToFsPath(modelPath);
-  Assimp::Importer importer;
-  const aiScene* scene = ReadModel(importer, file);
-  if (!scene) return E_FAIL;
-  const aiNode* meshNode = FirstMeshNode(*scene->mRootNode);
-  // Assimp pads or cuts a material list that does not fit: the file itself says whether it does.
-  if (!meshNode || !FbxMaterialListsFit(file)) return S_OK;
-  const ModelSource model{*scene, file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path(),
-                          FileStemOf(modelPath)};
-  ObjectFileContent content = ConvertModel(model, *meshNode);
-  if (!HasTriangles(content)) return S_OK;  // points and lines only: nothing to draw
-  WriteObjectFileWithPreview(context, ObjectPathFor(modelPath, folder), content);
-  return S_OK;
+  const std::wstring objectPath = ObjectPathFor(modelPath, folder);
+  if (!InLibrary(objectPath)) return E_FAIL;
+  std::optional<ModelConversion> conversion = ConvertIsolated(ToFsPath(modelPath), FileStemOf(modelPath));
+  if (!conversion || !conversion->read) return E_FAIL;
+  if (!conversion->content) return S_OK;
+  for (const TextureSource& picture : conversion->pictures)
+    if (!PlaceTexture(picture)) return E_FAIL;
+  // Checked again as the file is written: the folder may have become a link that leads out.
+  if (!InLibrary(objectPath)) return E_FAIL;
+  return WriteObjectFileWithPreview(context, objectPath, *conversion->content);
 }
 
 }  // namespace mirq

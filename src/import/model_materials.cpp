@@ -33,7 +33,8 @@ void ConvertColours(const aiMaterial& material, D3DMATERIAL9& out) {
 
 }  // namespace
 
-void ConvertMaterial(const ModelSource& model, const aiMaterial& material, ObjectFilePart& part) {
+void ConvertMaterial(const ModelSource& model, const aiMaterial& material, ObjectFilePart& part,
+                     std::vector<TextureSource>& pictures) {
   aiString name;
   if (material.Get(AI_MATKEY_NAME, name) == AI_SUCCESS) part.materialName = Utf8ToWide(name.C_Str());
   ConvertColours(material, part.material);
@@ -45,8 +46,10 @@ void ConvertMaterial(const ModelSource& model, const aiMaterial& material, Objec
     for (unsigned i = 0; i < material.GetTextureCount(kind); ++i) {
       aiString path;
       if (material.GetTexture(kind, i, &path) != AI_SUCCESS) continue;
-      std::wstring placed = PlaceTexture(model, path.C_Str());
-      if (placed.empty()) continue;
+      std::optional<TextureSource> picture = FindTextureSource(model, path.C_Str());
+      if (!picture) continue;
+      const std::wstring placed = picture->libraryPath;
+      pictures.push_back(std::move(*picture));
       part.texture = placed;
       if (colour.empty() && (kind == aiTextureType_DIFFUSE || kind == aiTextureType_BASE_COLOR)) colour = placed;
     }

@@ -257,16 +257,82 @@ TEST_F(ModelImport, WhatCannotBeReadFailsAndLeavesNoFile) {
 }
 
 // Found by fuzzing: bytes the model reader takes for another format, whose counts ask it for
-// terabytes. The reader refuses the allocation and the import fails; the address sanitizer reports
-// a refused allocation itself, so the case runs in normal builds only.
+// terabytes. The reader refuses the allocation (or, under the address sanitizer, its child
+// process ends with the sanitizer's report) and the import fails.
 TEST_F(ModelImport, AModelClaimingTerabytesFailsCleanly) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer reports the refused allocation itself";
-#endif
   const fs::path model = models.path() / "input.gltf";
   WriteText(model, std::string("quick3doz\xee}]}*3m\"version\"00000rt"));
   EXPECT_EQ(Import(model), E_FAIL);
   EXPECT_TRUE(FilesUnder(library.path()).empty());
+}
+
+// Models whose reading crashes Assimp: the import fails with the reason and this process lives on.
+TEST_F(ModelImport, AModelThatCrashesItsReaderFailsAndTheProcessLivesOn) {
+  struct Case {
+    const char* name;
+    std::string (*damage)(std::string);
+  };
+  const Case cases[] = {
+      // An embedded picture's media type with its slash changed: Assimp's glTF reader faults.
+      {"static.glb",
+       [](std::string bytes) { return bytes.replace(bytes.find("image/png"), 9, "imageopng"); }},
+      // The upper half of the first record's property list length set: Assimp's binary FBX
+      // reader fails an assertion and aborts.
+      {"static.fbx",
+       [](std::string bytes) { return bytes.replace(bytes.find("FBXHeaderVersion") - 5, 4, "\xff\xff\xff\xff"); }},
+  };
+  const std::vector<uint8_t> png = mirq::test::SolidPng(200, 0, 0);
+  ASSERT_EQ(ExportModel(*mirq::test::TexturedQuad("skin.png", png), "glb2", models.path() / "static.glb"), "");
+  ASSERT_EQ(ExportModel(*mirq::test::QuadGrid(2, 1), "fbx", models.path() / "static.fbx"), "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path model = models.path() / c.name;
+    WriteText(model, c.damage(ReadText(model)));
+    mirq::test::MessageRecorder messages;
+    EXPECT_EQ(Import(model), E_FAIL);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_THAT(messages.messages()[0], testing::StartsWith(L"Mesh|Reading the model failed: it crashed ("));
+    EXPECT_TRUE(FilesUnder(library.path()).empty());
+  }
+  // The engine still imports.
+  EXPECT_EQ(Import(Export(*mirq::test::QuadGrid(1, 1), kObj)), S_OK);
+  EXPECT_TRUE(fs::exists(Written()));
+}
+
+// Every file the import writes lands in the library, wherever the folder points.
+TEST_F(ModelImport, AFolderOutsideTheLibraryFailsAndWritesNothing) {
+  const fs::path root = library.path() / "lib", outside = library.path() / "outside";
+  fs::create_directories(root / "object");
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, root / "object" / "link");
+  mirq::test::ApplicationFolderScope inner((root / "").wstring());
+  const fs::path model = Export(*mirq::test::QuadGrid(1, 1), kObj);
+  for (const std::wstring& folder :
+       {std::wstring(L"..\\outside"), std::wstring(L"object\\..\\.."), outside.wstring(), std::wstring(L"object\\link")}) {
+    SCOPED_TRACE(std::string(folder.begin(), folder.end()));
+    mirq::test::MessageRecorder messages;
+    EXPECT_EQ(engine->LoadFBX(model.wstring().c_str(), folder.c_str()), E_FAIL);
+    EXPECT_THAT(messages.messages(), ElementsAre(L"Mesh|" + folder + L"\\model.ZRO is not in the library"));
+    EXPECT_TRUE(FilesUnder(library.path()).empty());
+  }
+}
+
+TEST_F(ModelImport, APictureFolderLeadingOutFailsTheImportAndWritesNothing) {
+  const fs::path outside = models.path() / "outside";
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, library.path() / "images");
+  models.write("green.png", mirq::test::SolidPng(0, 200, 0));
+  mirq::test::MessageRecorder messages;
+  EXPECT_EQ(Import(Export(*mirq::test::TexturedQuad("green.png"), kObj)), E_FAIL);
+  EXPECT_THAT(messages.messages(), ElementsAre(L"Mesh|images\\green.png is not in the library"));
+  EXPECT_TRUE(fs::is_empty(outside));
+  EXPECT_FALSE(fs::exists(Written()));
+}
+
+TEST_F(ModelImport, AnObjectFileThatCannotBeWrittenFailsTheImport) {
+  fs::create_directories(Written());  // a folder where the file should go
+  EXPECT_EQ(Import(Export(*mirq::test::QuadGrid(1, 1), kObj)), E_FAIL);
+  EXPECT_TRUE(fs::is_directory(Written()));
 }
 
 TEST_F(ModelImport, AModelWithoutAMeshSucceedsAndWritesNothing) {

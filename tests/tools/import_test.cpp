@@ -2,8 +2,13 @@
 // render in an effect that uses them.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "gfx/image_codec.h"
 #include "mirq/mirq.h"
@@ -97,6 +102,70 @@ TEST(MirqImport, AFileThatIsNoModelFailsWithItsName) {
   const ToolRun noFolder = RunTool(dir, library + " import " + Quoted(dir.path() / "broken.fbx") + " --folder nowhere");
   EXPECT_EQ(noFolder.err, "mirq: no folder nowhere in the library\n");
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(dir.path() / "lib"), fs::recursive_directory_iterator()), 1);
+}
+
+// The reader crashes on the model: the tool lives on to say so.
+TEST(MirqImport, AModelThatCrashesItsReaderFailsWithTheReason) {
+  TempDir dir;
+  fs::create_directories(dir.path() / "lib" / "object");
+  const fs::path model = dir.path() / "static.glb";
+  ASSERT_EQ(ExportModel(*TexturedQuad("skin.png", SolidPng(200, 0, 0)), "glb2", model), "");
+  std::string bytes = Slurp(model);
+  bytes.replace(bytes.find("image/png"), 9, "imageopng");
+  dir.write("static.glb", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  const ToolRun run = RunTool(dir, "--library " + Quoted(dir.path() / "lib") + " import " + Quoted(model));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.rfind("mirq: cannot import " + model.string() + ": Reading the model failed: it crashed (", 0), 0u)
+      << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+  EXPECT_TRUE(fs::is_empty(dir.path() / "lib" / "object"));
+}
+
+// Every file under folder, relative to it, folders and links included.
+std::set<std::string> EntriesUnder(const fs::path& folder) {
+  std::set<std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    entries.insert(fs::relative(entry.path(), folder).generic_string());
+  return entries;
+}
+
+TEST(MirqImport, AFolderOutsideTheLibraryIsRefusedAndNothingWritten) {
+  TempDir dir;
+  const fs::path library = dir.path() / "lib", outside = dir.path() / "outside";
+  fs::create_directories(library / "object");
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, library / "object" / "link");
+  ASSERT_EQ(ExportModel(*QuadGrid(1, 1), "obj", dir.path() / "static.obj"), "");
+  const std::set<std::string> before = EntriesUnder(library);
+  for (const std::string& folder : {std::string("../outside"), std::string("object/../.."), outside.string(),
+                                    std::string("object/link"), std::string("object\\link")}) {
+    SCOPED_TRACE(folder);
+    const ToolRun run = RunTool(dir, "--library " + Quoted(library) + " import " + Quoted(dir.path() / "static.obj") +
+                                         " --folder " + Quoted(folder));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "mirq: folder " + folder + " is not in the library\n");
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_EQ(EntriesUnder(library), before);
+    EXPECT_FALSE(fs::exists(dir.path() / "static.ZRO"));
+  }
+}
+
+// An import killed before it removed its staging folder leaves it behind; the next import into
+// that folder removes it, and leaves those of imports still running.
+TEST(MirqImport, StagingFoldersOfEndedImportsAreRemoved) {
+  TempDir dir;
+  const fs::path object = dir.path() / "lib" / "object";
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  waitpid(ended, nullptr, 0);
+  const std::string stale = ".mirq-import-" + std::to_string(ended), running = ".mirq-import-" + std::to_string(getpid());
+  dir.write("lib/object/" + stale + "/static.ZRO", {1, 2, 3});
+  fs::create_directories(object / running);
+  ASSERT_EQ(ExportModel(*QuadGrid(1, 1), "obj", dir.path() / "static.obj"), "");
+  const ToolRun run = RunTool(dir, "--library " + Quoted(dir.path() / "lib") + " import " + Quoted(dir.path() / "static.obj"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(EntriesUnder(object), (std::set<std::string>{running, "static.ZRO"}));
 }
 
 }  // namespace

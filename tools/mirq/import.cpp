@@ -3,14 +3,19 @@
 
 #include <CLI/CLI.hpp>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "command.h"
 #include "engine_messages.h"
@@ -71,17 +76,52 @@ std::string ObjectName(const Options& o) {
   return name;
 }
 
+// The folder in the filesystem when it stays inside the library: relative, without "..", and
+// no link on the way that leads out.
+std::optional<fs::path> FolderInLibrary(const fs::path& library, const fs::path& folder) {
+  if (folder.is_absolute()) return std::nullopt;
+  for (const fs::path& part : folder)
+    if (part == "..") return std::nullopt;
+  std::error_code error;
+  const fs::path root = fs::weakly_canonical(library, error);
+  if (error) return std::nullopt;
+  const fs::path inside = fs::weakly_canonical(library / folder, error).lexically_relative(root);
+  if (error || inside.empty() || *inside.begin() == "..") return std::nullopt;
+  return library / folder;
+}
+
+constexpr std::string_view kStagingPrefix = ".mirq-import-";
+
+// Staging folders of imports that were killed before they could remove theirs: their process
+// is gone.
+void RemoveStaleStaging(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(kStagingPrefix)) continue;
+    const std::string_view digits = std::string_view(name).substr(kStagingPrefix.size());
+    pid_t pid = 0;
+    const auto [last, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (failed != std::errc() || last != digits.data() + digits.size() || pid <= 0) continue;
+    std::error_code ignored;
+    if (::kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(it->path(), ignored);
+  }
+}
+
 int Import(const Options& o, const CommonOptions& common) {
   const std::string name = ObjectName(o);
   std::error_code error;
   if (!fs::is_regular_file(o.model, error)) return Fail("cannot read " + o.model + ": no such file");
   std::string folder = o.folder;
   std::replace(folder.begin(), folder.end(), '\\', '/');
-  const fs::path target = LibraryFolder(common.library) / folder;
+  const std::optional<fs::path> inLibrary = FolderInLibrary(LibraryFolder(common.library), folder);
+  if (!inLibrary) return Fail("folder " + o.folder + " is not in the library");
+  const fs::path target = *inLibrary;
   if (!fs::is_directory(target, error)) return Fail("no folder " + o.folder + " in the library");
+  RemoveStaleStaging(target);
   // The engine names its file after the model: it writes into a folder of its own, and the
   // file moves to its name only when complete.
-  const std::string staging = ".mirq-import-" + std::to_string(::getpid());
+  const std::string staging = std::string(kStagingPrefix) + std::to_string(::getpid());
   fs::create_directory(target / staging, error);
   if (error) return Fail("cannot write into " + target.string() + ": " + error.message());
   CMirqInf* engine = getMirq();
@@ -95,7 +135,7 @@ int Import(const Options& o, const CommonOptions& common) {
   fs::remove_all(target / staging, error);
   if (result != S_OK) {
     const std::string said = common.messages->TakeJoined();
-    return Fail("cannot read " + o.model + " as a model" + (said.empty() ? "" : " (" + said + ")"));
+    return Fail(said.empty() ? "cannot read " + o.model + " as a model" : "cannot import " + o.model + ": " + said);
   }
   if (!fs::is_regular_file(destination, error)) return Fail(o.model + " holds no mesh that can be imported");
   std::printf("%s: %s\n", destination.string().c_str(), Describe(Summarise(destination)).c_str());

@@ -1,0 +1,157 @@
+// Work done in a child process: what it hands back, the messages it shows and every way it can
+// end without a result.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <stdexcept>
+#include <thread>
+
+#include "import/isolated_run.h"
+#include "platform/messages.h"
+#include "support/test_support.h"
+
+namespace mirq {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr IsolationLimits kLimits{2000ms, uint64_t{256} << 20};
+
+TEST(IsolatedRun, HandsBackTheBytesAndShowsTheMessagesHere) {
+  test::MessageRecorder messages;
+  const IsolatedResult result = RunIsolated(
+      [] {
+        ShowMessage(L"first", L"Mesh");
+        ShowMessage(L"second", L"");
+        return std::vector<uint8_t>{1, 2, 3};
+      },
+      kLimits);
+  ASSERT_TRUE(result.bytes);
+  EXPECT_THAT(*result.bytes, ElementsAre(1, 2, 3));
+  EXPECT_THAT(messages.messages(), ElementsAre(L"Mesh|first", L"|second"));
+}
+
+TEST(IsolatedRun, EveryEndWithoutAResultIsAReason) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> (*work)();
+    IsolationLimits limits;
+    const wchar_t* reason;
+  };
+  const Case cases[] = {
+      {"fault", [] { raise(SIGSEGV); return std::vector<uint8_t>{}; }, kLimits, L"it crashed (Segmentation fault)"},
+      {"abort", [] { std::abort(); return std::vector<uint8_t>{}; }, kLimits, L"it crashed (Aborted)"},
+      {"exit", [] { std::_Exit(3); return std::vector<uint8_t>{}; }, kLimits, L"it stopped with exit status 3"},
+      {"hang", [] { std::this_thread::sleep_for(60s); return std::vector<uint8_t>{}; }, {200ms, kLimits.memoryBytes},
+       L"it took longer than 0.2 seconds"},
+      {"exception", [] { throw std::runtime_error("no such thing"); return std::vector<uint8_t>{}; }, kLimits,
+       L"no such thing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const IsolatedResult result = RunIsolated(c.work, c.limits);
+    EXPECT_FALSE(result.bytes);
+    EXPECT_EQ(result.failure, c.reason);
+  }
+}
+
+// Allocations past the limit fail in the child (under the address sanitizer its report ends it).
+TEST(IsolatedRun, MemoryPastTheLimitEndsTheWork) {
+  const IsolatedResult result = RunIsolated(
+      [] {
+        std::vector<uint8_t> large(size_t{1} << 30, 1);
+        return std::vector<uint8_t>(large.begin(), large.begin() + 1);
+      },
+      kLimits);
+  EXPECT_FALSE(result.bytes);
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_THAT(result.failure, HasSubstr(L"it crashed"));
+#else
+  EXPECT_EQ(result.failure, L"it needs more memory than the 256 MB it may use");
+#endif
+}
+
+// A host's crash handler: it must not run for the child's crash.
+int gCrashPipe = -1;
+void NoteCrash(int) {
+  const char note = 1;
+  [[maybe_unused]] const ssize_t written = ::write(gCrashPipe, &note, 1);
+  std::_Exit(9);
+}
+
+TEST(IsolatedRun, TheHostsCrashHandlerDoesNotRunForTheChild) {
+  int notes[2];
+  ASSERT_EQ(::pipe(notes), 0);
+  gCrashPipe = notes[1];
+  struct sigaction handler {}, saved{};
+  handler.sa_handler = NoteCrash;
+  ASSERT_EQ(sigaction(SIGSEGV, &handler, &saved), 0);
+  test::MessageRecorder messages;
+  const IsolatedResult result = RunIsolated(
+      [] {
+        ShowMessage(L"before the crash", L"");
+        raise(SIGSEGV);
+        return std::vector<uint8_t>{};
+      },
+      kLimits);
+  sigaction(SIGSEGV, &saved, nullptr);
+  ::close(notes[1]);
+  char note = 0;
+  EXPECT_EQ(::read(notes[0], &note, 1), 0);  // nothing noted: the pipe just ends
+  ::close(notes[0]);
+  EXPECT_EQ(result.failure, L"it crashed (Segmentation fault)");
+  EXPECT_THAT(messages.messages(), ElementsAre(L"|before the crash"));
+}
+
+// Gone, or a zombie waiting for whoever adopted it.
+bool HasEnded(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t name = text.rfind(") ");
+  return name == std::string::npos || text[name + 2] == 'Z' || text[name + 2] == 'X';
+}
+
+// Only the host's clock limits the work: a host killed while it waits takes the work with it.
+TEST(IsolatedRun, TheWorkEndsWithAKilledHost) {
+  int pids[2];
+  ASSERT_EQ(::pipe(pids), 0);
+  const pid_t host = ::fork();
+  if (host == 0) {
+    RunIsolated(
+        [&] {
+          const pid_t self = ::getpid();
+          [[maybe_unused]] const ssize_t written = ::write(pids[1], &self, sizeof(self));
+          for (;;) ::pause();
+          return std::vector<uint8_t>{};
+        },
+        {60s, kLimits.memoryBytes});
+    ::_exit(0);
+  }
+  ::close(pids[1]);
+  pid_t work = 0;
+  ASSERT_EQ(::read(pids[0], &work, sizeof(work)), static_cast<ssize_t>(sizeof(work)));
+  ::close(pids[0]);
+  ::kill(host, SIGKILL);
+  ::waitpid(host, nullptr, 0);
+  bool ended = HasEnded(work);
+  for (int wait = 0; wait < 500 && !ended; ++wait) {
+    std::this_thread::sleep_for(10ms);
+    ended = HasEnded(work);
+  }
+  EXPECT_TRUE(ended);
+  if (!ended) ::kill(work, SIGKILL);
+}
+
+}  // namespace
+}  // namespace mirq
