@@ -37,6 +37,9 @@ class MIRQ_API CMirqInf {
   // Draws the current effect at a progress 0..100 in view 0 (the effect camera), 1
   // (perspective), 2 (side) or 3 (top), into the window, or offscreen for window 0.
   long Render(int view, int progress, MirqWindow window);
+  // Render at any progress between 0 and 100, for frames between whole percents: every track
+  // is evaluated there; E_FAIL for a progress outside 0..100 (or not a number).
+  long RenderAt(int view, float progress, MirqWindow window);
   // Copies the last rendered frame: RGBA8, top row first, width x height, rows rowBytes apart.
   // Opaque (alpha 255) unless output alpha is on; then the colour is premultiplied by alpha.
   long ReadFrame(void* rgba, unsigned rowBytes);

@@ -52,6 +52,10 @@ long CMirqInf::SetPixel(unsigned width, unsigned height) try {
 } MIRQ_API_CATCH(E_FAIL)
 long CMirqInf::Render(int view, int progress, MirqWindow window) try {
   core_->UseDevice();
+  return core_->Render(view, static_cast<float>(progress), window);
+} MIRQ_API_CATCH(E_FAIL)
+long CMirqInf::RenderAt(int view, float progress, MirqWindow window) try {
+  core_->UseDevice();
   return core_->Render(view, progress, window);
 } MIRQ_API_CATCH(E_FAIL)
 long CMirqInf::ReadFrame(void* rgba, unsigned rowBytes) try {

@@ -62,7 +62,7 @@ class CMirqCore final : public mirq::RenderContext {
   float currentProgress() const override { return currentProgress_; }
   void setCurrentProgress(float progress) override { currentProgress_ = progress; }
   // Draws the current effect in a view (0..3) at a progress (0..100).
-  long Render(int view, int progress, MirqWindow window);
+  long Render(int view, float progress, MirqWindow window);
   bool wireframe() const { return wireframe_; }
   // Picks in the current effect; see CMirqInf::Choose.
   _TREEITEM* Choose(float x, float y, int view, int progress);

@@ -87,7 +87,7 @@ long CMirqCore::ReadFrame(void* rgba, unsigned rowBytes) {
   return device_->ReadFrame(rgba, rowBytes, &error) ? S_OK : E_FAIL;
 }
 
-long CMirqCore::Render(int view, int progress, MirqWindow window) {
+long CMirqCore::Render(int view, float progress, MirqWindow window) {
   CEffectCore* effect = CurrentEffect();
   if (!effect) return E_FAIL;
   return mirq::RenderFrame(*this, *effect, view, progress, window);

@@ -10,10 +10,10 @@
 
 namespace mirq {
 
-int PreviewProgress(int frame) {
+float PreviewProgress(int frame) {
   float progress = static_cast<float>((frame + 5) * 7.1428);
   if (progress > 100) progress -= 100;
-  return static_cast<int>(progress);  // the renderer takes whole percents
+  return progress;
 }
 
 std::vector<uint8_t> RenderEffectPreview(RenderContext& context, CEffectCore& effect) {

@@ -16,7 +16,7 @@ constexpr int kPreviewRenderSize = 320;
 constexpr int kPreviewSize = 60;
 
 // The progress 0..100 of preview frame i: a turn around the effect starting a third in.
-int PreviewProgress(int frame);
+float PreviewProgress(int frame);
 
 // Empty when the context has no device or the frames cannot be drawn or encoded.
 std::vector<uint8_t> RenderEffectPreview(RenderContext& context, CEffectCore& effect);

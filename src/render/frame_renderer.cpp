@@ -61,13 +61,13 @@ void DrawObjects(const FrameContext& frame, int progress) {
 
 }  // namespace
 
-long RenderFrame(RenderContext& context, CEffectCore& effect, int view, int progress, MirqWindow window) {
-  if (progress < 0 || progress > 100 || view < 0 || view > 3) return E_FAIL;
+long RenderFrame(RenderContext& context, CEffectCore& effect, int view, float progress, MirqWindow window) {
+  if (!(progress >= 0 && progress <= 100) || view < 0 || view > 3) return E_FAIL;
   gfx::Device* device = context.device();
   SharedResources* shared = context.resources();
   if (!device || !shared || (view != 0 && !context.ViewCameraOf(view))) return E_FAIL;
 
-  const float t = static_cast<float>(progress) / 100.0f;
+  const float t = progress / 100.0f;
   FrameContext frame{*device, *shared, effect, view, t, {}, {}, static_cast<float>(context.width()),
                      static_cast<float>(context.height())};
   // The camera first: its view and field of view hold for the whole frame.
@@ -94,7 +94,7 @@ long RenderFrame(RenderContext& context, CEffectCore& effect, int view, int prog
   } else {
     DrawEditorHelpers(frame);
   }
-  DrawObjects(frame, progress);
+  DrawObjects(frame, static_cast<int>(progress));
   if (!effect.previewRendering) DrawSelectionOverlay(frame);
   device->SetBlend(gfx::BlendMode::Opaque);
 

@@ -11,6 +11,6 @@ namespace mirq {
 class RenderContext;
 
 // E_FAIL, drawing nothing, for a view outside 0..3 or a progress outside 0..100.
-long RenderFrame(RenderContext& context, CEffectCore& effect, int view, int progress, MirqWindow window);
+long RenderFrame(RenderContext& context, CEffectCore& effect, int view, float progress, MirqWindow window);
 
 }  // namespace mirq

@@ -26,8 +26,10 @@ int ReadGif(GifFileType* gif, GifByteType* out, int length) {
 }
 
 TEST(EffectPreview, ProgressValuesTurnAroundTheEffect) {
-  const int expected[] = {35, 42, 49, 57, 64, 71, 78, 85, 92, 99, 7, 14, 21, 28, 35};
-  for (int i = 0; i < mirq::kPreviewFrames; ++i) EXPECT_EQ(mirq::PreviewProgress(i), expected[i]) << i;
+  // Taken as they are: rounding them down to whole percents showed 99 for 99.9992.
+  const float expected[] = {35.714f, 42.8568f, 49.9996f, 57.1424f, 64.2852f, 71.428f, 78.5708f, 85.7136f,
+                            92.8564f, 99.9992f, 7.142f, 14.2848f, 21.4276f, 28.5704f, 35.7132f};
+  for (int i = 0; i < mirq::kPreviewFrames; ++i) EXPECT_NEAR(mirq::PreviewProgress(i), expected[i], 1e-4f) << i;
 }
 
 TEST(EffectPreview, SavedEffectsCarryFifteenFramesWithOneGlobalPalette) {

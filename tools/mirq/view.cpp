@@ -158,12 +158,12 @@ class Viewer {
       const ViewportRect& rect = window_.viewportRect();
       engine_->SetPixel(static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height));
     }
-    const int progress = state_.playback.progress();
+    const float progress = state_.playback.exactProgress();
     // The editor views draw objects where the last frame of the effect's camera left them:
     // that frame comes first, offscreen, when the progress moved.
-    if (state_.view != 0 && progress != placedProgress_) engine_->Render(0, progress, 0);
+    if (state_.view != 0 && progress != placedProgress_) engine_->RenderAt(0, progress, 0);
     placedProgress_ = progress;
-    const bool drawn = engine_->Render(state_.view, progress, window_.viewport()) == S_OK;
+    const bool drawn = engine_->RenderAt(state_.view, progress, window_.viewport()) == S_OK;
     if (!drawn && !renderFailed_) messages_.Add("the engine could not draw this frame");
     renderFailed_ = !drawn;
     window_.UseControlsContext();
@@ -184,9 +184,10 @@ class Viewer {
       items_.Select(*requests.select);
       state_.selected = requests.select;
     }
-    if (progress != shownProgress_) {
-      window_.SetTitle("mirq view - " + state_.effectName + " - " + std::to_string(progress) + "%");
-      shownProgress_ = progress;
+    // The title goes by whole percents, like the slider.
+    if (const int percent = state_.playback.progress(); percent != shownProgress_) {
+      window_.SetTitle("mirq view - " + state_.effectName + " - " + std::to_string(percent) + "%");
+      shownProgress_ = percent;
     }
   }
 
@@ -201,7 +202,7 @@ class Viewer {
   Drag drag_;
   bool renderFailed_ = false;
   int shownProgress_ = -1;
-  int placedProgress_ = -1;
+  float placedProgress_ = -1;
 };
 
 // The file's name without its folders, whichever separator a library path uses.

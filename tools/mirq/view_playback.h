@@ -9,8 +9,10 @@ class Playback {
   // An effect file has no length of its own; a transition commonly takes about this long.
   static constexpr double kDefaultSeconds = 2.0;
 
-  // The progress the engine draws, 0..100.
+  // The whole percent the panel, the keys and picking go by, 0..100.
   int progress() const;
+  // The progress the engine draws, between whole percents while playing.
+  float exactProgress() const { return static_cast<float>(at_); }
   void SetProgress(int progress);
   // One percent forward or back, stopping playback.
   void Step(int percent);
