@@ -61,8 +61,13 @@ long ImportModel(RenderContext& context, const std::wstring& modelPath, const st
   std::optional<ModelConversion> conversion = ConvertIsolated(ToFsPath(modelPath), FileStemOf(modelPath));
   if (!conversion || !conversion->read) return E_FAIL;
   if (!conversion->content) return S_OK;
-  for (const TextureSource& picture : conversion->pictures)
-    if (!PlaceTexture(picture)) return E_FAIL;
+  for (const TextureSource& picture : conversion->pictures) {
+    const std::optional<std::wstring> placed = PlaceTexture(picture);
+    if (!placed) return E_FAIL;
+    // A picture that took a numbered name is shown under it.
+    for (ObjectFilePart& part : conversion->content->parts)
+      if (part.texture == picture.libraryPath) part.texture = *placed;
+  }
   // Checked again as the file is written: the folder may have become a link that leads out.
   if (!InLibrary(objectPath)) return E_FAIL;
   return WriteObjectFileWithPreview(context, objectPath, *conversion->content);

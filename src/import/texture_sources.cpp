@@ -75,8 +75,7 @@ std::optional<TextureSource> FindTextureSource(const ModelSource& model, const s
   const std::wstring name = embedded ? EmbeddedName(model, *embedded, index) : FileNameOf(Utf8ToWide(texturePath));
   if (!IsFileName(name)) return std::nullopt;
   TextureSource source{kPictureFolder + name, embedded != nullptr, {}, {}};
-  std::error_code error;
-  if (fs::exists(ToFsPath(ResolveLibraryPath(source.libraryPath)), error)) return source;
+  // Looked for even when the library has a picture of that name: it may be another model's.
   if (embedded) {
     source.bytes = EmbeddedFile(*embedded);
   } else {

@@ -365,9 +365,10 @@ TEST_F(ModelImport, PicturesAreCopiedByNameIntoThePictureFolderOnce) {
     const std::set<std::string> modelFiles = FilesUnder(models.path());
     const std::string name = fs::path(c.placed).filename().string();
     {
+      // Found and copied: nothing to say.
       mirq::test::MessageRecorder messages;
       ASSERT_EQ(Import(model), S_OK);
-      EXPECT_THAT(messages.messages(), ElementsAre(L"Mesh|Could not find texture file"));
+      EXPECT_TRUE(messages.messages().empty());
     }
     EXPECT_EQ(ReadText(library.path() / "images" / name), std::string(png.begin(), png.end()));
     EXPECT_EQ(FilesUnder(library.path()), (std::set<std::string>{"images/" + name, "object/model.ZRO"}));
@@ -385,6 +386,29 @@ TEST_F(ModelImport, PicturesAreCopiedByNameIntoThePictureFolderOnce) {
     fs::remove_all(library.path() / "object");
     fs::create_directories(library.path() / "object");
   }
+}
+
+// Two models whose pictures share a file name each keep their own picture; a picture found
+// nowhere is named in the message.
+TEST_F(ModelImport, PicturesOfTheSameNameNeverReplaceEachOther) {
+  const std::vector<uint8_t> green = mirq::test::SolidPng(0, 200, 0), red = mirq::test::SolidPng(200, 0, 0);
+  std::vector<std::wstring> shown;
+  for (const std::vector<uint8_t>* png : {&green, &red, &green}) {
+    models.write("skin.png", *png);
+    mirq::test::MessageRecorder messages;
+    ASSERT_EQ(Import(Export(*mirq::test::TexturedQuad("skin.png"), kObj)), S_OK);
+    EXPECT_TRUE(messages.messages().empty());
+    const CObjectCore* object = Load();
+    ASSERT_NE(object, nullptr);
+    shown.push_back(object->mesh()->materials.at(0).texturePath);
+  }
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"images\\skin.png", L"images\\skin(1).png", L"images\\skin.png"}));
+  EXPECT_EQ(ReadText(library.path() / "images" / "skin.png"), std::string(green.begin(), green.end()));
+  EXPECT_EQ(ReadText(library.path() / "images" / "skin(1).png"), std::string(red.begin(), red.end()));
+
+  mirq::test::MessageRecorder messages;
+  ASSERT_EQ(Import(Export(*mirq::test::TexturedQuad("nowhere.png"), kObj)), S_OK);
+  EXPECT_THAT(messages.messages(), ElementsAre(L"Mesh|Could not find texture file nowhere.png"));
 }
 
 TEST_F(ModelImport, EmbeddedPicturesAreWrittenIntoThePictureFolder) {
