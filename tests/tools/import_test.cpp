@@ -99,8 +99,9 @@ TEST(MirqImport, AFileThatIsNoModelFailsWithItsName) {
   const ToolRun missing = RunTool(dir, library + " import " + Quoted(dir.path() / "missing.obj"));
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "mirq: cannot read " + (dir.path() / "missing.obj").string() + ": no such file\n");
-  const ToolRun noFolder = RunTool(dir, library + " import " + Quoted(dir.path() / "broken.fbx") + " --folder nowhere");
-  EXPECT_EQ(noFolder.err, "mirq: no folder nowhere in the library\n");
+  // The folder made for it goes again with the failed import.
+  const ToolRun noFolder = RunTool(dir, library + " import " + Quoted(dir.path() / "broken.fbx") + " --folder new/deeper");
+  EXPECT_EQ(noFolder.err, "mirq: cannot read " + (dir.path() / "broken.fbx").string() + " as a model\n");
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(dir.path() / "lib"), fs::recursive_directory_iterator()), 1);
 }
 
@@ -148,6 +149,31 @@ TEST(MirqImport, AFolderOutsideTheLibraryIsRefusedAndNothingWritten) {
     EXPECT_EQ(EntriesUnder(library), before);
     EXPECT_FALSE(fs::exists(dir.path() / "static.ZRO"));
   }
+}
+
+// A second import of the same name keeps the first file and says where the new one went;
+// --replace replaces; a folder not yet there is made inside the library.
+TEST(MirqImport, AnObjectFileIsNeverReplacedUnlessAsked) {
+  TempDir dir;
+  const fs::path library = dir.path() / "lib";
+  fs::create_directories(library / "object");
+  ASSERT_EQ(ExportModel(*QuadGrid(1, 1), "obj", dir.path() / "static.obj"), "");
+  const std::string import = "--library " + Quoted(library) + " import " + Quoted(dir.path() / "static.obj") +
+                             " --folder 'object\\Imported'";
+  ToolRun run = RunTool(dir, import);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const fs::path folder = library / "object" / "Imported";
+  EXPECT_EQ(run.out.rfind((folder / "static.ZRO").string() + ":", 0), 0u) << run.out;
+  const std::string first = Slurp(folder / "static.ZRO");
+  ASSERT_EQ(ExportModel(*QuadGrid(2, 2), "obj", dir.path() / "static.obj"), "");
+  run = RunTool(dir, import);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind((folder / "static(1).ZRO").string() + ":", 0), 0u) << run.out;
+  EXPECT_EQ(Slurp(folder / "static.ZRO"), first);
+  run = RunTool(dir, import + " --replace");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(Slurp(folder / "static.ZRO"), first);
+  EXPECT_EQ(EntriesUnder(folder), (std::set<std::string>{"static.ZRO", "static(1).ZRO"}));
 }
 
 // An import killed before it removed its staging folder leaves it behind; the next import into

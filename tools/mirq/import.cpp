@@ -10,12 +10,14 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <list>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "command.h"
 #include "engine_messages.h"
@@ -29,6 +31,7 @@ namespace fs = std::filesystem;
 
 struct Options {
   std::string model, folder = "object", name;
+  bool replace = false;
 };
 
 // What an object file holds, for the line the command prints.
@@ -108,6 +111,26 @@ void RemoveStaleStaging(const fs::path& folder) {
   }
 }
 
+// Moves the written file to NAME.ZRO, or, that name being taken, to the first free NAME(n).ZRO:
+// the file there may be another model's. Each name is taken with link(), which never replaces.
+std::optional<fs::path> PlaceObjectFile(const fs::path& written, const fs::path& folder, const std::string& name,
+                                        bool replace) {
+  std::error_code error;
+  if (replace) {
+    fs::rename(written, folder / (name + ".ZRO"), error);
+    return error ? std::nullopt : std::optional(folder / (name + ".ZRO"));
+  }
+  for (int n = 0; n < 10000; ++n) {
+    const fs::path candidate = folder / (name + (n ? "(" + std::to_string(n) + ")" : "") + ".ZRO");
+    if (::link(written.c_str(), candidate.c_str()) == 0) {
+      fs::remove(written, error);
+      return candidate;
+    }
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 int Import(const Options& o, const CommonOptions& common) {
   const std::string name = ObjectName(o);
   std::error_code error;
@@ -117,7 +140,20 @@ int Import(const Options& o, const CommonOptions& common) {
   const std::optional<fs::path> inLibrary = FolderInLibrary(LibraryFolder(common.library), folder);
   if (!inLibrary) return Fail("folder " + o.folder + " is not in the library");
   const fs::path target = *inLibrary;
-  if (!fs::is_directory(target, error)) return Fail("no folder " + o.folder + " in the library");
+  // A folder that is not there yet is made, and looked at again: only links could lead out.
+  // A failed import takes away what it made.
+  std::vector<fs::path> made;
+  for (fs::path missing = target; !fs::exists(fs::symlink_status(missing, error)); missing = missing.parent_path())
+    made.push_back(missing);
+  const auto unmake = [&made] {
+    std::error_code ignored;
+    for (const fs::path& level : made) fs::remove(level, ignored);  // deepest first, each only when empty
+  };
+  if (!made.empty() && (!fs::create_directories(target, error) || !FolderInLibrary(LibraryFolder(common.library), folder))) {
+    unmake();
+    return Fail("cannot make folder " + o.folder + " in the library" + (error ? ": " + error.message() : ""));
+  }
+  if (!fs::is_directory(target, error)) return Fail(o.folder + " in the library is not a folder");
   RemoveStaleStaging(target);
   // The engine names its file after the model: it writes into a folder of its own, and the
   // file moves to its name only when complete.
@@ -130,15 +166,18 @@ int Import(const Options& o, const CommonOptions& common) {
   const long result = engine->LoadFBX(Widen(fs::absolute(o.model, error).string()).c_str(),
                                       Widen(folder + "/" + staging).c_str());
   const fs::path written = target / staging / (fs::path(o.model).stem().string() + ".ZRO");
-  const fs::path destination = target / (name + ".ZRO");
-  if (result == S_OK && fs::is_regular_file(written, error)) fs::rename(written, destination, error);
+  std::optional<fs::path> destination;
+  const bool converted = result == S_OK && fs::is_regular_file(written, error);
+  if (converted) destination = PlaceObjectFile(written, target, name, o.replace);
   fs::remove_all(target / staging, error);
+  if (!destination) unmake();
   if (result != S_OK) {
     const std::string said = common.messages->TakeJoined();
     return Fail(said.empty() ? "cannot read " + o.model + " as a model" : "cannot import " + o.model + ": " + said);
   }
-  if (!fs::is_regular_file(destination, error)) return Fail(o.model + " holds no mesh that can be imported");
-  std::printf("%s: %s\n", destination.string().c_str(), Describe(Summarise(destination)).c_str());
+  if (!converted) return Fail(o.model + " holds no mesh that can be imported");
+  if (!destination) return Fail("cannot name the object file in " + o.folder + ": " + std::strerror(errno));
+  std::printf("%s: %s\n", destination->string().c_str(), Describe(Summarise(*destination)).c_str());
   return 0;
 }
 
@@ -152,6 +191,8 @@ CommandRun DeclareImport(CLI::App& command) {
   command.add_option("--folder", o->folder, "the library folder the object file goes into (default: object)")
       ->type_name("FOLDER");
   command.add_option("--name", o->name, "the object file's name (default: the model's)")->type_name("NAME");
+  command.add_flag("--replace", o->replace,
+                   "replace an object file of that name; without it, the new file takes the next free NAME(n).ZRO");
   return [o](const CommonOptions& common) { return Import(*o, common); };
 }
 
