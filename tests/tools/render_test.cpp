@@ -224,10 +224,19 @@ TEST(MirqRender, DashWritesOnePngToStdout) {
   EXPECT_EQ(seen.find("PNG"), std::string::npos);
 }
 
-// A render stopped part way leaves neither the target nor a temporary behind, and an older
-// target stays as it was.
+// Whether the process has a file of folder open: its output, named or not yet.
+bool Writes(pid_t pid, const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error))
+    if (std::filesystem::read_symlink(fd.path(), error).string().rfind(folder.string() + "/", 0) == 0) return true;
+  return false;
+}
+
+// A render stopped part way, even killed outright, leaves neither the target nor a temporary
+// behind, and an older target stays as it was.
 TEST(MirqRender, AnInterruptedRenderLeavesNoPartialFile) {
-  for (auto [signal, name] : {std::pair{SIGINT, "x.gif"}, std::pair{SIGTERM, "x.gif"}, std::pair{SIGINT, "x.webm"}}) {
+  for (auto [signal, name] : {std::pair{SIGINT, "x.gif"}, std::pair{SIGTERM, "x.gif"}, std::pair{SIGINT, "x.webm"},
+                              std::pair{SIGKILL, "x.gif"}, std::pair{SIGKILL, "x.webm"}}) {
     TempDir dir;
     const std::filesystem::path target = dir.write(name, {'o', 'l', 'd'});
     const std::string command = "exec " + Quoted(MIRQ_TOOL) + " render " + Quoted(DemoEffect("CameraMove")) +
@@ -241,7 +250,7 @@ TEST(MirqRender, AnInterruptedRenderLeavesNoPartialFile) {
         found += entry.path().filename().string().rfind("." + std::string(name) + ".", 0) == 0;
       return found;
     };
-    while (temporaries() == 0) usleep(10000);
+    while (!Writes(pid, dir.path())) usleep(10000);
     kill(pid, signal);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -124,7 +124,7 @@ class VideoWriter : public FrameWriter {
   std::string Write(int, const Picture& frame, const Encoded& encoded) override {
     if (!encoder_) {
       std::string error;
-      file_ = OutputFile::Open(name_, error);
+      file_ = OutputFile::Open(name_, error, Writer::kPath);
       if (!file_) return error;
       encoder_ = VideoEncoder::Open(file_->WritingTo(), format_, frame.width, frame.height, timing_.fps, timing_.alpha, error);
       if (!encoder_) return Named(error);
