@@ -202,6 +202,27 @@ TEST(MirqRender, TheExtensionChoosesTheFormat) {
   EXPECT_EQ(files, 2u + 8u);  // stdout, stderr, a b c d e_00 e_01 f_0 f_1
 }
 
+// However wide its number, a pattern gives every frame a name of its own, or is refused before
+// anything is written when the name would not fit a file system.
+TEST(MirqRender, APatternNamesEachFrameApartOrIsRefused) {
+  const std::string render = "render " + Quoted(DemoEffect("FlyIn")) + " --size 8x8 --frames 3 -o ";
+  TempDir dir;
+  const ToolRun wide = RunTool(dir, render + Quoted(dir.path() / "w_%200d.png"));
+  ASSERT_EQ(wide.status, 0) << wide.err;
+  for (int k = 0; k < 3; ++k)
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / ("w_" + std::string(199, ' ') + std::to_string(k) + ".png")))
+        << "frame " << k;
+  for (const char* pattern : {"x_%999999999d.png", "x_%99999999999999999999d.png", "x_%300d.png", "d_%240d/x.png"}) {
+    const ToolRun run = RunTool(dir, render + Quoted(dir.path() / pattern));
+    EXPECT_EQ(run.status, 2) << pattern;
+    EXPECT_NE(run.err.find("characters wide makes a file name longer than 239 characters"), std::string::npos)
+        << pattern << ": " << run.err;
+  }
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files += entry.path().filename().string()[0] != 'w';
+  EXPECT_EQ(files, 2u) << "stdout and stderr only";
+}
+
 TEST(MirqRender, DashWritesOnePngToStdout) {
   TempDir dir;
   const ToolRun run = RunTool(dir, "render " + Quoted(DemoEffect("FlyIn")) + " --size 24x10 -o -");

@@ -1,6 +1,8 @@
 #include "output/frame_writer.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 
 #include "output/gif_stream.h"
@@ -10,8 +12,14 @@
 namespace mirq_tool {
 namespace {
 
-// The pattern holds exactly one integer conversion, so formatting it reads only k.
-bool ValidPattern(const std::string& pattern) {
+// The longest frame name (one part of a path): what the system takes, less what the hidden
+// name of its temporary adds (".", ".<pid>.XXXXXX").
+constexpr size_t kLongestName = NAME_MAX - 16;
+
+// Why the pattern cannot name frames apart, or empty. It must hold exactly one integer
+// conversion, so that formatting it reads only k, and one narrow enough that the name it makes
+// fits the file system, since a name cut short would be the same name for every frame.
+std::string PatternProblem(const std::string& pattern) {
   size_t conversions = 0;
   for (size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] != '%') continue;
@@ -19,18 +27,24 @@ bool ValidPattern(const std::string& pattern) {
       ++i;
       continue;
     }
-    size_t j = i + 1;
-    while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j]))) ++j;
-    if (j == pattern.size() || pattern[j] != 'd') return false;
+    size_t j = i + 1, width = 0;
+    for (; j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j])); ++j)
+      width = std::min<size_t>(width * 10 + static_cast<size_t>(pattern[j] - '0'), 1u << 30);
+    if (j == pattern.size() || pattern[j] != 'd') return "a pattern needs one %d conversion, like frame_%03d.png";
     ++conversions;
+    const size_t start = pattern.rfind('/', i) == std::string::npos ? 0 : pattern.rfind('/', i) + 1;
+    const size_t end = std::min(pattern.find('/', j), pattern.size());
+    if (end - start - (j + 1 - i) + width > kLongestName)
+      return "a frame number " + pattern.substr(i + 1, j - i - 1) + " characters wide makes a file name longer than " +
+             std::to_string(kLongestName) + " characters, the most the tool writes";
     i = j;
   }
-  return conversions == 1;
+  return conversions == 1 ? std::string() : "a pattern needs one %d conversion, like frame_%03d.png";
 }
 
-// The name of frame k from a pattern ValidPattern accepted.
+// The name of frame k from a pattern PatternProblem accepted.
 std::string FrameName(const std::string& pattern, int k) {
-  std::vector<char> name(pattern.size() + 32);
+  std::vector<char> name(static_cast<size_t>(std::snprintf(nullptr, 0, pattern.c_str(), k)) + 1);
   std::snprintf(name.data(), name.size(), pattern.c_str(), k);
   return name.data();
 }
@@ -175,7 +189,7 @@ std::string ParseOutput(const std::string& name, Output& kind) {
     if (pattern) return "OUT '" + name + "': a GIF holds every frame; no %d pattern";
     kind = Output::kAnimation;
   } else if (pattern) {
-    if (!ValidPattern(name)) return "OUT '" + name + "': a pattern needs one %d conversion, like frame_%03d.png";
+    if (const std::string problem = PatternProblem(name); !problem.empty()) return "OUT '" + name + "': " + problem;
     kind = Output::kNumbered;
   } else {
     kind = Output::kStill;
