@@ -281,6 +281,33 @@ TEST(MirqRender, AnInterruptedRenderLeavesNoPartialFile) {
   }
 }
 
+// A writer that needs a named temporary leaves one when killed; the next run removes those of
+// runs that are gone and keeps those of runs still going.
+TEST(MirqRender, TemporariesOfKilledRunsAreRemovedByTheNextRun) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone), alive = std::to_string(getpid());
+  struct Case {
+    std::string command, out;
+  };
+  const Case cases[] = {
+      {"make-object box -o", "b.ZRO"},
+      {"render " + Quoted(DemoEffect("FlyIn")) + " --size 16x12 --frames 2 -o", "v.webm"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::vector<std::string> left = {"." + c.out + "." + dead + ".aB3dE6", "." + c.out + "." + dead + ".aB3dE6.Zq9xY1"};
+    const std::string running = "." + c.out + "." + alive + ".Xy12Zw";
+    for (const std::string& name : left) dir.write(name, {'x'});
+    dir.write(running, {'x'});
+    const ToolRun run = RunTool(dir, c.command + " " + Quoted(dir.path() / c.out));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / running));
+  }
+}
+
 TEST(MirqRender, ProgressShowsOnATerminalOnly) {
   TempDir dir;
   const std::string render = Quoted(MIRQ_TOOL) + " render " + Quoted(DemoEffect("FlyIn")) + " --size 16x12 --frames 3 -o " +
