@@ -354,6 +354,38 @@ TEST(MirqRender, GifMemoryStaysFlatWithTheFrameCount) {
       << few.peakKilobytes << " KB for 3 frames, " << many.peakKilobytes << " KB for 40";
 }
 
+// Frames in flight stay three where more would cost: a video, whose encoder is serial, at any
+// size, and every output at 4K. Before, eight encoders meant eight frames in flight, and a video
+// with alpha a second copy of each.
+TEST(MirqRender, LargeOrSerialOutputsKeepThreeFramesInFlight) {
+  struct Case {
+    std::string size, options, out;
+    int few, many;
+  };
+  const Case cases[] = {
+      {"1024x1024", "--alpha", "v.webm", 3, 12},
+      {"3840x2160", "", "p_%d.png", 3, 8},
+  };
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size " + c.size + " " + c.options +
+                               " --threads 8 -o " + Quoted(dir.path() / c.out) + " --frames ";
+    const ToolRun few = RunTool(dir, render + std::to_string(c.few)), many = RunTool(dir, render + std::to_string(c.many));
+    ASSERT_EQ(few.status, 0) << few.err;
+    ASSERT_EQ(many.status, 0) << many.err;
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(c.size.c_str(), "%dx%d", &width, &height), 2);
+    const long frameKilobytes = static_cast<long>(width) * height * 4 / 1024;
+    EXPECT_LT(many.peakKilobytes - few.peakKilobytes, 2 * frameKilobytes)
+        << c.out << " at " << c.size << ": " << few.peakKilobytes << " KB for " << c.few << " frames, "
+        << many.peakKilobytes << " KB for " << c.many;
+  }
+  if (sanitizer) setenv("ASAN_OPTIONS", sanitizer, 1);
+  else unsetenv("ASAN_OPTIONS");
+}
+
 TEST(MirqPreview, ConvertsToTheFormatOutAsks) {
   TempDir dir;
   const std::string effect = Quoted(DemoEffect("FlyIn"));  // its preview is stored as a GIF

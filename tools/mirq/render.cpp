@@ -84,8 +84,8 @@ int Encoders(const Options& o) {
 std::string RenderFrames(CMirqInf* engine, const Options& o, Output kind, int width, int height, bool quiet) {
   ChannelFeeds feeds;
   if (std::string error = feeds.Open(o.channels, width, height); !error.empty()) return error;
-  const PipelineShape shape{FrameCount(o, kind), width, height, Encoders(o)};
   const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, TimingOf(o));
+  const PipelineShape shape{FrameCount(o, kind), width, height, writer->EncoderThreads(Encoders(o))};
   ProgressDisplay display(shape.frames, quiet);
   const auto render = [&](int k, Picture& frame) {
     const int progress = kind == Output::kStill ? o.progress : FrameProgress(k, shape.frames);

@@ -53,11 +53,6 @@ bool EncodeStill(const std::string& name, const Picture& picture, std::vector<ui
   return FormatOf(name) == Format::kJpeg ? EncodeJpeg(picture, bytes) : EncodePng(picture, bytes);
 }
 
-void Straighten(const Picture& frame, Picture& straight) {
-  straight.width = frame.width, straight.height = frame.height;
-  StraightAlpha(frame, straight.rgba);
-}
-
 // The whole file from its bytes, in place only when complete.
 std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
   std::string error;
@@ -72,10 +67,9 @@ class PictureWriter : public FrameWriter {
  public:
   PictureWriter(std::string name, bool numbered, bool alpha) : name_(std::move(name)), numbered_(numbered), alpha_(alpha) {}
 
-  std::string Encode(int k, const Picture& frame, Encoded& encoded) override {
-    if (alpha_) Straighten(frame, encoded.straight);
-    return EncodeStill(name_, alpha_ ? encoded.straight : frame, encoded.bytes) ? std::string()
-                                                                                 : "cannot encode " + NameOf(k);
+  std::string Encode(int k, Picture& frame, Encoded& encoded) override {
+    if (alpha_) StraightAlpha(frame, frame.rgba);
+    return EncodeStill(name_, frame, encoded.bytes) ? std::string() : "cannot encode " + NameOf(k);
   }
   std::string Write(int k, const Picture&, const Encoded& encoded) override { return WriteFile(NameOf(k), encoded.bytes); }
   std::string Finish() override { return {}; }
@@ -91,7 +85,7 @@ class AnimationWriter : public FrameWriter {
  public:
   AnimationWriter(std::string name, int delay) : name_(std::move(name)), delay_(delay) {}
 
-  std::string Encode(int, const Picture& frame, Encoded& encoded) override {
+  std::string Encode(int, Picture& frame, Encoded& encoded) override {
     return EncodeGifFrame(frame, delay_, encoded.bytes, encoded.work) ? std::string() : "cannot encode " + name_;
   }
 
@@ -129,13 +123,15 @@ class VideoWriter : public FrameWriter {
   VideoWriter(std::string name, VideoFormat format, const Timing& timing)
       : name_(std::move(name)), format_(format), timing_(timing) {}
 
-  // Straight colour for the encoder, on the encoder threads; opaque frames go as they are.
-  std::string Encode(int, const Picture& frame, Encoded& encoded) override {
-    if (timing_.alpha) Straighten(frame, encoded.straight);
+  // Straight colour for the encoder, on an encoder thread; opaque frames go as they are.
+  std::string Encode(int, Picture& frame, Encoded&) override {
+    if (timing_.alpha) StraightAlpha(frame, frame.rgba);
     return {};
   }
+  // One thread keeps up with the serial encoder, and the ring then holds three frames.
+  int EncoderThreads(int) const override { return 1; }
 
-  std::string Write(int, const Picture& frame, const Encoded& encoded) override {
+  std::string Write(int, const Picture& frame, const Encoded&) override {
     if (!encoder_) {
       std::string error;
       file_ = OutputFile::Open(name_, error, Writer::kPath);
@@ -143,7 +139,7 @@ class VideoWriter : public FrameWriter {
       encoder_ = VideoEncoder::Open(file_->WritingTo(), format_, frame.width, frame.height, timing_.fps, timing_.alpha, error);
       if (!encoder_) return Named(error);
     }
-    return Named(encoder_->Add(timing_.alpha ? encoded.straight.rgba.data() : frame.rgba.data(), frame.width * 4));
+    return Named(encoder_->Add(frame.rgba.data(), frame.width * 4));
   }
 
   std::string Finish() override {
@@ -207,7 +203,7 @@ std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kin
   return nullptr;
 }
 
-std::string WriteOnly(FrameWriter& writer, const Picture& picture) {
+std::string WriteOnly(FrameWriter& writer, Picture& picture) {
   Encoded encoded;
   std::string error = writer.Encode(0, picture, encoded);
   if (error.empty()) error = writer.Write(0, picture, encoded);
