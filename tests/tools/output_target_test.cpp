@@ -92,6 +92,26 @@ TEST(MirqOutputTarget, AFullDeviceFailsWithTheSystemsReasonAndStaysADevice) {
   }
 }
 
+// A terminal would show the bytes as garbage and a disk would be overwritten: refused, left
+// as they were. The terminal is a new one, by a link to the system's multiplexer; the disk is a
+// loop device's number with nothing behind it.
+TEST(MirqOutputTarget, TerminalsAndDisksAreRefused) {
+  for (const Writing& w : EveryWritingCommand()) {
+    TempDir dir;
+    const std::filesystem::path terminal = dir.path() / ("tty_" + w.name), disk = dir.path() / w.name;
+    std::filesystem::create_symlink("/dev/ptmx", terminal);
+    if (mknod(disk.c_str(), S_IFBLK | 0666, makedev(7, 250)) != 0) GTEST_SKIP() << "no devices made here";
+    for (const auto& [target, reason] : {std::pair{terminal, "it is a terminal"},
+                                         std::pair{disk, "it is a disk device; the tool writes no disks"}}) {
+      const ToolRun run = RunTool(dir, w.command + " -o " + Quoted(target));
+      EXPECT_EQ(run.status, 1) << w.command;
+      EXPECT_EQ(run.err, "mirq: cannot write " + target.string() + ": " + reason + "\n") << w.command;
+    }
+    EXPECT_EQ(TypeOf(terminal), S_IFLNK) << w.command;
+    EXPECT_EQ(TypeOf(disk), S_IFBLK) << w.command;
+  }
+}
+
 TEST(MirqOutputTarget, APipeGetsTheWholeOutputAndStaysAPipe) {
   for (const Writing& w : EveryWritingCommand()) {
     TempDir dir;
