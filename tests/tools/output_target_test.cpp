@@ -1,5 +1,6 @@
 // Outputs that are no regular file: every command that writes one streams into a device or a
-// pipe, never puts a file in its place, and gives up on a pipe that nobody reads.
+// pipe, never puts a file in its place, gives up on a pipe that nobody reads, and writes
+// through a link.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -109,6 +110,29 @@ TEST(MirqOutputTarget, TerminalsAndDisksAreRefused) {
     }
     EXPECT_EQ(TypeOf(terminal), S_IFLNK) << w.command;
     EXPECT_EQ(TypeOf(disk), S_IFBLK) << w.command;
+  }
+}
+
+// A link named as the output stays a link: the file it names, through a chain of links or one
+// not there yet, gets the output.
+TEST(MirqOutputTarget, ALinkStaysAndTheFileItNamesIsWritten) {
+  for (const Writing& w : EveryWritingCommand()) {
+    TempDir dir;
+    // A device's name needs no extension; a file's does.
+    const std::string name = w.name.find('.') == std::string::npos ? w.name + ".png" : w.name;
+    std::filesystem::create_directory(dir.path() / "real");
+    const std::filesystem::path old = dir.write("real/old_" + name, {'o', 'l', 'd'}), fresh = dir.path() / "real" / name;
+    const std::filesystem::path link = dir.path() / ("link_" + name), chain = dir.path() / ("chain_" + name),
+                                ahead = dir.path() / ("ahead_" + name);
+    std::filesystem::create_symlink("real/old_" + name, link);
+    std::filesystem::create_symlink(link.filename(), chain);
+    std::filesystem::create_symlink(fresh, ahead);
+    for (const auto& [named, written] : {std::pair{link, old}, std::pair{chain, old}, std::pair{ahead, fresh}}) {
+      const ToolRun run = RunTool(dir, w.command + " -o " + Quoted(named));
+      EXPECT_EQ(run.status, 0) << w.command << " -o " << named << ": " << run.err;
+      EXPECT_EQ(TypeOf(named), S_IFLNK) << w.command << ": " << named << " was replaced";
+      EXPECT_EQ(Slurp(written).rfind(w.magic, 0), 0u) << w.command << " -o " << named;
+    }
   }
 }
 

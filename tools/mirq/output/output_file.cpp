@@ -11,6 +11,20 @@
 #include "output/stream_target.h"
 
 namespace mirq_tool {
+namespace {
+
+// Where a target that is a link leads: the file it names is replaced and the link stays.
+std::filesystem::path Followed(std::filesystem::path path) {
+  std::error_code error;
+  for (int links = 0; links < 40 && std::filesystem::is_symlink(path, error); ++links) {
+    const std::filesystem::path to = std::filesystem::read_symlink(path, error);
+    if (error) break;
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  return path;
+}
+
+}  // namespace
 
 std::unique_ptr<OutputFile> OutputFile::Open(const std::string& target, std::string& error, Writer writer) {
   std::unique_ptr<OutputFile> output(new OutputFile(target == "-" ? "standard output" : target));
@@ -29,7 +43,8 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& target, std::str
     return output;
   }
   // A path writer's file for a stream waits in the temporary folder.
-  const std::filesystem::path path(target);
+  const std::filesystem::path path = output->stream_ ? std::filesystem::path(target) : Followed(target);
+  output->placed_ = path.string();
   const std::string folder = output->stream_ ? std::filesystem::temp_directory_path().string()
                                              : path.parent_path().string();
   const std::string file = path.filename().string();
@@ -96,7 +111,7 @@ std::string OutputFile::Commit() {
     stream_ = nullptr;
     if (stream != stdout && std::fclose(stream) != 0 && error_ == 0) error_ = errno;
     temporary_.Discard();
-  } else if (error_ == 0 && !temporary_.Place(target_)) {
+  } else if (error_ == 0 && !temporary_.Place(placed_)) {
     error_ = errno;
   }
   return error_ ? Failure(error_) : std::string();

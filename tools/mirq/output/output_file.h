@@ -1,7 +1,8 @@
 // A file the tool writes: into a temporary file beside the target, which takes the target's
 // name when complete, so a failed or interrupted write leaves the target as it was. "-" is
 // standard output; an existing target that is no regular file (a device, a pipe) is written
-// as a stream and never replaced (see stream_target.h).
+// as a stream and never replaced (see stream_target.h); a link stays, and the file it names
+// is replaced.
 #pragma once
 
 #include <cstddef>
@@ -44,6 +45,7 @@ class OutputFile {
   bool CopyToStream();
 
   std::string target_;
+  std::string placed_;  // the file the target names, through any links
   FILE* stream_ = nullptr;  // the target written in place, else null
   TemporaryFile temporary_;
   FILE* file_ = nullptr;  // where Write goes: the stream or the temporary
