@@ -363,7 +363,7 @@ TEST(MirqRender, LargeOrSerialOutputsKeepThreeFramesInFlight) {
     int few, many;
   };
   const Case cases[] = {
-      {"1024x1024", "--alpha", "v.webm", 3, 12},
+      {"1024x1024", "--alpha", "v.webm", 25, 40},  // past the encoder's own look-ahead
       {"3840x2160", "", "p_%d.png", 3, 8},
   };
   const char* sanitizer = std::getenv("ASAN_OPTIONS");
@@ -384,6 +384,25 @@ TEST(MirqRender, LargeOrSerialOutputsKeepThreeFramesInFlight) {
   }
   if (sanitizer) setenv("ASAN_OPTIONS", sanitizer, 1);
   else unsetenv("ASAN_OPTIONS");
+}
+
+// The VP9 encoder allocates its whole look-ahead of 25 frames at the start: a video shorter
+// than that gets a look-ahead of its length.
+TEST(MirqRender, AShortWebmDoesNotHoldTheEncodersWholeLookAhead) {
+  TempDir dir;
+  const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 1024x1024 --threads 1 -o " +
+                             Quoted(dir.path() / "v.webm") + " --frames ";
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
+  const ToolRun few = RunTool(dir, render + "2"), many = RunTool(dir, render + "25");
+  if (sanitizer) setenv("ASAN_OPTIONS", sanitizer, 1);
+  else unsetenv("ASAN_OPTIONS");
+  ASSERT_EQ(few.status, 0) << few.err;
+  ASSERT_EQ(many.status, 0) << many.err;
+  // 23 frames the short one does not look ahead, each 1024 x 1024 in 4:2:0 and more.
+  const long lookAheadKilobytes = 1024 * 1024 * 3 / 2 / 1024;
+  EXPECT_GT(many.peakKilobytes - few.peakKilobytes, 15 * lookAheadKilobytes)
+      << few.peakKilobytes << " KB for 2 frames, " << many.peakKilobytes << " KB for 25";
 }
 
 TEST(MirqPreview, ConvertsToTheFormatOutAsks) {

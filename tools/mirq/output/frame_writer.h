@@ -21,6 +21,7 @@ struct Timing {
   // Frames hold premultiplied alpha, written straight into a PNG or video that keeps it;
   // else they are opaque.
   bool alpha = false;
+  int frames = 0;  // how many the output gets; 0: not known
 };
 
 // A frame's encoded bytes and the encoder's working memory, kept with the frame's buffer and
