@@ -1,7 +1,8 @@
 // Peak memory of `mirq render` at 3840 x 2160 into each output, for 3 frames and for 12: the
 // tool runs as a child and its peak resident memory (getrusage of the child) is the counter
-// peak_rss_MiB; frame_MiB is one frame's RGBA for comparison. More frames should cost about
-// nothing: only the frames in flight and the encoder's own buffers stay.
+// peak_rss_MiB; frame_MiB is one frame's RGBA for comparison. The tool keeps three frames in
+// flight at this size whatever the count; more frames cost only what an encoder looks ahead
+// (VP9 up to 25 frames, H.264 its own).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
