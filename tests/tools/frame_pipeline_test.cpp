@@ -26,7 +26,7 @@ class RecordingWriter : public mirq_tool::FrameWriter {
   int encodes = 0;
   bool finished = false;
 
-  std::string Encode(int k, const Picture& frame, Encoded& encoded) override {
+  std::string Encode(int k, Picture& frame, Encoded& encoded) override {
     std::this_thread::sleep_for(std::chrono::milliseconds((7 - k % 4) * 2));
     {
       const std::lock_guard<std::mutex> lock(mutex_);

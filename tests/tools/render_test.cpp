@@ -204,6 +204,27 @@ TEST(MirqRender, TheExtensionChoosesTheFormat) {
   EXPECT_EQ(files, 2u + 8u);  // stdout, stderr, a b c d e_00 e_01 f_0 f_1
 }
 
+// However wide its number, a pattern gives every frame a name of its own, or is refused before
+// anything is written when the name would not fit a file system.
+TEST(MirqRender, APatternNamesEachFrameApartOrIsRefused) {
+  const std::string render = "render " + Quoted(DemoEffect("FlyIn")) + " --size 8x8 --frames 3 -o ";
+  TempDir dir;
+  const ToolRun wide = RunTool(dir, render + Quoted(dir.path() / "w_%200d.png"));
+  ASSERT_EQ(wide.status, 0) << wide.err;
+  for (int k = 0; k < 3; ++k)
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / ("w_" + std::string(199, ' ') + std::to_string(k) + ".png")))
+        << "frame " << k;
+  for (const char* pattern : {"x_%999999999d.png", "x_%99999999999999999999d.png", "x_%300d.png", "d_%240d/x.png"}) {
+    const ToolRun run = RunTool(dir, render + Quoted(dir.path() / pattern));
+    EXPECT_EQ(run.status, 2) << pattern;
+    EXPECT_NE(run.err.find("characters wide makes a file name longer than 239 characters"), std::string::npos)
+        << pattern << ": " << run.err;
+  }
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files += entry.path().filename().string()[0] != 'w';
+  EXPECT_EQ(files, 2u) << "stdout and stderr only";
+}
+
 TEST(MirqRender, DashWritesOnePngToStdout) {
   TempDir dir;
   const ToolRun run = RunTool(dir, "render " + Quoted(DemoEffect("FlyIn")) + " --size 24x10 -o -");
@@ -226,10 +247,19 @@ TEST(MirqRender, DashWritesOnePngToStdout) {
   EXPECT_EQ(seen.find("PNG"), std::string::npos);
 }
 
-// A render stopped part way leaves neither the target nor a temporary behind, and an older
-// target stays as it was.
+// Whether the process has a file of folder open: its output, named or not yet.
+bool Writes(pid_t pid, const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error))
+    if (std::filesystem::read_symlink(fd.path(), error).string().rfind(folder.string() + "/", 0) == 0) return true;
+  return false;
+}
+
+// A render stopped part way, even killed outright, leaves neither the target nor a temporary
+// behind, and an older target stays as it was.
 TEST(MirqRender, AnInterruptedRenderLeavesNoPartialFile) {
-  for (auto [signal, name] : {std::pair{SIGINT, "x.gif"}, std::pair{SIGTERM, "x.gif"}, std::pair{SIGINT, "x.webm"}}) {
+  for (auto [signal, name] : {std::pair{SIGINT, "x.gif"}, std::pair{SIGTERM, "x.gif"}, std::pair{SIGINT, "x.webm"},
+                              std::pair{SIGKILL, "x.gif"}, std::pair{SIGKILL, "x.webm"}}) {
     TempDir dir;
     const std::filesystem::path target = dir.write(name, {'o', 'l', 'd'});
     const std::string command = "exec " + Quoted(MIRQ_TOOL) + " render " + Quoted(DemoEffect("CameraMove")) +
@@ -243,13 +273,40 @@ TEST(MirqRender, AnInterruptedRenderLeavesNoPartialFile) {
         found += entry.path().filename().string().rfind("." + std::string(name) + ".", 0) == 0;
       return found;
     };
-    while (temporaries() == 0) usleep(10000);
+    while (!Writes(pid, dir.path())) usleep(10000);
     kill(pid, signal);
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
     EXPECT_EQ(temporaries(), 0u);
     EXPECT_EQ(Slurp(target), "old");
+  }
+}
+
+// A writer that needs a named temporary leaves one when killed; the next run removes those of
+// runs that are gone and keeps those of runs still going.
+TEST(MirqRender, TemporariesOfKilledRunsAreRemovedByTheNextRun) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone), alive = std::to_string(getpid());
+  struct Case {
+    std::string command, out;
+  };
+  const Case cases[] = {
+      {"make-object box -o", "b.ZRO"},
+      {"render " + Quoted(DemoEffect("FlyIn")) + " --size 16x12 --frames 2 -o", "v.webm"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::vector<std::string> left = {"." + c.out + "." + dead + ".aB3dE6", "." + c.out + "." + dead + ".aB3dE6.Zq9xY1"};
+    const std::string running = "." + c.out + "." + alive + ".Xy12Zw";
+    for (const std::string& name : left) dir.write(name, {'x'});
+    dir.write(running, {'x'});
+    const ToolRun run = RunTool(dir, c.command + " " + Quoted(dir.path() / c.out));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / running));
   }
 }
 
@@ -297,6 +354,57 @@ TEST(MirqRender, GifMemoryStaysFlatWithTheFrameCount) {
   // the driver's own allocations vary by up to about 9 frames' worth under the sanitizers.
   EXPECT_LT(many.peakKilobytes - few.peakKilobytes, 20 * frameKilobytes)
       << few.peakKilobytes << " KB for 3 frames, " << many.peakKilobytes << " KB for 40";
+}
+
+// Frames in flight stay three where more would cost: a video, whose encoder is serial, at any
+// size, and every output at 4K. Before, eight encoders meant eight frames in flight, and a video
+// with alpha a second copy of each.
+TEST(MirqRender, LargeOrSerialOutputsKeepThreeFramesInFlight) {
+  struct Case {
+    std::string size, options, out;
+    int few, many;
+  };
+  const Case cases[] = {
+      {"1024x1024", "--alpha", "v.webm", 25, 40},  // past the encoder's own look-ahead
+      {"3840x2160", "", "p_%d.png", 3, 8},
+  };
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size " + c.size + " " + c.options +
+                               " --threads 8 -o " + Quoted(dir.path() / c.out) + " --frames ";
+    const ToolRun few = RunTool(dir, render + std::to_string(c.few)), many = RunTool(dir, render + std::to_string(c.many));
+    ASSERT_EQ(few.status, 0) << few.err;
+    ASSERT_EQ(many.status, 0) << many.err;
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(c.size.c_str(), "%dx%d", &width, &height), 2);
+    const long frameKilobytes = static_cast<long>(width) * height * 4 / 1024;
+    EXPECT_LT(many.peakKilobytes - few.peakKilobytes, 2 * frameKilobytes)
+        << c.out << " at " << c.size << ": " << few.peakKilobytes << " KB for " << c.few << " frames, "
+        << many.peakKilobytes << " KB for " << c.many;
+  }
+  if (sanitizer) setenv("ASAN_OPTIONS", sanitizer, 1);
+  else unsetenv("ASAN_OPTIONS");
+}
+
+// The VP9 encoder allocates its whole look-ahead of 25 frames at the start: a video shorter
+// than that gets a look-ahead of its length.
+TEST(MirqRender, AShortWebmDoesNotHoldTheEncodersWholeLookAhead) {
+  TempDir dir;
+  const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 1024x1024 --threads 1 -o " +
+                             Quoted(dir.path() / "v.webm") + " --frames ";
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
+  const ToolRun few = RunTool(dir, render + "2"), many = RunTool(dir, render + "25");
+  if (sanitizer) setenv("ASAN_OPTIONS", sanitizer, 1);
+  else unsetenv("ASAN_OPTIONS");
+  ASSERT_EQ(few.status, 0) << few.err;
+  ASSERT_EQ(many.status, 0) << many.err;
+  // 23 frames the short one does not look ahead, each 1024 x 1024 in 4:2:0 and more.
+  const long lookAheadKilobytes = 1024 * 1024 * 3 / 2 / 1024;
+  EXPECT_GT(many.peakKilobytes - few.peakKilobytes, 15 * lookAheadKilobytes)
+      << few.peakKilobytes << " KB for 2 frames, " << many.peakKilobytes << " KB for 25";
 }
 
 TEST(MirqPreview, ConvertsToTheFormatOutAsks) {

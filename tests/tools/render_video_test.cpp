@@ -2,7 +2,14 @@
 // effect's live channels.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "gfx/image_codec.h"
 #include "tool_run.h"
@@ -139,6 +146,69 @@ TEST(MirqRenderVideo, ChannelsShowThePicturesAndVideosGiven) {
   std::vector<uint8_t> rgba;
   ASSERT_TRUE(decoder->Next(64, 48, rgba, error)) << error;
   EXPECT_EQ(Dominant({64, 48, rgba}), 0);
+}
+
+// Writes bytes into a pipe from a thread once a reader has opened it, after a delay; gives up
+// once the test is past it.
+class PipeWriter {
+ public:
+  PipeWriter(std::filesystem::path pipe, std::string bytes, std::chrono::seconds delay)
+      : thread_([this, pipe, bytes, delay] {
+          const auto start = std::chrono::steady_clock::now();
+          int fd = -1;
+          while (!done_ && (std::chrono::steady_clock::now() - start < delay ||
+                            (fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK)) < 0))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          if (fd < 0) return;
+          fcntl(fd, F_SETFL, 0);
+          [[maybe_unused]] const ssize_t written = write(fd, bytes.data(), bytes.size());
+          close(fd);
+        }) {}
+  ~PipeWriter() {
+    done_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+// A channel read from a pipe or a device: whole when a program writes it, refused in time when
+// none does, and refused when it has no end.
+TEST(MirqRenderVideo, ChannelsFromPipesAndDevicesAreReadWithinLimits) {
+  TempDir dir;
+  const std::string render = "render " + Quoted(DemoEffect("RippleDissolve")) + " --size 64x48 ";
+  const auto red = gfx::EncodePng({8, 8, Solid(8, 8, {230, 10, 10})});
+  const std::filesystem::path fed = dir.path() / "fed", silent = dir.path() / "silent";
+  ASSERT_EQ(mkfifo(fed.c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(silent.c_str(), 0600), 0);
+  {
+    PipeWriter writer(fed, std::string(red.begin(), red.end()), std::chrono::seconds(1));
+    const ToolRun run = RunTool(dir, render + "--channel 1=" + Quoted(fed) + " --progress 0 -o " + Quoted(dir.path() / "f.png"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string error;
+    auto picture = gfx::DecodeImageFile(dir.path() / "f.png", &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(Dominant(*picture), 0);
+  }
+  struct Case {
+    std::filesystem::path channel;
+    std::string said;
+  };
+  const Case cases[] = {
+      {silent, silent.string() + ": nothing came for 5 seconds (no program writes to it?)"},
+      {"/dev/zero", "/dev/zero: more than 256 MB; not read"},
+  };
+  for (const Case& c : cases) {
+    // Opens the silent pipe long after the tool should have given up, so a tool that waits for
+    // ever ends then.
+    PipeWriter late(silent, "", std::chrono::seconds(20));
+    const ToolRun run = RunTool(dir, render + "--channel 1=" + Quoted(c.channel) + " -o " + Quoted(dir.path() / "x.png"));
+    EXPECT_EQ(run.status, 1) << c.channel;
+    EXPECT_EQ(run.err, "mirq: " + c.said + "\n") << c.channel;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.png"));
 }
 
 // A PNG with --alpha is clear where nothing is drawn and opaque where the picture is; its

@@ -36,15 +36,17 @@ std::string ChannelFeeds::Open(const std::vector<std::string>& channels, int wid
     for (const Source& other : feeds_)
       if (other.channel == feed.channel)
         return "--channel " + text + ": channel " + std::to_string(feed.channel) + " is fed twice";
+    feed.input = std::make_unique<StreamInput>();
+    if (std::string error = feed.input->Open(feed.file); !error.empty()) return error;
     // A picture by its header; anything else is the video decoder's to open or refuse.
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(feed.file.c_str(), "rb"), std::fclose);
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(feed.input->path().c_str(), "rb"), std::fclose);
     int pictureWidth = 0, pictureHeight = 0, channelsIn = 0;
     if (file && stbi_info_from_file(file.get(), &pictureWidth, &pictureHeight, &channelsIn)) {
       if (std::string error = OpenPicture(feed, file.get(), pictureWidth, pictureHeight); !error.empty()) return error;
     } else {
       std::string error;
-      feed.video = VideoDecoder::Open(feed.file, error);
-      if (!feed.video) return error;
+      feed.video = VideoDecoder::Open(feed.input->path(), error);
+      if (!feed.video) return feed.input->Named(error);
       feed.width = width, feed.height = height;
     }
     feeds_.push_back(std::move(feed));
@@ -57,7 +59,7 @@ std::string ChannelFeeds::Feed(CMirqInf& engine, int k) {
     if (feed.video && !feed.ended) {
       std::string error;
       if (!feed.video->Next(width_, height_, feed.rgba, error)) {
-        if (!error.empty()) return error;
+        if (!error.empty()) return feed.input->Named(error);
         if (k == 0) return feed.file + ": the video has no frames";
         feed.ended = true;  // the last frame stays in the channel
         continue;

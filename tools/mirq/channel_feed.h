@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "stream_input.h"
 #include "video/video_decoder.h"
 
 class CMirqInf;
@@ -16,8 +17,9 @@ namespace mirq_tool {
 class ChannelFeeds {
  public:
   // Each "N=FILE", N in 1..10 (the parser checked the form). A file stb_image knows is a
-  // picture, any other is opened as a video, decoded at width x height. Empty when all
-  // opened, else why not, naming the file.
+  // picture, any other is opened as a video, decoded at width x height. A pipe or device is
+  // read whole first, under a time limit. Empty when all opened, else why not, naming the
+  // file.
   std::string Open(const std::vector<std::string>& channels, int width, int height);
   // Before frame k: the pictures with the first frame, each video's next frame (its last
   // once it has ended). Empty, or why not, naming the file.
@@ -27,6 +29,7 @@ class ChannelFeeds {
   struct Source {
     int channel;
     std::string file;
+    std::unique_ptr<StreamInput> input;  // what the readers read of file
     std::unique_ptr<VideoDecoder> video;  // null: a picture, in rgba
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;

@@ -51,7 +51,7 @@ int MakeObject(const Options& o, const CommonOptions& common) {
   if (!o.texture.empty() && !std::filesystem::is_regular_file(FindFile(o.texture, common.library)))
     Warn(common, "the picture " + o.texture + " is not in the library; the object shows without it");
   std::string error;
-  const std::unique_ptr<OutputFile> file = OutputFile::Open(o.out, error);
+  const std::unique_ptr<OutputFile> file = OutputFile::Open(o.out, error, Writer::kNamedPath);
   if (!file) return Fail(error);
   if (engine->MakeObjectFile(Widen(shape->name).c_str(), columns, rows, size[0], size[1], size[2],
                              o.texture.empty() ? nullptr : Widen(o.texture).c_str(),

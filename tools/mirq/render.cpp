@@ -63,10 +63,11 @@ int FrameCount(const Options& o, Output kind) {
   return std::max(1, static_cast<int>(std::lround(o.duration * o.fps)));
 }
 
-Timing TimingOf(const Options& o) {
+Timing TimingOf(const Options& o, Output kind) {
   Timing timing;
   timing.fps = o.fps;
   timing.alpha = o.alpha;
+  timing.frames = FrameCount(o, kind);
   // GIF delays are whole hundredths; players slow anything under two down.
   timing.gifDelay = o.fpsOption->count() ? std::max(2, static_cast<int>(std::lround(100.0 / o.fps))) : kGifDelay;
   return timing;
@@ -84,8 +85,8 @@ int Encoders(const Options& o) {
 std::string RenderFrames(CMirqInf* engine, const Options& o, Output kind, int width, int height, bool quiet) {
   ChannelFeeds feeds;
   if (std::string error = feeds.Open(o.channels, width, height); !error.empty()) return error;
-  const PipelineShape shape{FrameCount(o, kind), width, height, Encoders(o)};
-  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, TimingOf(o));
+  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, TimingOf(o, kind));
+  const PipelineShape shape{FrameCount(o, kind), width, height, writer->EncoderThreads(Encoders(o))};
   ProgressDisplay display(shape.frames, quiet);
   const auto render = [&](int k, Picture& frame) {
     const int progress = kind == Output::kStill ? o.progress : FrameProgress(k, shape.frames);

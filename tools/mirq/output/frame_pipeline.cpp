@@ -11,6 +11,9 @@ namespace mirq_tool {
 namespace {
 
 constexpr int kMostRingFrames = 8;
+// Frames in flight beyond three stay within this: at 1080p the whole ring, at 4K three frames,
+// as each frame in flight also holds its encoder's copies.
+constexpr size_t kRingBytes = size_t{128} << 20;
 
 // Frame k lives in buffer k % ring from its render until it is written.
 class Pipeline {
@@ -124,7 +127,9 @@ class Pipeline {
 }  // namespace
 
 int RingFrames(const PipelineShape& shape) {
-  return std::max(1, std::min({shape.frames, std::max(1, shape.encoders) + 2, kMostRingFrames}));
+  const size_t frameBytes = std::max<size_t>(1, static_cast<size_t>(shape.width) * static_cast<size_t>(shape.height) * 4);
+  const int fit = static_cast<int>(std::min<size_t>(kMostRingFrames, std::max<size_t>(3, kRingBytes / frameBytes)));
+  return std::max(1, std::min({shape.frames, std::max(1, shape.encoders) + 2, fit}));
 }
 
 int EncoderThreads(const PipelineShape& shape) { return std::max(1, std::min(shape.encoders, RingFrames(shape))); }

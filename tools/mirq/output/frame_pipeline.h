@@ -22,7 +22,8 @@ using FrameSource = std::function<std::string(int k, Picture& frame)>;
 using FrameWritten = std::function<void(int k)>;
 
 // Frame buffers in the ring: one for each encoder, one rendering and one being written, up to
-// a few, since the renderer is slower than a few encoders together.
+// a few, since the renderer is slower than a few encoders together, and at large sizes no more
+// than 128 MB of frames (but at least three).
 int RingFrames(const PipelineShape& shape);
 // The encoder threads that run: no more than there are buffers.
 int EncoderThreads(const PipelineShape& shape);

@@ -1,6 +1,8 @@
 #include "output/frame_writer.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 
 #include "output/gif_stream.h"
@@ -10,8 +12,14 @@
 namespace mirq_tool {
 namespace {
 
-// The pattern holds exactly one integer conversion, so formatting it reads only k.
-bool ValidPattern(const std::string& pattern) {
+// The longest frame name (one part of a path): what the system takes, less what the hidden
+// name of its temporary adds (".", ".<pid>.XXXXXX").
+constexpr size_t kLongestName = NAME_MAX - 16;
+
+// Why the pattern cannot name frames apart, or empty. It must hold exactly one integer
+// conversion, so that formatting it reads only k, and one narrow enough that the name it makes
+// fits the file system, since a name cut short would be the same name for every frame.
+std::string PatternProblem(const std::string& pattern) {
   size_t conversions = 0;
   for (size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] != '%') continue;
@@ -19,29 +27,30 @@ bool ValidPattern(const std::string& pattern) {
       ++i;
       continue;
     }
-    size_t j = i + 1;
-    while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j]))) ++j;
-    if (j == pattern.size() || pattern[j] != 'd') return false;
+    size_t j = i + 1, width = 0;
+    for (; j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j])); ++j)
+      width = std::min<size_t>(width * 10 + static_cast<size_t>(pattern[j] - '0'), 1u << 30);
+    if (j == pattern.size() || pattern[j] != 'd') return "a pattern needs one %d conversion, like frame_%03d.png";
     ++conversions;
+    const size_t start = pattern.rfind('/', i) == std::string::npos ? 0 : pattern.rfind('/', i) + 1;
+    const size_t end = std::min(pattern.find('/', j), pattern.size());
+    if (end - start - (j + 1 - i) + width > kLongestName)
+      return "a frame number " + pattern.substr(i + 1, j - i - 1) + " characters wide makes a file name longer than " +
+             std::to_string(kLongestName) + " characters, the most the tool writes";
     i = j;
   }
-  return conversions == 1;
+  return conversions == 1 ? std::string() : "a pattern needs one %d conversion, like frame_%03d.png";
 }
 
-// The name of frame k from a pattern ValidPattern accepted.
+// The name of frame k from a pattern PatternProblem accepted.
 std::string FrameName(const std::string& pattern, int k) {
-  std::vector<char> name(pattern.size() + 32);
+  std::vector<char> name(static_cast<size_t>(std::snprintf(nullptr, 0, pattern.c_str(), k)) + 1);
   std::snprintf(name.data(), name.size(), pattern.c_str(), k);
   return name.data();
 }
 
 bool EncodeStill(const std::string& name, const Picture& picture, std::vector<uint8_t>& bytes) {
   return FormatOf(name) == Format::kJpeg ? EncodeJpeg(picture, bytes) : EncodePng(picture, bytes);
-}
-
-void Straighten(const Picture& frame, Picture& straight) {
-  straight.width = frame.width, straight.height = frame.height;
-  StraightAlpha(frame, straight.rgba);
 }
 
 // The whole file from its bytes, in place only when complete.
@@ -58,10 +67,9 @@ class PictureWriter : public FrameWriter {
  public:
   PictureWriter(std::string name, bool numbered, bool alpha) : name_(std::move(name)), numbered_(numbered), alpha_(alpha) {}
 
-  std::string Encode(int k, const Picture& frame, Encoded& encoded) override {
-    if (alpha_) Straighten(frame, encoded.straight);
-    return EncodeStill(name_, alpha_ ? encoded.straight : frame, encoded.bytes) ? std::string()
-                                                                                 : "cannot encode " + NameOf(k);
+  std::string Encode(int k, Picture& frame, Encoded& encoded) override {
+    if (alpha_) StraightAlpha(frame, frame.rgba);
+    return EncodeStill(name_, frame, encoded.bytes) ? std::string() : "cannot encode " + NameOf(k);
   }
   std::string Write(int k, const Picture&, const Encoded& encoded) override { return WriteFile(NameOf(k), encoded.bytes); }
   std::string Finish() override { return {}; }
@@ -77,7 +85,7 @@ class AnimationWriter : public FrameWriter {
  public:
   AnimationWriter(std::string name, int delay) : name_(std::move(name)), delay_(delay) {}
 
-  std::string Encode(int, const Picture& frame, Encoded& encoded) override {
+  std::string Encode(int, Picture& frame, Encoded& encoded) override {
     return EncodeGifFrame(frame, delay_, encoded.bytes, encoded.work) ? std::string() : "cannot encode " + name_;
   }
 
@@ -115,21 +123,24 @@ class VideoWriter : public FrameWriter {
   VideoWriter(std::string name, VideoFormat format, const Timing& timing)
       : name_(std::move(name)), format_(format), timing_(timing) {}
 
-  // Straight colour for the encoder, on the encoder threads; opaque frames go as they are.
-  std::string Encode(int, const Picture& frame, Encoded& encoded) override {
-    if (timing_.alpha) Straighten(frame, encoded.straight);
+  // Straight colour for the encoder, on an encoder thread; opaque frames go as they are.
+  std::string Encode(int, Picture& frame, Encoded&) override {
+    if (timing_.alpha) StraightAlpha(frame, frame.rgba);
     return {};
   }
+  // One thread keeps up with the serial encoder, and the ring then holds three frames.
+  int EncoderThreads(int) const override { return 1; }
 
-  std::string Write(int, const Picture& frame, const Encoded& encoded) override {
+  std::string Write(int, const Picture& frame, const Encoded&) override {
     if (!encoder_) {
       std::string error;
-      file_ = OutputFile::Open(name_, error);
+      file_ = OutputFile::Open(name_, error, Writer::kPath);
       if (!file_) return error;
-      encoder_ = VideoEncoder::Open(file_->WritingTo(), format_, frame.width, frame.height, timing_.fps, timing_.alpha, error);
+      encoder_ = VideoEncoder::Open(file_->WritingTo(), format_, frame.width, frame.height, timing_.fps, timing_.alpha, error,
+                                     timing_.frames);
       if (!encoder_) return Named(error);
     }
-    return Named(encoder_->Add(timing_.alpha ? encoded.straight.rgba.data() : frame.rgba.data(), frame.width * 4));
+    return Named(encoder_->Add(frame.rgba.data(), frame.width * 4));
   }
 
   std::string Finish() override {
@@ -175,7 +186,7 @@ std::string ParseOutput(const std::string& name, Output& kind) {
     if (pattern) return "OUT '" + name + "': a GIF holds every frame; no %d pattern";
     kind = Output::kAnimation;
   } else if (pattern) {
-    if (!ValidPattern(name)) return "OUT '" + name + "': a pattern needs one %d conversion, like frame_%03d.png";
+    if (const std::string problem = PatternProblem(name); !problem.empty()) return "OUT '" + name + "': " + problem;
     kind = Output::kNumbered;
   } else {
     kind = Output::kStill;
@@ -193,7 +204,7 @@ std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kin
   return nullptr;
 }
 
-std::string WriteOnly(FrameWriter& writer, const Picture& picture) {
+std::string WriteOnly(FrameWriter& writer, Picture& picture) {
   Encoded encoded;
   std::string error = writer.Encode(0, picture, encoded);
   if (error.empty()) error = writer.Write(0, picture, encoded);

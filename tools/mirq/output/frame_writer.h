@@ -21,21 +21,24 @@ struct Timing {
   // Frames hold premultiplied alpha, written straight into a PNG or video that keeps it;
   // else they are opaque.
   bool alpha = false;
+  int frames = 0;  // how many the output gets; 0: not known
 };
 
 // A frame's encoded bytes and the encoder's working memory, kept with the frame's buffer and
 // reused by the frames that follow in it.
 struct Encoded {
   std::vector<uint8_t> bytes, work;
-  Picture straight;  // the frame with straight alpha, for an output that keeps alpha
 };
 
 class FrameWriter {
  public:
   virtual ~FrameWriter() = default;
-  // Frame k's bytes from its picture. Empty when encoded, else why not. Safe to call for
+  // Frame k's bytes from its picture, which it may change in place (to straight alpha, sparing
+  // a copy of every frame in flight). Empty when encoded, else why not. Safe to call for
   // different frames at once.
-  virtual std::string Encode(int k, const Picture& frame, Encoded& encoded) = 0;
+  virtual std::string Encode(int k, Picture& frame, Encoded& encoded) = 0;
+  // Encoder threads worth running: a writer whose encoding is serial gains nothing from more.
+  virtual int EncoderThreads(int available) const { return available; }
   // Frame k, in order from 0, after its Encode. Empty when written, else why not.
   virtual std::string Write(int k, const Picture& frame, const Encoded& encoded) = 0;
   // After the last frame: completes the output. Nothing is left in place of a failed one.
@@ -54,6 +57,6 @@ std::string ParseOutput(const std::string& name, Output& kind);
 std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kind, const Timing& timing);
 
 // One picture through every stage on this thread, as the whole output.
-std::string WriteOnly(FrameWriter& writer, const Picture& picture);
+std::string WriteOnly(FrameWriter& writer, Picture& picture);
 
 }  // namespace mirq_tool

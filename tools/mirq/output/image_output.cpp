@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "output/output_file.h"
+#include "output/stream_target.h"
 
 namespace mirq_tool {
 namespace {

@@ -20,7 +20,8 @@ enum class Format { kPng, kJpeg, kGif };
 std::optional<Format> FormatOf(const std::string& name);
 
 // The picture's premultiplied colour divided by its alpha, as PNG and the video encoders take
-// it, into straight (its storage reused); fully transparent pixels are transparent black.
+// it, into straight (its storage reused; it may be the picture's own, for the picture in
+// place); fully transparent pixels are transparent black.
 void StraightAlpha(const Picture& premultiplied, std::vector<uint8_t>& straight);
 
 // Encodes a still picture into bytes, replacing what they held (their storage is reused);

@@ -1,123 +1,72 @@
 #include "output/output_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <random>
+#include <vector>
+
+#include "output/stream_target.h"
 
 namespace mirq_tool {
 namespace {
 
-// Temporaries in progress, readable from a signal handler: fixed slots, no allocation.
-constexpr size_t kSlots = 4, kPathMax = 4096;
-std::array<std::array<char, kPathMax>, kSlots> pending{};
-
-void Track(const std::string& path) {
-  for (auto& slot : pending)
-    if (slot[0] == '\0' && !path.empty() && path.size() < kPathMax) {
-      // The first character last: the handler never sees half a path.
-      std::memcpy(slot.data() + 1, path.c_str() + 1, path.size());
-      std::atomic_signal_fence(std::memory_order_release);
-      slot[0] = path[0];
-      return;
-    }
-}
-
-void Untrack(const std::string& path) {
-  for (auto& slot : pending)
-    if (path == slot.data()) slot[0] = '\0';
-}
-
-void RemovePendingAndDie(int signal) {
-  for (auto& slot : pending)
-    if (slot[0] != '\0') unlink(slot.data());
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
-
-// Makes a new file "<base>XXXXXX" and tracks its name before it exists, so that a signal that
-// arrives while it is made still removes it. -1 with errno when none can be made.
-int CreateTracked(const std::string& base, std::string& path) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  thread_local std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    path = base;
-    for (int i = 0; i < 6; ++i) path += kLetters[letter(random)];
-    Track(path);
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) return fd;
-    const int error = errno;
-    Untrack(path);
-    errno = error;
-    if (error != EEXIST) return -1;
+// Where a target that is a link leads: the file it names is replaced and the link stays.
+std::filesystem::path Followed(std::filesystem::path path) {
+  std::error_code error;
+  for (int links = 0; links < 40 && std::filesystem::is_symlink(path, error); ++links) {
+    const std::filesystem::path to = std::filesystem::read_symlink(path, error);
+    if (error) break;
+    path = to.is_absolute() ? to : path.parent_path() / to;
   }
-  return -1;
-}
-
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+  return path;
 }
 
 }  // namespace
 
-bool WritesInPlace(const std::string& target) {
-  struct stat info {};
-  return target == "-" || (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode));
-}
-
-std::unique_ptr<OutputFile> OutputFile::Open(const std::string& target, std::string& error) {
+std::unique_ptr<OutputFile> OutputFile::Open(const std::string& target, std::string& error, Writer writer) {
+  std::unique_ptr<OutputFile> output(new OutputFile(target == "-" ? "standard output" : target));
   if (target == "-") {
     // Picture bytes would garble the terminal.
     if (isatty(STDOUT_FILENO)) {
       error = "standard output is a terminal; redirect it or name a file";
       return nullptr;
     }
-    return std::unique_ptr<OutputFile>(new OutputFile("standard output", "", stdout));
+    output->stream_ = stdout;
+  } else if (WritesInPlace(target)) {
+    if (!(output->stream_ = OpenStreamTarget(target, error))) return nullptr;
   }
-  if (WritesInPlace(target)) {
-    FILE* file = std::fopen(target.c_str(), "wb");
-    if (file) return std::unique_ptr<OutputFile>(new OutputFile(target, "", file));
-    error = "cannot write " + target + ": " + std::strerror(errno);
+  if (output->stream_ && writer == Writer::kBytes) {
+    output->file_ = output->stream_;
+    return output;
+  }
+  // A path writer's file for a stream waits in the temporary folder.
+  const std::filesystem::path path = output->stream_ ? std::filesystem::path(target) : Followed(target);
+  output->placed_ = path.string();
+  const std::string folder = output->stream_ ? std::filesystem::temp_directory_path().string()
+                                             : path.parent_path().string();
+  const std::string file = path.filename().string();
+  RemoveLeftoverTemporaries(folder, file);
+  if (!output->temporary_.Make(folder, file, writer == Writer::kNamedPath)) {
+    error = output->Failure(errno);
     return nullptr;
   }
-  const std::filesystem::path path(target);
-  std::string temporary;
-  const int fd = CreateTracked((path.parent_path() / ("." + path.filename().string() + ".")).string(), temporary);
-  if (fd < 0) {
-    error = "cannot write " + target + ": " + std::strerror(errno);
-    return nullptr;
+  if (writer == Writer::kBytes) {
+    const int fd = dup(output->temporary_.fd());
+    if (fd < 0 || !(output->file_ = fdopen(fd, "wb"))) {
+      error = output->Failure(errno);
+      if (fd >= 0) close(fd);
+      return nullptr;
+    }
   }
-  fchmod(fd, NewFileMode());
-  FILE* file = fdopen(fd, "wb");
-  if (!file) {
-    error = "cannot write " + target + ": " + std::strerror(errno);
-    close(fd);
-    unlink(temporary.c_str());
-    Untrack(temporary);
-    return nullptr;
-  }
-  return std::unique_ptr<OutputFile>(new OutputFile(target, temporary, file));
+  return output;
 }
 
-OutputFile::OutputFile(std::string target, std::string temporary, FILE* file)
-    : target_(std::move(target)), temporary_(std::move(temporary)), file_(file) {}
-
 OutputFile::~OutputFile() {
-  if (file_ && file_ != stdout) std::fclose(file_);
-  if (!temporary_.empty()) {
-    unlink(temporary_.c_str());
-    Untrack(temporary_);
-  }
+  if (file_ && file_ != stream_) std::fclose(file_);
+  if (stream_ && stream_ != stdout) std::fclose(stream_);
 }
 
 bool OutputFile::Write(const void* bytes, size_t length) {
@@ -129,21 +78,43 @@ std::string OutputFile::Failure(int error) const { return "cannot write " + targ
 
 std::string OutputFile::WriteError() const { return error_ ? Failure(error_) : std::string(); }
 
-std::string OutputFile::Commit() {
-  if (error_ == 0 && std::fflush(file_) != 0) error_ = errno;
-  FILE* file = file_;
-  file_ = nullptr;
-  if (file != stdout && std::fclose(file) != 0 && error_ == 0) error_ = errno;
-  if (error_ != 0) return Failure(error_);
-  if (temporary_.empty()) return {};
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return Failure(errno);
-  Untrack(temporary_);
-  temporary_.clear();
-  return {};
+bool OutputFile::CopyToStream() {
+  // A writer with its own temporary replaced the file by name: read what the name holds now.
+  const int fd = open(temporary_.path().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error_ = errno;
+    return false;
+  }
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    const ssize_t got = read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error_ = errno;
+    if (got <= 0 || std::fwrite(buffer.data(), 1, static_cast<size_t>(got), stream_) != static_cast<size_t>(got)) break;
+  }
+  if (error_ == 0 && std::ferror(stream_)) error_ = errno ? errno : EIO;
+  close(fd);
+  return error_ == 0;
 }
 
-void RemoveTemporariesOnSignals() {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, RemovePendingAndDie);
+std::string OutputFile::Commit() {
+  if (file_ && file_ != stream_) {
+    if (std::fflush(file_) != 0 && error_ == 0) error_ = errno;
+    if (std::fclose(file_) != 0 && error_ == 0) error_ = errno;
+  }
+  file_ = nullptr;
+  if (error_ == 0 && stream_ && temporary_.made()) CopyToStream();
+  if (stream_) {
+    errno = 0;
+    if (std::fflush(stream_) != 0 && error_ == 0) error_ = errno ? errno : EIO;
+    FILE* stream = stream_;
+    stream_ = nullptr;
+    if (stream != stdout && std::fclose(stream) != 0 && error_ == 0) error_ = errno;
+    temporary_.Discard();
+  } else if (error_ == 0 && !temporary_.Place(placed_)) {
+    error_ = errno;
+  }
+  return error_ ? Failure(error_) : std::string();
 }
 
 }  // namespace mirq_tool

@@ -31,10 +31,14 @@ Choice ChoiceOf(VideoFormat format) {
   return {"mp4", "libx264", AV_PIX_FMT_NONE, AV_PIX_FMT_YUV420P};
 }
 
+// libvpx's own look-ahead, in frames, allocated in full when the encoder opens.
+constexpr int kVpxLookAhead = 25;
+
 // Settings for speed at a quality that keeps a stinger clean.
-void Tune(AVCodecContext& codec, VideoFormat format, bool alpha) {
+void Tune(AVCodecContext& codec, VideoFormat format, bool alpha, int frames) {
   switch (format) {
     case VideoFormat::kWebm:
+      if (frames > 0) av_opt_set_int(codec.priv_data, "lag-in-frames", std::min(frames, kVpxLookAhead), 0);
       av_opt_set_int(codec.priv_data, "crf", 24, 0);
       av_opt_set(codec.priv_data, "deadline", "good", 0);
       av_opt_set_int(codec.priv_data, "cpu-used", 5, 0);
@@ -64,7 +68,8 @@ class FfmpegEncoder final : public VideoEncoder {
     sws_freeContext(scaler_);
   }
 
-  std::string Start(const std::string& path, VideoFormat format, int width, int height, int fps, bool alpha) {
+  std::string Start(const std::string& path, VideoFormat format, int width, int height, int fps, bool alpha,
+                    int frames) {
     const Choice choice = ChoiceOf(format);
     if (alpha && choice.withAlpha == AV_PIX_FMT_NONE) return std::string(choice.container) + " keeps no alpha";
     const AVPixelFormat pixels = alpha ? choice.withAlpha : choice.opaque;
@@ -86,7 +91,7 @@ class FfmpegEncoder final : public VideoEncoder {
     codec_->pix_fmt = pixels;
     codec_->gop_size = fps;
     if (output_->oformat->flags & AVFMT_GLOBALHEADER) codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    Tune(*codec_, format, alpha);
+    Tune(*codec_, format, alpha, frames);
     if ((result = avcodec_open2(codec_, encoder, nullptr)) < 0) return choice.encoder + (": " + FfmpegError(result));
     stream_ = avformat_new_stream(output_, nullptr);
     if (!stream_) return "out of memory";
@@ -165,10 +170,10 @@ std::optional<VideoFormat> VideoFormatOf(const std::string& name) {
 }
 
 std::unique_ptr<VideoEncoder> VideoEncoder::Open(const std::string& path, VideoFormat format, int width, int height,
-                                                 int fps, bool alpha, std::string& error) {
+                                                 int fps, bool alpha, std::string& error, int frames) {
   QuietFfmpeg();
   auto encoder = std::make_unique<FfmpegEncoder>();
-  error = encoder->Start(path, format, width, height, fps, alpha);
+  error = encoder->Start(path, format, width, height, fps, alpha, frames);
   if (!error.empty()) return nullptr;
   return encoder;
 }

@@ -17,9 +17,11 @@ std::optional<VideoFormat> VideoFormatOf(const std::string& name);
 class VideoEncoder {
  public:
   // Opens path for writing frames of width x height at fps frames per second. Nothing, with
-  // error saying why, when the file or the encoder cannot be made.
+  // error saying why, when the file or the encoder cannot be made. frames, when known, spares
+  // the encoder looking further ahead than the video lasts: at 4K each frame it would look
+  // ahead holds 12 MB or more.
   static std::unique_ptr<VideoEncoder> Open(const std::string& path, VideoFormat format, int width, int height,
-                                            int fps, bool alpha, std::string& error);
+                                            int fps, bool alpha, std::string& error, int frames = 0);
   virtual ~VideoEncoder() = default;
 
   // One frame: straight (not premultiplied) RGBA8, top row first, rows rowBytes apart. Empty
