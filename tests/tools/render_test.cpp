@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <set>
 
 #include "gfx/image_codec.h"
@@ -149,6 +150,45 @@ TEST(MirqRender, TransitionsGoFromTheFirstChannelToTheSecond) {
     // Half way both show, or the picture in between is a mix of the two.
     EXPECT_LT(ShareOf(*middle, firstColour), 0.9) << name;
     EXPECT_LT(ShareOf(*middle, secondColour), 0.9) << name;
+  }
+}
+
+// More frames than percents: each falls between whole percents, so a moving effect never
+// shows one picture twice running.
+TEST(MirqRender, FramesBetweenWholePercentsAllDiffer) {
+  TempDir dir;
+  const ToolRun run = RunTool(dir, "render " + Quoted(DemoEffect("FlyIn")) + " --size 64x36 --frames 250 -o " +
+                                       Quoted(dir.path() / "f_%03d.png"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::optional<gfx::Image> previous;
+  int repeats = 0;
+  for (int k = 0; k < 250; ++k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "f_%03d.png", k);
+    std::optional<gfx::Image> frame = Png(dir.path() / name);
+    ASSERT_TRUE(frame) << name;
+    if (previous && previous->rgba == frame->rgba) ++repeats;
+    previous = std::move(frame);
+  }
+  EXPECT_EQ(repeats, 0);
+}
+
+// A 4:3 picture on a 16:9 frame: whole between black bars, filling it cut, or stretched.
+TEST(MirqRender, ChannelPicturesOfAnotherShapeAreFittedAsAsked) {
+  TempDir dir;
+  gfx::Image picture{40, 30, {}};
+  for (int i = 0; i < 40 * 30; ++i) picture.rgba.insert(picture.rgba.end(), {250, 250, 250, 255});
+  const auto file = dir.write("white.png", gfx::EncodePng(picture));
+  for (const auto& [fit, barred] : {std::pair{"inside", true}, std::pair{"fill", false}, std::pair{"stretch", false}}) {
+    const auto out = dir.path() / (std::string(fit) + ".png");
+    const ToolRun run = RunTool(dir, "render " + Quoted(DemoEffect("WipeRight")) + " --size 64x36 --progress 0 --channel 1=" +
+                                         Quoted(file) + " --channel-fit " + fit + " -o " + Quoted(out));
+    ASSERT_EQ(run.status, 0) << fit << ": " << run.err;
+    const auto frame = Png(out);
+    ASSERT_TRUE(frame) << fit;
+    // A 30 x 40 picture at a height of 36 is 48 wide: 8 columns of bars each side.
+    for (int x : {2, 61}) EXPECT_EQ(frame->pixel(x, 18)[0] < 20, barred) << fit << " at " << x;
+    EXPECT_GT(frame->pixel(32, 18)[0], 240) << fit;
   }
 }
 

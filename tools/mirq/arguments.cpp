@@ -94,6 +94,16 @@ CLI::Validator PositiveUpTo(double hi) {
   });
 }
 
+CLI::Validator NumberBetween(double lo, double hi) {
+  char range[64];
+  std::snprintf(range, sizeof range, "a number %g..%g", lo, hi);
+  return Expecting(range, [lo, hi](const std::string& text) {
+    double value = 0;
+    auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && at == text.data() + text.size() && !text.empty() && value >= lo && value <= hi;
+  });
+}
+
 CLI::Validator Channel() {
   return Expecting("N=FILE with N 1..10", [](const std::string& text) {
     int channel = 0;

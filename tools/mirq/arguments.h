@@ -25,6 +25,8 @@ CLI::Validator Lengths(size_t count);
 CLI::Validator Channel();
 // A decimal number above 0 and up to hi.
 CLI::Validator PositiveUpTo(double hi);
+// A decimal number lo..hi ("37.5").
+CLI::Validator NumberBetween(double lo, double hi);
 
 // A file that exists from the current folder goes to the engine as an absolute path; anything
 // else is a library path, looked for in the library folder.

@@ -3,6 +3,8 @@
 #include <mirq/mirq.h>
 #include <stb_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "arguments.h"
@@ -28,8 +30,7 @@ std::string ChannelFeeds::OpenPicture(Source& feed, FILE* file, int width, int h
   return {};
 }
 
-std::string ChannelFeeds::Open(const std::vector<std::string>& channels, int width, int height) {
-  width_ = width, height_ = height;
+std::string ChannelFeeds::Open(const std::vector<std::string>& channels, int frameHeight) {
   for (const std::string& text : channels) {
     Source feed;
     if (!ParseChannel(text, feed.channel, feed.file)) return "--channel " + text + ": not N=FILE with N 1..10";
@@ -47,7 +48,10 @@ std::string ChannelFeeds::Open(const std::vector<std::string>& channels, int wid
       std::string error;
       feed.video = VideoDecoder::Open(feed.input->path(), error);
       if (!feed.video) return feed.input->Named(error);
-      feed.width = width, feed.height = height;
+      // Its own shape at the frame's height: the engine fits it to the frame as asked.
+      const int shaped = static_cast<int>(std::lround(static_cast<double>(feed.video->width()) * frameHeight /
+                                                      std::max(1, feed.video->height())));
+      feed.width = std::clamp(shaped, 1, kLargestPicture), feed.height = frameHeight;
     }
     feeds_.push_back(std::move(feed));
   }
@@ -58,7 +62,7 @@ std::string ChannelFeeds::Feed(CMirqInf& engine, int k) {
   for (Source& feed : feeds_) {
     if (feed.video && !feed.ended) {
       std::string error;
-      if (!feed.video->Next(width_, height_, feed.rgba, error)) {
+      if (!feed.video->Next(feed.width, feed.height, feed.rgba, error)) {
         if (!error.empty()) return feed.input->Named(error);
         if (k == 0) return feed.file + ": the video has no frames";
         feed.ended = true;  // the last frame stays in the channel

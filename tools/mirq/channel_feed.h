@@ -17,10 +17,10 @@ namespace mirq_tool {
 class ChannelFeeds {
  public:
   // Each "N=FILE", N in 1..10 (the parser checked the form). A file stb_image knows is a
-  // picture, any other is opened as a video, decoded at width x height. A pipe or device is
-  // read whole first, under a time limit. Empty when all opened, else why not, naming the
-  // file.
-  std::string Open(const std::vector<std::string>& channels, int width, int height);
+  // picture, any other is opened as a video, decoded in its own shape at frameHeight; the
+  // engine fits both to the frame. A pipe or device is read whole first, under a time limit.
+  // Empty when all opened, else why not, naming the file.
+  std::string Open(const std::vector<std::string>& channels, int frameHeight);
   // Before frame k: the pictures with the first frame, each video's next frame (its last
   // once it has ended). Empty, or why not, naming the file.
   std::string Feed(CMirqInf& engine, int k);
@@ -38,7 +38,6 @@ class ChannelFeeds {
   std::string OpenPicture(Source& feed, FILE* file, int width, int height);
 
   std::vector<Source> feeds_;
-  int width_ = 0, height_ = 0;
 };
 
 }  // namespace mirq_tool

@@ -10,14 +10,14 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"render", "render an effect file to a PNG, numbered PNGs, a JPEG, an animated GIF or a video",
        "EFFECT.MIRQ [--view 0..3] [--size WxH] [--progress P | --frames N | --duration S] [--fps R] "
-       "[--channel N=FILE]... [--alpha] [--threads N] -o OUT",
+       "[--channel N=FILE]... [--channel-fit FIT] [--alpha] [--threads N] -o OUT",
        DeclareRender},
       {"dump", "show every field of a library file", "FILE [--json]", DeclareDump},
       {"preview", "write the preview picture stored in a library file", "FILE -o OUT", DeclarePreview},
       {"make-object", "write an object file of a built-in shape",
        "plane|box|sphere [--grid WxH] [--size X[xY[xZ]]] [--texture PICTURE] -o OUT.ZRO", DeclareMakeObject},
       {"import", "write an object file of the first mesh of a model (FBX, glTF, OBJ, ...)",
-       "MODEL [--folder FOLDER] [--name NAME]", DeclareImport},
+       "MODEL [--folder FOLDER] [--name NAME] [--replace]", DeclareImport},
       {"library", "list the files of a library folder by category", "[DIR] [--json]", DeclareLibrary},
       {"add-folder", "make a new user folder in a library folder", "PARENT", DeclareAddFolder},
       {"rename", "rename a library file (keeping its extension) or folder", "PATH NEW-NAME", DeclareRename},
@@ -29,7 +29,7 @@ const std::vector<Command>& Commands() {
       {"make-library", "write the default library into a folder", "DIR", DeclareMakeLibrary},
       {"session", "create an effect through the API and print what the engine holds", "", DeclareSession},
       {"view", "show an effect in a window: play it, look round it, pick and save",
-       "EFFECT.MIRQ [--channel N=PICTURE]...", DeclareView},
+       "EFFECT.MIRQ [--channel N=PICTURE]... [--channel-fit FIT]", DeclareView},
   };
   return commands;
 }

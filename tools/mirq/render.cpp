@@ -11,6 +11,7 @@
 
 #include "arguments.h"
 #include "channel_feed.h"
+#include "channel_fit.h"
 #include "command.h"
 #include "effect_problems.h"
 #include "engine_messages.h"
@@ -25,8 +26,10 @@ constexpr int kGifDelay = 8;  // hundredths of a second, without --fps
 constexpr int kVideoFps = 25;  // without --fps
 
 struct Options {
-  std::string effect, out, size = "320x240";
-  int view = 0, progress = 50, frames = 12, fps = kVideoFps;
+  std::string effect, out, size = "384x216";  // 16:9, as HD and UHD programmes are
+  int view = 0, frames = 12, fps = kVideoFps;
+  double progress = 50;
+  MIRQ_CHANNEL_FIT fit = MIRQ_FIT_INSIDE;
   double duration = 0;
   int threads = 0;  // encoder threads; 0: one per core
   bool alpha = false;
@@ -73,8 +76,10 @@ Timing TimingOf(const Options& o, Output kind) {
   return timing;
 }
 
-// Frame k of count at a whole percent, the first at 0 and the last at 100.
-int FrameProgress(int k, int count) { return count == 1 ? 0 : (k * 100 + (count - 1) / 2) / (count - 1); }
+// Frame k of count, spread evenly: the first at 0 and the last at 100.
+float FrameProgress(int k, int count) {
+  return count == 1 ? 0.0f : static_cast<float>(static_cast<double>(k) * 100 / (count - 1));
+}
 
 int Encoders(const Options& o) {
   if (o.threads > 0) return o.threads;
@@ -84,14 +89,14 @@ int Encoders(const Options& o) {
 // Renders each frame while earlier ones are encoded and written; empty when all were written.
 std::string RenderFrames(CMirqInf* engine, const Options& o, Output kind, int width, int height, bool quiet) {
   ChannelFeeds feeds;
-  if (std::string error = feeds.Open(o.channels, width, height); !error.empty()) return error;
+  if (std::string error = feeds.Open(o.channels, height); !error.empty()) return error;
   const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, TimingOf(o, kind));
   const PipelineShape shape{FrameCount(o, kind), width, height, writer->EncoderThreads(Encoders(o))};
   ProgressDisplay display(shape.frames, quiet);
   const auto render = [&](int k, Picture& frame) {
-    const int progress = kind == Output::kStill ? o.progress : FrameProgress(k, shape.frames);
+    const float progress = kind == Output::kStill ? static_cast<float>(o.progress) : FrameProgress(k, shape.frames);
     if (std::string error = feeds.Feed(*engine, k); !error.empty()) return error;
-    if (engine->Render(o.view, progress, 0) != S_OK ||
+    if (engine->RenderAt(o.view, progress, 0) != S_OK ||
         engine->ReadFrame(frame.rgba.data(), static_cast<unsigned>(frame.width) * 4) != S_OK)
       return o.effect + ": cannot render frame " + std::to_string(k);
     return std::string();
@@ -112,6 +117,7 @@ int Render(const Options& o, const CommonOptions& common) {
     const std::string said = messages.TakeJoined();
     return Fail("no OpenGL device to render with" + (said.empty() ? "" : " (" + said + ")"));
   }
+  for (int channel = 1; channel <= 10; ++channel) engine->SetChannelFit(channel, o.fit);
   if (engine->LoadEffect(InputPath(o.effect).c_str()) != S_OK) return Fail(LoadFailure(o.effect, common.library, messages));
   for (const std::string& text : messages.Take()) Warn(common, o.effect + ": " + text);
   engine->SetRenderEffect(engine->GetEffectNums() - 1);
@@ -137,8 +143,8 @@ CommandRun DeclareRender(CLI::App& command) {
       ->check(Dimensions(4096))
       ->type_name("WxH")
       ->capture_default_str();
-  o->progressOption = command.add_option("--progress", o->progress, "the one moment to render, in percent: 0..100")
-                          ->check(WholeNumber(0, 100))
+  o->progressOption = command.add_option("--progress", o->progress, "the one moment to render, in percent: 0..100, 37.5 too")
+                          ->check(NumberBetween(0, 100))
                           ->type_name("P")
                           ->capture_default_str();
   o->framesOption = command.add_option("--frames", o->frames, "frames spread evenly over 0..100 %: 1..1000")
@@ -160,6 +166,9 @@ CommandRun DeclareRender(CLI::App& command) {
       ->check(Channel())
       ->type_name("N=FILE")
       ->allow_extra_args(false);
+  command.add_option("--channel-fit", o->fit, kChannelFitHelp)
+      ->type_name("FIT")
+      ->transform(CLI::CheckedTransformer(ChannelFitNames(), CLI::ignore_case));
   command.add_flag("--alpha", o->alpha,
                    "frames keep the effect's transparency (the background is clear): PNG, WebM and QuickTime");
   command
@@ -181,7 +190,7 @@ CommandRun DeclareRender(CLI::App& command) {
       "  NAME.webm           VP9 video (NAME.mov: ProRes 4444, NAME.mp4: H.264)\n"
       "Frames go to a temporary file beside OUT, renamed when complete.\n"
       "TIME: --frames N spread over 0..100 %, or --duration S at --fps R (default 25; a GIF\n"
-      "  without --fps shows 12.5 frames a second). Progress moves in whole percents.\n"
+      "  without --fps shows 12.5 frames a second). Frames fall between whole percents.\n"
       "CHANNELS: --channel N=FILE, N 1..10, repeated for each channel: a picture is shown\n"
       "  throughout, a video gives one frame per frame and holds its last.");
   return [o](const CommonOptions& common) { return Render(*o, common); };
