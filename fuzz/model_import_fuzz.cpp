@@ -7,37 +7,23 @@
 // would write a crash or out-of-memory input from the child for what the engine handles: the
 // child forgets the callback, and its address space is kept well below the malloc limit (2 GB,
 // as scripts/fuzz.sh runs) so that no allocation the hook would report can succeed there.
-#include <fcntl.h>
 #include <pthread.h>
 #include <sanitizer/common_interface_defs.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 
 #include "fuzz_host.h"
+#include "import/isolated_run.h"
 
 namespace {
 
 const char* const kModelNames[] = {"input.gltf", "input.obj", "input.fbx", "input.dae", "input.glb"};
 constexpr uint64_t kChildAddressSpace = uint64_t{1} << 30;
 
-uint64_t AddressSpaceInUse() {
-  char text[64] = {};
-  const int statm = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-  if (statm < 0) return 0;
-  const ssize_t got = ::read(statm, text, sizeof(text) - 1);
-  ::close(statm);
-  return got > 0 ? std::strtoull(text, nullptr, 10) * static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) : 0;
-}
-
 void ForgetTheFuzzerInTheChild() {
   __sanitizer_set_death_callback(nullptr);
-  const uint64_t limit = AddressSpaceInUse() + kChildAddressSpace;
-  const rlimit addressSpace{limit, limit};
-  setrlimit(RLIMIT_AS, &addressSpace);
+  mirq::LimitAddressSpace(kChildAddressSpace);
 }
 
 }  // namespace

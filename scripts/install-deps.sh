@@ -10,7 +10,7 @@ packages=(
   libepoxy-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri libgbm1 libx11-dev
   xvfb xauth libxtst-dev libxrandr-dev
   libglfw3-dev libimgui-dev libgl1
-  libstb-dev libgif-dev libspng-dev
+  libstb-dev libgif-dev libspng-dev libimagequant-dev
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev fonts-liberation2 fonts-arphic-uming
   libassimp-dev zlib1g-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev

@@ -79,16 +79,6 @@ uint64_t AddressSpaceInUse() {
   return got > 0 ? std::strtoull(text, nullptr, 10) * static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) : 0;
 }
 
-// Relative to what the child already has, since sanitizer builds reserve terabytes of address
-// space up front; a lower limit set before (by the host or a harness) stays.
-void LimitAddressSpace(uint64_t extra) {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) != 0) return;
-  const uint64_t wanted = AddressSpaceInUse() + extra;
-  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= wanted) return;
-  limit.rlim_cur = limit.rlim_max = wanted;
-  setrlimit(RLIMIT_AS, &limit);
-}
 
 std::wstring Megabytes(uint64_t bytes) { return std::to_wstring(bytes >> 20) + L" MB"; }
 
@@ -169,6 +159,15 @@ std::wstring Ended(int status) {
 std::wstring SystemError(const char* what) { return Utf8ToWide(std::string(what) + ": " + strerror(errno)); }
 
 }  // namespace
+
+void LimitAddressSpace(uint64_t extra) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0) return;
+  const uint64_t wanted = AddressSpaceInUse() + extra;
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= wanted) return;
+  limit.rlim_cur = limit.rlim_max = wanted;
+  setrlimit(RLIMIT_AS, &limit);
+}
 
 IsolatedResult RunIsolated(const std::function<std::vector<uint8_t>()>& work, const IsolationLimits& limits) {
   int pipe[2];

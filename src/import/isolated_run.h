@@ -27,4 +27,9 @@ struct IsolatedResult {
 
 IsolatedResult RunIsolated(const std::function<std::vector<uint8_t>()>& work, const IsolationLimits& limits);
 
+// Keeps this process within extra bytes of address space beyond what it has now (sanitizer
+// builds reserve terabytes up front, so an absolute limit would not do); a lower limit set
+// before stays. The child calls it; so may a harness that wants its children kept lower.
+void LimitAddressSpace(uint64_t extra);
+
 }  // namespace mirq

@@ -1,8 +1,9 @@
 #include "output/gif_stream.h"
 
 #include <gif_lib.h>
+#include <libimagequant.h>
 
-#include <mutex>
+#include <memory>
 
 namespace mirq_tool {
 namespace {
@@ -72,8 +73,26 @@ class GifPiece {
   size_t start_ = 0;
 };
 
-// giflib's quantiser sorts through a static variable: one frame at a time.
-std::mutex quantising;
+// A frame's own palette of 256 colours, with the error spread to the neighbours (dithering), so
+// that smooth shading does not break into bands. Nothing when the frame cannot be quantised.
+bool Quantise(const Picture& frame, std::vector<uint8_t>& indices, GifColorType (&palette)[256]) {
+  const std::unique_ptr<liq_attr, void (*)(liq_attr*)> attributes(liq_attr_create(), liq_attr_destroy);
+  if (!attributes) return false;
+  liq_set_max_colors(attributes.get(), 256);
+  const std::unique_ptr<liq_image, void (*)(liq_image*)> image(
+      liq_image_create_rgba(attributes.get(), frame.rgba.data(), frame.width, frame.height, 0), liq_image_destroy);
+  liq_result* quantised = nullptr;
+  if (!image || liq_image_quantize(image.get(), attributes.get(), &quantised) != LIQ_OK) return false;
+  const std::unique_ptr<liq_result, void (*)(liq_result*)> result(quantised, liq_result_destroy);
+  liq_set_dithering_level(result.get(), 1.0f);
+  indices.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
+  if (liq_write_remapped_image(result.get(), image.get(), indices.data(), indices.size()) != LIQ_OK) return false;
+  const liq_palette* colours = liq_get_palette(result.get());
+  for (unsigned i = 0; i < 256; ++i)
+    palette[i] = i < colours->count ? GifColorType{colours->entries[i].r, colours->entries[i].g, colours->entries[i].b}
+                                    : GifColorType{0, 0, 0};
+  return true;
+}
 
 }  // namespace
 
@@ -82,30 +101,16 @@ bool EncodeGifHeader(int width, int height, std::vector<uint8_t>& bytes) {
   return piece.Finish(piece.gif() && PutLoop(piece.gif()), true);
 }
 
-bool EncodeGifFrame(const Picture& frame, int delay, std::vector<uint8_t>& bytes, std::vector<uint8_t>& planes) {
-  const size_t pixels = static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height);
-  planes.resize(pixels * 4);
-  uint8_t *red = planes.data(), *green = red + pixels, *blue = green + pixels, *indices = blue + pixels;
-  for (size_t i = 0; i < pixels; ++i) {
-    red[i] = frame.rgba[i * 4];
-    green[i] = frame.rgba[i * 4 + 1];
-    blue[i] = frame.rgba[i * 4 + 2];
-  }
-  int colours = 256;
+bool EncodeGifFrame(const Picture& frame, int delay, std::vector<uint8_t>& bytes, std::vector<uint8_t>& indices) {
   GifColorType palette[256] = {};
-  {
-    const std::lock_guard<std::mutex> lock(quantising);
-    if (GifQuantizeBuffer(static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height), &colours, red,
-                          green, blue, indices, palette) != GIF_OK)
-      return false;
-  }
+  if (!Quantise(frame, indices, palette)) return false;
   GifPiece piece(bytes, frame.width, frame.height);
   ColorMapObject* map = GifMakeMapObject(256, palette);
   bool ok = piece.gif() && map && PutDelay(piece.gif(), delay) &&
             EGifPutImageDesc(piece.gif(), 0, 0, frame.width, frame.height, false, map) == GIF_OK;
   GifFreeMapObject(map);
   for (int y = 0; ok && y < frame.height; ++y)
-    ok = EGifPutLine(piece.gif(), indices + static_cast<size_t>(y) * static_cast<size_t>(frame.width), frame.width) ==
+    ok = EGifPutLine(piece.gif(), indices.data() + static_cast<size_t>(y) * static_cast<size_t>(frame.width), frame.width) ==
          GIF_OK;
   return piece.Finish(ok, false);
 }

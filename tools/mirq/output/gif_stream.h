@@ -15,9 +15,9 @@ namespace mirq_tool {
 bool EncodeGifHeader(int width, int height, std::vector<uint8_t>& bytes);
 
 // Frame blocks for a stream of the frame's size: delay hundredths of a second, a palette of
-// the frame's own colours and its compressed pixels. planes is working memory, reused from
-// frame to frame. False when quantising or compressing failed.
-bool EncodeGifFrame(const Picture& frame, int delay, std::vector<uint8_t>& bytes, std::vector<uint8_t>& planes);
+// the frame's own colours, dithered, and its compressed pixels. indices is working memory,
+// reused from frame to frame. False when quantising or compressing failed.
+bool EncodeGifFrame(const Picture& frame, int delay, std::vector<uint8_t>& bytes, std::vector<uint8_t>& indices);
 
 // What ends the stream after the last frame.
 constexpr uint8_t kGifTrailer = ';';
