@@ -1,5 +1,6 @@
 #include "video/video_decoder.h"
 
+#include "video/colour_standard.h"
 #include "video/ffmpeg_error.h"
 
 extern "C" {
@@ -65,6 +66,7 @@ class FfmpegDecoder final : public VideoDecoder {
       error = path_ + ": no conversion of its pixels to RGBA";
       return false;
     }
+    ConvertToRgb(scaler_, frame_->colorspace, frame_->color_range, frame_->width, frame_->height);
     rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     uint8_t* target[1] = {rgba.data()};
     const int stride[1] = {width * 4};

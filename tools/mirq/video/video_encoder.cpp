@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "video/colour_standard.h"
 #include "video/ffmpeg_error.h"
 
 extern "C" {
@@ -90,6 +91,12 @@ class FfmpegEncoder final : public VideoEncoder {
     codec_->framerate = {fps, 1};
     codec_->pix_fmt = pixels;
     codec_->gop_size = fps;
+    // Tagged in the stream and, from there, in the container.
+    const ColourStandard colour = ColourStandardFor(width, height);
+    codec_->colorspace = colour.space;
+    codec_->color_primaries = colour.primaries;
+    codec_->color_trc = colour.transfer;
+    codec_->color_range = AVCOL_RANGE_MPEG;
     if (output_->oformat->flags & AVFMT_GLOBALHEADER) codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     Tune(*codec_, format, alpha, frames);
     if ((result = avcodec_open2(codec_, encoder, nullptr)) < 0) return choice.encoder + (": " + FfmpegError(result));
@@ -107,6 +114,11 @@ class FfmpegEncoder final : public VideoEncoder {
     scaler_ = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, pixels, SWS_POINT, nullptr, nullptr,
                              nullptr);
     if (!scaler_) return "no conversion from RGBA to the encoder's pixels";
+    ConvertRgbToStandard(scaler_, colour);
+    frame_->colorspace = colour.space;
+    frame_->color_primaries = colour.primaries;
+    frame_->color_trc = colour.transfer;
+    frame_->color_range = AVCOL_RANGE_MPEG;
     path_ = path;
     return {};
   }
