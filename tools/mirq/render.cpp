@@ -187,7 +187,7 @@ CommandRun DeclareRender(CLI::App& command) {
       "  -                   one PNG picture on standard output\n"
       "  NAME_%03d.png       numbered pictures, one per frame (.png or .jpg; one %d)\n"
       "  NAME.gif            an animated GIF of --frames frames\n"
-      "  NAME.webm           VP9 video (NAME.mov: ProRes 4444, NAME.mp4: H.264)\n"
+      "  NAME.webm           VP9 video (NAME.mov: ProRes 422, 4444 with --alpha; NAME.mp4: H.264)\n"
       "Frames go to a temporary file beside OUT, renamed when complete.\n"
       "TIME: --frames N spread over 0..100 %, or --duration S at --fps R (default 25; a GIF\n"
       "  without --fps shows 12.5 frames a second). Frames fall between whole percents.\n"
