@@ -1,9 +1,10 @@
 #include "arguments.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <numeric>
 
 #include "command.h"
 
@@ -101,6 +102,42 @@ CLI::Validator NumberBetween(double lo, double hi) {
     double value = 0;
     auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && at == text.data() + text.size() && !text.empty() && value >= lo && value <= hi;
+  });
+}
+
+bool ParseFrameRate(const std::string& text, FrameRate& rate) {
+  constexpr double kLargest = 120;
+  const char* end = text.data() + text.size();
+  int numerator = 0, denominator = 0;
+  if (const size_t slash = text.find('/'); slash != std::string::npos) {
+    auto [n, nError] = std::from_chars(text.data(), text.data() + slash, numerator);
+    auto [d, dError] = std::from_chars(text.data() + slash + 1, end, denominator);
+    if (nError != std::errc() || dError != std::errc() || n != text.data() + slash || d != end || numerator <= 0 ||
+        denominator <= 0 || numerator > kLargest * denominator)
+      return false;
+    rate = {numerator, denominator};
+    return true;
+  }
+  double value = 0;
+  auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end || text.empty() || !(value > 0 && value <= kLargest)) return false;
+  // The NTSC rates, as they are written rounded.
+  for (int base : {24, 30, 48, 60, 120}) {
+    if (std::abs(value - base * 1000.0 / 1001) < 0.01) {
+      rate = {base * 1000, 1001};
+      return true;
+    }
+  }
+  const int thousandths = static_cast<int>(std::lround(value * 1000));
+  const int common = std::gcd(thousandths, 1000);
+  rate = {thousandths / common, 1000 / common};
+  return rate.numerator > 0;
+}
+
+CLI::Validator FrameRateArgument() {
+  return Expecting("frames per second above 0, up to 120 (25, 29.97, 30000/1001)", [](const std::string& text) {
+    FrameRate rate;
+    return ParseFrameRate(text, rate);
   });
 }
 

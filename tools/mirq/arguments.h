@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "video/video_encoder.h"
+
 namespace mirq_tool {
 
 // "N" within lo..hi: no fraction, sign or trailing text.
@@ -27,6 +29,10 @@ CLI::Validator Channel();
 CLI::Validator PositiveUpTo(double hi);
 // A decimal number lo..hi ("37.5").
 CLI::Validator NumberBetween(double lo, double hi);
+// Frames per second above 0 and up to 120: a whole number, a fraction ("30000/1001") or a
+// decimal; 23.976, 29.97, 59.94 and the like are the NTSC rates n * 1000 / 1001, exactly.
+bool ParseFrameRate(const std::string& text, FrameRate& rate);
+CLI::Validator FrameRateArgument();
 
 // A file that exists from the current folder goes to the engine as an absolute path; anything
 // else is a library path, looked for in the library folder.

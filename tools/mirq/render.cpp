@@ -23,11 +23,12 @@ namespace mirq_tool {
 namespace {
 
 constexpr int kGifDelay = 8;  // hundredths of a second, without --fps
-constexpr int kVideoFps = 25;  // without --fps
+constexpr const char* kVideoFps = "25";  // without --fps
 
 struct Options {
   std::string effect, out, size = "384x216";  // 16:9, as HD and UHD programmes are
-  int view = 0, frames = 12, fps = kVideoFps;
+  int view = 0, frames = 12;
+  std::string fps = kVideoFps;
   double progress = 50;
   MIRQ_CHANNEL_FIT fit = MIRQ_FIT_INSIDE;
   double duration = 0;
@@ -59,20 +60,27 @@ Output CheckFits(const Options& o) {
   return kind;
 }
 
+FrameRate RateOf(const Options& o) {
+  FrameRate rate;
+  ParseFrameRate(o.fps, rate);  // the option's check took it
+  return rate;
+}
+
 // --frames, or as many as --duration takes at the frame rate.
 int FrameCount(const Options& o, Output kind) {
   if (kind == Output::kStill) return 1;
   if (!o.durationOption->count()) return o.frames;
-  return std::max(1, static_cast<int>(std::lround(o.duration * o.fps)));
+  return std::max(1, static_cast<int>(std::lround(o.duration * RateOf(o).perSecond())));
 }
 
 Timing TimingOf(const Options& o, Output kind) {
   Timing timing;
-  timing.fps = o.fps;
+  timing.rate = RateOf(o);
   timing.alpha = o.alpha;
   timing.frames = FrameCount(o, kind);
   // GIF delays are whole hundredths; players slow anything under two down.
-  timing.gifDelay = o.fpsOption->count() ? std::max(2, static_cast<int>(std::lround(100.0 / o.fps))) : kGifDelay;
+  timing.gifDelay =
+      o.fpsOption->count() ? std::max(2, static_cast<int>(std::lround(100.0 / timing.rate.perSecond()))) : kGifDelay;
   return timing;
 }
 
@@ -152,8 +160,9 @@ CommandRun DeclareRender(CLI::App& command) {
                         ->type_name("N")
                         ->capture_default_str();
   o->progressOption->excludes(o->framesOption);
-  o->fpsOption = command.add_option("--fps", o->fps, "frames per second of a video or GIF: 1..120")
-                     ->check(WholeNumber(1, 120))
+  o->fpsOption = command.add_option("--fps", o->fps,
+                                    "frames per second of a video or GIF, up to 120: 25, 29.97 (kept as 30000/1001), 50")
+                     ->check(FrameRateArgument())
                      ->type_name("R")
                      ->capture_default_str();
   o->durationOption =

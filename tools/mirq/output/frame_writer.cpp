@@ -136,7 +136,7 @@ class VideoWriter : public FrameWriter {
       std::string error;
       file_ = OutputFile::Open(name_, error, Writer::kPath);
       if (!file_) return error;
-      encoder_ = VideoEncoder::Open(file_->WritingTo(), format_, frame.width, frame.height, timing_.fps, timing_.alpha, error,
+      encoder_ = VideoEncoder::Open(file_->WritingTo(), format_, frame.width, frame.height, timing_.rate, timing_.alpha, error,
                                      timing_.frames);
       if (!encoder_) return Named(error);
     }

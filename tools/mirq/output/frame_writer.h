@@ -3,6 +3,8 @@
 // any threads, and Write, which runs on one thread for frame after frame in order.
 #pragma once
 
+#include "video/video_encoder.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,7 +19,7 @@ enum class Output { kStill, kNumbered, kAnimation, kVideo };
 // How frames follow each other in a GIF or a video, and what their alpha is.
 struct Timing {
   int gifDelay = 8;  // hundredths of a second
-  int fps = 25;
+  FrameRate rate{25};
   // Frames hold premultiplied alpha, written straight into a PNG or video that keeps it;
   // else they are opaque.
   bool alpha = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "video/colour_standard.h"
 #include "video/ffmpeg_error.h"
@@ -69,14 +70,14 @@ class FfmpegEncoder final : public VideoEncoder {
     sws_freeContext(scaler_);
   }
 
-  std::string Start(const std::string& path, VideoFormat format, int width, int height, int fps, bool alpha,
+  std::string Start(const std::string& path, VideoFormat format, int width, int height, FrameRate rate, bool alpha,
                     int frames) {
     const Choice choice = ChoiceOf(format);
     if (alpha && choice.withAlpha == AV_PIX_FMT_NONE) return std::string(choice.container) + " keeps no alpha";
     const AVPixelFormat pixels = alpha ? choice.withAlpha : choice.opaque;
     if (width <= 0 || height <= 0 || width % 2 || height % 2)
       return "video frames need an even width and height, not " + std::to_string(width) + "x" + std::to_string(height);
-    if (fps <= 0) return "video needs a positive frame rate";
+    if (rate.numerator <= 0 || rate.denominator <= 0) return "video needs a positive frame rate";
     int result = avformat_alloc_output_context2(&output_, nullptr, choice.container, path.c_str());
     if (result < 0) return FfmpegError(result);
     const AVCodec* encoder = avcodec_find_encoder_by_name(choice.encoder);
@@ -87,10 +88,10 @@ class FfmpegEncoder final : public VideoEncoder {
     if (!codec_ || !frame_ || !packet_) return "out of memory";
     codec_->width = width;
     codec_->height = height;
-    codec_->time_base = {1, fps};
-    codec_->framerate = {fps, 1};
+    codec_->time_base = {rate.denominator, rate.numerator};
+    codec_->framerate = {rate.numerator, rate.denominator};
     codec_->pix_fmt = pixels;
-    codec_->gop_size = fps;
+    codec_->gop_size = std::max(1, static_cast<int>(std::lround(rate.perSecond())));  // a key frame a second
     // Tagged in the stream and, from there, in the container.
     const ColourStandard colour = ColourStandardFor(width, height);
     codec_->colorspace = colour.space;
@@ -182,10 +183,10 @@ std::optional<VideoFormat> VideoFormatOf(const std::string& name) {
 }
 
 std::unique_ptr<VideoEncoder> VideoEncoder::Open(const std::string& path, VideoFormat format, int width, int height,
-                                                 int fps, bool alpha, std::string& error, int frames) {
+                                                 FrameRate rate, bool alpha, std::string& error, int frames) {
   QuietFfmpeg();
   auto encoder = std::make_unique<FfmpegEncoder>();
-  error = encoder->Start(path, format, width, height, fps, alpha, frames);
+  error = encoder->Start(path, format, width, height, rate, alpha, frames);
   if (!error.empty()) return nullptr;
   return encoder;
 }

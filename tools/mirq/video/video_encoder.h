@@ -14,14 +14,22 @@ enum class VideoFormat { kWebm, kMov, kMp4 };
 // By extension, any case: .webm, .mov, .mp4; nothing for any other name.
 std::optional<VideoFormat> VideoFormatOf(const std::string& name);
 
+// Frames per second as a fraction, so that the NTSC rates stay exact: 30000/1001, not 29.97.
+struct FrameRate {
+  constexpr FrameRate(int perSecond = 25) : numerator(perSecond), denominator(1) {}
+  constexpr FrameRate(int n, int d) : numerator(n), denominator(d) {}
+  double perSecond() const { return static_cast<double>(numerator) / denominator; }
+  int numerator, denominator;
+};
+
 class VideoEncoder {
  public:
-  // Opens path for writing frames of width x height at fps frames per second. Nothing, with
+  // Opens path for writing frames of width x height at rate frames per second. Nothing, with
   // error saying why, when the file or the encoder cannot be made. frames, when known, spares
   // the encoder looking further ahead than the video lasts: at 4K each frame it would look
   // ahead holds 12 MB or more.
   static std::unique_ptr<VideoEncoder> Open(const std::string& path, VideoFormat format, int width, int height,
-                                            int fps, bool alpha, std::string& error, int frames = 0);
+                                            FrameRate rate, bool alpha, std::string& error, int frames = 0);
   virtual ~VideoEncoder() = default;
 
   // One frame: straight (not premultiplied) RGBA8, top row first, rows rowBytes apart. Empty

@@ -1,5 +1,5 @@
-// Video colour as players take it: BT.709 at HD and above, BT.601 below, limited range, said
-// so in the file; a solid colour comes back within two levels when decoded by those tags.
+// Video as players take it: colour BT.709 at HD and above, BT.601 below, limited range, said
+// so in the file, and frame rates exact, NTSC's included.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -34,7 +34,7 @@ Tags TagsOf(const std::filesystem::path& file) {
   return tags;
 }
 
-TEST(VideoColour, ASolidColourComesBackAsItWentInAndTheFileSaysHow) {
+TEST(VideoStandards, ASolidColourComesBackAsItWentInAndTheFileSaysHow) {
   constexpr std::array<uint8_t, 3> kColour = {0xC0, 0x30, 0x20};
   TempDir dir;
   const struct {
@@ -64,6 +64,37 @@ TEST(VideoColour, ASolidColourComesBackAsItWentInAndTheFileSaysHow) {
       const uint8_t* middle = &rgba[(static_cast<size_t>(size.height / 2) * size.width + size.width / 2) * 4];
       for (int c = 0; c < 3; ++c) EXPECT_LE(std::abs(middle[c] - kColour[c]), 2) << what << " channel " << c;
     }
+  }
+}
+
+// Broadcast rates as people write them: 29.97 is kept as 30000/1001 in the video's time base,
+// so that two seconds are 60 frames and the video lasts two seconds and two thousandths.
+TEST(VideoStandards, FrameRatesAreKeptExactAsFractions) {
+  TempDir dir;
+  const struct {
+    const char* given;
+    AVRational rate;
+    int frames;
+  } cases[] = {{"29.97", {30000, 1001}, 60}, {"30000/1001", {30000, 1001}, 60}, {"59.94", {60000, 1001}, 120},
+               {"12.5", {25, 2}, 25}, {"25", {25, 1}, 50}};
+  for (const auto& c : cases) {
+    const auto out = dir.path() / "rate.mp4";
+    const ToolRun run = RunTool(dir, "render " + Quoted(DemoEffect("FlyIn")) + " --size 64x36 --duration 2 --fps " +
+                                         c.given + " -o " + Quoted(out));
+    ASSERT_EQ(run.status, 0) << c.given << ": " << run.err;
+    AVFormatContext* format = nullptr;
+    ASSERT_EQ(avformat_open_input(&format, out.c_str(), nullptr, nullptr), 0) << c.given;
+    ASSERT_GE(avformat_find_stream_info(format, nullptr), 0);
+    const AVStream* stream = format->streams[0];
+    EXPECT_EQ(av_cmp_q(stream->avg_frame_rate, c.rate), 0)
+        << c.given << ": " << stream->avg_frame_rate.num << "/" << stream->avg_frame_rate.den;
+    EXPECT_EQ(stream->nb_frames, c.frames) << c.given;
+    avformat_close_input(&format);
+  }
+  for (const char* wrong : {"0", "121", "30000/0", "1/0.5", "abc", "-25"}) {
+    const ToolRun run = RunTool(dir, "render " + Quoted(DemoEffect("FlyIn")) + " --frames 2 --fps " + wrong + " -o " +
+                                         Quoted(dir.path() / "x.mp4"));
+    EXPECT_EQ(run.status, 2) << wrong;
   }
 }
 
