@@ -1,37 +1,70 @@
 #include "import/skeleton_sampling.h"
 
+#include <algorithm>
+
 #include "import/axis_conversion.h"
 #include "import/node_animation.h"
 
 namespace mirq {
 namespace {
 
-const aiNode* FirstNamed(const aiNode& node, const std::unordered_set<std::string>& names) {
-  if (names.count(node.mName.C_Str())) return &node;
+// Appends the nodes from node down to the first one called name; false, leaving path as it
+// was, when there is none.
+bool PathTo(const aiNode& node, const std::string& name, std::vector<const aiNode*>& path) {
+  path.push_back(&node);
+  if (name == node.mName.C_Str()) return true;
   for (unsigned i = 0; i < node.mNumChildren; ++i)
-    if (const aiNode* found = FirstNamed(*node.mChildren[i], names)) return found;
-  return nullptr;
+    if (PathTo(*node.mChildren[i], name, path)) return true;
+  path.pop_back();
+  return false;
+}
+
+// The skeleton's joints: the lowest node above every joint the skin names, and every node on the
+// way from there down to each of them, weighted or not (twist and helper joints carry none,
+// yet what hangs below them moves with them).
+struct Joints {
+  const aiNode* root = nullptr;
+  std::unordered_set<const aiNode*> nodes;
+};
+
+Joints JointsOf(const aiNode& sceneRoot, const std::unordered_set<std::string>& skinNodes) {
+  std::vector<std::vector<const aiNode*>> paths;
+  for (const std::string& name : skinNodes) {
+    std::vector<const aiNode*> path;
+    if (PathTo(sceneRoot, name, path)) paths.push_back(std::move(path));
+  }
+  Joints joints;
+  if (paths.empty()) return joints;
+  size_t shared = paths[0].size();
+  for (const auto& path : paths) {
+    size_t same = 0;
+    while (same < std::min(shared, path.size()) && path[same] == paths[0][same]) ++same;
+    shared = same;
+  }
+  joints.root = paths[0][shared - 1];
+  for (const auto& path : paths) joints.nodes.insert(path.begin() + static_cast<std::ptrdiff_t>(shared - 1), path.end());
+  return joints;
 }
 
 struct Walk {
   const NodeAnimation& animation;
-  const std::unordered_set<std::string>& skinNodes;
+  const Joints& joints;
   double time;
   std::vector<BoneKey>& keys;
   int counter = -1;  // the key's own number starts one below the bone's
 
   void Visit(const aiNode& node, const aiMatrix4x4& parentGlobal) {
-    if (!skinNodes.count(node.mName.C_Str())) return;
+    if (!joints.nodes.count(&node)) return;
     const aiMatrix4x4 global = parentGlobal * animation.Local(node, time);
     keys.push_back({counter++, ToEngineMatrix(global)});
     for (unsigned i = 0; i < node.mNumChildren; ++i) Visit(*node.mChildren[i], global);
   }
 };
 
-void NumberBones(const aiNode& node, const std::unordered_set<std::string>& skinNodes, Skeleton& skeleton) {
-  if (!skinNodes.count(node.mName.C_Str())) return;
+void NumberBones(const aiNode& node, const Joints& joints, Skeleton& skeleton) {
+  if (!joints.nodes.count(&node)) return;
   skeleton.boneNumbers.emplace(node.mName.C_Str(), static_cast<int>(skeleton.boneNumbers.size()));
-  for (unsigned i = 0; i < node.mNumChildren; ++i) NumberBones(*node.mChildren[i], skinNodes, skeleton);
+  for (unsigned i = 0; i < node.mNumChildren; ++i) NumberBones(*node.mChildren[i], joints, skeleton);
 }
 
 }  // namespace
@@ -47,9 +80,11 @@ std::unordered_set<std::string> SkinNodeNames(const aiScene& scene, const aiNode
 
 Skeleton SampleSkeleton(const aiScene& scene, const std::unordered_set<std::string>& skinNodes) {
   Skeleton skeleton;
-  const aiNode* root = scene.mRootNode ? FirstNamed(*scene.mRootNode, skinNodes) : nullptr;
+  if (!scene.mRootNode) return skeleton;
+  const Joints joints = JointsOf(*scene.mRootNode, skinNodes);
+  const aiNode* root = joints.root;
   if (!root) return skeleton;
-  NumberBones(*root, skinNodes, skeleton);
+  NumberBones(*root, joints, skeleton);
   const aiAnimation* animation = scene.mNumAnimations > 0 ? scene.mAnimations[0] : nullptr;
   const NodeAnimation nodes(animation);
   const double duration = animation && animation->mDuration > 0 ? animation->mDuration : 0;
@@ -59,7 +94,7 @@ Skeleton SampleSkeleton(const aiScene& scene, const std::unordered_set<std::stri
     const double time = k * step;
     const aiMatrix4x4 above = root->mParent ? nodes.Global(*root->mParent, time) : aiMatrix4x4();
     skeleton.frames[k].reserve(skeleton.boneNumbers.size());
-    Walk{nodes, skinNodes, time, skeleton.frames[k]}.Visit(*root, above);
+    Walk{nodes, joints, time, skeleton.frames[k]}.Visit(*root, above);
   }
   return skeleton;
 }

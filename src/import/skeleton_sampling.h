@@ -1,9 +1,9 @@
 // The bone frames of a skinned model: the first skeleton's global transforms at 101 evenly
 // spaced times of the first animation, one key per bone in the order of a depth-first walk.
 //
-// The skeleton is the hierarchy of the nodes the mesh's skin names: its root is the first
-// such node a depth-first walk of the scene meets, wherever it hangs (often under a plain
-// node). A node the skin does not name ends its branch.
+// The skeleton's root is the lowest node above every joint the mesh's skin names, wherever it
+// hangs (often under a plain node); its bones are every node from there down to those joints,
+// weighted or not, so a twist or helper joint between two weighted ones keeps its place.
 #pragma once
 
 #include <string>

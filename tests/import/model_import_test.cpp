@@ -142,6 +142,32 @@ TEST_F(ModelImport, SkinnedChainKeeps101FramesOfItsAnimationWithBindPosesFolded)
   }
 }
 
+// Twist and helper joints carry no weights: the joints below them still follow them.
+TEST_F(ModelImport, AJointWithoutWeightsStaysInTheSkeleton) {
+  const auto scene = mirq::test::SkinnedChainWithAnUnweightedJoint();
+  for (const Format& format : {kGltf, kFbx, kCollada}) {
+    SCOPED_TRACE(format.exporter);
+    const CMeshData* mesh = ImportAndLoad(*scene, format);
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->skinned, 1);
+    ASSERT_EQ(mesh->boneFrames.size(), 101u);
+    EXPECT_EQ(mesh->boneFrames[0].size(), 3u);  // Bone0, Twist, Bone1
+    const float r = std::sqrt(0.5f);
+    int top = 0;
+    for (const SkinVertex& v : mesh->parts.at(0).skinned) {
+      if (v.y < 1.5f) continue;
+      ++top;
+      EXPECT_TRUE(Near(Skin(v, mesh->boneFrames[0]), D3DXVECTOR3(v.x, v.y, v.z))) << v.x;
+      const D3DXVECTOR3 half = Skin(v, mesh->boneFrames[50]), last = Skin(v, mesh->boneFrames[100]);
+      if (v.x > 0) {
+        EXPECT_TRUE(Near(half, D3DXVECTOR3(1.5f * r, 1 + 0.5f * r, 0))) << half.x << " " << half.y;
+      }
+      EXPECT_TRUE(Near(last, D3DXVECTOR3(1, 1 - v.x, 0))) << v.x << " -> " << last.x << " " << last.y;
+    }
+    EXPECT_GT(top, 0);
+  }
+}
+
 TEST_F(ModelImport, ASkinnedModelWithoutAnimationKeepsItsPose) {
   auto scene = mirq::test::SkinnedChain();
   delete scene->mAnimations[0];

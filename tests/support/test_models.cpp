@@ -139,6 +139,15 @@ std::unique_ptr<aiScene> SkinnedChain() {
   return scene;
 }
 
+std::unique_ptr<aiScene> SkinnedChainWithAnUnweightedJoint() {
+  aiMesh* mesh = Mesh(ChainCorners(), {{0, 1, 3, 2}, {2, 3, 5, 4}}, 0);
+  AddBones(mesh, {{"Bone0", {0, 0, 0}, {{0, 1}, {1, 1}, {2, 1}, {3, 1}}}, {"Bone1", {0, 0, 2}, {{4, 1}, {5, 1}}}});
+  auto scene = SceneOf({mesh}, {Material("Skin", {1, 1, 1}, aiShadingMode_Gouraud)});
+  AddChain(*scene, {"Bone0", "Twist", "Bone1"});
+  AddTurn(*scene, "Twist", {0, 0, 1});
+  return scene;
+}
+
 std::unique_ptr<aiScene> FiveInfluences() {
   aiMesh* mesh = Mesh(kQuad, {{0, 1, 2, 3}}, 0);
   const float weights[5] = {0.1f, 0.2f, 0.3f, 0.15f, 0.25f};

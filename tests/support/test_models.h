@@ -19,6 +19,10 @@ std::unique_ptr<aiScene> SkinnedChain();
 // The strip's vertex positions as the model has them: rows at z = 0, 1, 2, left then right.
 std::vector<aiVector3D> ChainCorners();
 
+// The strip of SkinnedChain on a chain Bone0 -> Twist -> Bone1 whose middle joint carries no
+// weights: its top row hangs on Bone1 at (0, 0, 2), and the animation turns Twist, at
+// (0, 0, 1), as SkinnedChain's turns Bone1, so the top row swings the same way.
+std::unique_ptr<aiScene> SkinnedChainWithAnUnweightedJoint();
 // One quad whose first corner five bones of a chain move, with weights 0.1, 0.2, 0.3, 0.15
 // and 0.25 in bone order.
 std::unique_ptr<aiScene> FiveInfluences();
