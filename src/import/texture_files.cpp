@@ -32,24 +32,21 @@ std::wstring Numbered(const std::wstring& name, int n) {
 }
 
 // The bytes of the file called name in the folder, when it is a regular file there (a link is
-// never followed: it is taken as a name that holds something else).
+// never followed); nothing otherwise.
 std::optional<std::vector<uint8_t>> ReadInFolder(const FolderHandle& folder, const std::string& name) {
   const int fd = ::openat(folder.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat status {};
-  std::vector<uint8_t> bytes;
+  std::optional<std::vector<uint8_t>> bytes;
   if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && static_cast<uint64_t>(status.st_size) <= kMaxUserFileBytes) {
-    bytes.resize(static_cast<size_t>(status.st_size));
+    bytes.emplace(static_cast<size_t>(status.st_size));
     size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    while (done < bytes->size()) {
+      const ssize_t n = ::read(fd, bytes->data() + done, bytes->size() - done);
       if (n <= 0) break;
       done += static_cast<size_t>(n);
     }
-    bytes.resize(done);
-  } else {
-    bytes.clear();
-    bytes.push_back(0);  // not a picture file: never the same bytes as one
+    bytes->resize(done);
   }
   ::close(fd);
   return bytes;
@@ -67,11 +64,9 @@ std::optional<std::wstring> StoreOnce(const FolderHandle& folder, const std::wst
   for (int n = 0; n < kNumberedNames; ++n) {
     const std::wstring candidate = Numbered(name, n);
     const std::string file = WideToUtf8(candidate);
-    if (const auto there = ReadInFolder(folder, file)) {
-      if (*there == bytes) return candidate;  // this picture, placed by an earlier import
-      continue;
-    }
-    if (Exists(folder, file)) continue;
+    if (const auto there = ReadInFolder(folder, file); there && *there == bytes)
+      return candidate;  // this picture, placed by an earlier import
+    if (Exists(folder, file)) continue;  // another picture, or what is no picture file
     NewFile picture(folder.fd(), file, 0644);
     if (!picture.opened()) return std::nullopt;
     size_t done = 0;

@@ -60,13 +60,19 @@ class FfmpegDecoder final : public VideoDecoder {
   bool Next(int width, int height, std::vector<uint8_t>& rgba, std::string& error) override {
     error.clear();
     if (!Decode(error)) return false;
-    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
-                                   width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!scaler_) {
-      error = path_ + ": no conversion of its pixels to RGBA";
-      return false;
+    // The scaler and its colour matrix are set up again only when the frames or the size asked change.
+    const Conversion wanted{frame_->width, frame_->height, frame_->format, width, height, frame_->colorspace,
+                            frame_->color_range};
+    if (!scaler_ || wanted != conversion_) {
+      scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
+                                     width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+      if (!scaler_) {
+        error = path_ + ": no conversion of its pixels to RGBA";
+        return false;
+      }
+      ConvertToRgb(scaler_, frame_->colorspace, frame_->color_range, frame_->width, frame_->height);
+      conversion_ = wanted;
     }
-    ConvertToRgb(scaler_, frame_->colorspace, frame_->color_range, frame_->width, frame_->height);
     rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     uint8_t* target[1] = {rgba.data()};
     const int stride[1] = {width * 4};
@@ -108,7 +114,14 @@ class FfmpegDecoder final : public VideoDecoder {
   AVCodecContext* codec_ = nullptr;
   AVFrame* frame_ = nullptr;
   AVPacket* packet_ = nullptr;
+  struct Conversion {
+    int fromWidth, fromHeight, format, toWidth, toHeight;
+    AVColorSpace space;
+    AVColorRange range;
+    bool operator==(const Conversion&) const = default;
+  };
   SwsContext* scaler_ = nullptr;
+  Conversion conversion_{};  // what scaler_ was set up for
   int stream_ = -1;
   bool flushed_ = false;
 };
