@@ -116,7 +116,7 @@ TEST_P(TransitionEnds, OverlaysKeyTheirGraphicAloneInsideTheTitleSafeArea) {
   const auto [width, height] = GetParam();
   const unsigned row = static_cast<unsigned>(width) * 4;
   ASSERT_EQ(engine->SetOutputAlpha(1), S_OK);
-  for (const char* name : {"LowerThird", "ChineseTitle"}) {
+  for (const char* name : {"LowerThird", "BevelTitle", "ChineseTitle"}) {
     const std::string path = std::string("effect\\Demo\\") + name + ".MIRQ";
     ASSERT_EQ(engine->LoadEffect(std::wstring(path.begin(), path.end()).c_str()), S_OK) << name;
     ASSERT_EQ(engine->SetRenderEffect(engine->GetEffectNums() - 1), S_OK);

@@ -267,11 +267,12 @@ constexpr Wipe kDiamond{L"Diamond", 16, 0.04f, {255, 210, 0}, false};
 constexpr Wipe kBlinds{L"Blinds", 40, 0.03f, {230, 230, 255}, false};
 constexpr Wipe kNoise{L"Noise", 8, 0.06f, {255, 120, 0}, true};
 
-// The colours of material i: lit, and glowing without light.
-bool Paint(CObjectInf* object, int i, _ColorDataParams base, _ColorDataParams glow) {
+// The colours of material i: lit, glowing without light, and its highlight.
+bool Paint(CObjectInf* object, int i, _ColorDataParams base, _ColorDataParams glow,
+           _ColorDataParams highlight = {40, 40, 40}) {
   CMaterialInf* material = object->GetMaterial(i);
   return material && material->SetBaseColorFrame(base, 0) == S_OK && material->SetEmissiveColorFrame(glow, 0) == S_OK &&
-         material->SetSpecularColorFrame({40, 40, 40}, 0) == S_OK;
+         material->SetSpecularColorFrame(highlight, 0) == S_OK;
 }
 
 // A title of 3D text, scaled from the em of its font.
@@ -285,21 +286,25 @@ CObjectInf* Title(CEffectInf* effect, const wchar_t* text, const wchar_t* face, 
 // A bar and a title fly in from the left into the lower third, a little apart, and stay
 // there. An overlay holds its graphic alone: the mixer lays its key over the programme.
 bool LowerThird(CEffectInf* effect) {
-  constexpr float kDepth = 3.0f, kLine = -0.7f;
+  // The title's line sits above its baseline: raised by kRaise, its capitals and descenders
+  // are centred in the bar.
+  constexpr float kDepth = 3.0f, kLine = -0.7f, kRaise = 0.09f;
   CObjectInf* bar = Object(effect, L"object\\Basic\\Plane.ZRO");
   CObjectInf* title = Title(effect, L"Evening News", L"Liberation Sans", 0.32f);
   if (!bar || !title) return false;
   bar->SetObjectName(L"bar");
+  // The plate has no highlight: the engine fades highlights in and out at the ends of an
+  // effect, which would change the bar's colour as it settles.
   if (bar->SetMaterialType(0, MATERIAL_COLOR, {0.08f, 0.16f, 0.45f, 1}, nullptr, 0) != S_OK ||
-      !Paint(bar, 0, {20, 40, 115}, {10, 20, 60}) || !Paint(title, 0, {255, 255, 255}, {90, 90, 90}))
+      !Paint(bar, 0, {20, 40, 115}, {10, 20, 60}, {0, 0, 0}) || !Paint(title, 0, {255, 255, 255}, {90, 90, 90}))
     return false;
   bar->SetScale({0.75f, 0.13f, 1}, 0);
   Keyed(bar, {{0, {-6, kLine, kDepth + 0.05f}, {0, 0, 0}}, {25, {-0.4f, kLine, kDepth + 0.05f}, {0, 0, 0}},
               {100, {-0.4f, kLine, kDepth + 0.05f}, {0, 0, 0}}});
   title->SetObjectName(L"title");
   title->Set3DFontBoldface(1);
-  Keyed(title, {{0, {-7, kLine, kDepth}, {0, -70, 0}}, {35, {-0.7f, kLine, kDepth}, {0, 0, 0}},
-                {100, {-0.6f, kLine, kDepth}, {0, 0, 0}}});
+  Keyed(title, {{0, {-7, kLine + kRaise, kDepth}, {0, -70, 0}}, {35, {-0.7f, kLine + kRaise, kDepth}, {0, 0, 0}},
+                {100, {-0.6f, kLine + kRaise, kDepth}, {0, 0, 0}}});
   return FrontLit(effect, title) &&
          Light(effect, LIGHT_DIRECTIONAL, L"key", {255, 240, 200}, {0, 0, 0}, {30, 40, 0}) != nullptr;
 }
@@ -307,7 +312,7 @@ bool LowerThird(CEffectInf* effect) {
 // A font object whose letters grow deeper, bolder and bevelled and settle back a little,
 // turning towards the viewer.
 bool BevelTitle(CEffectInf* effect) {
-  CObjectInf* title = effect->CreateFontObject(L"MIRQ", L"Arial", false, FONT_QUAL_MEDIUM, nullptr, nullptr);
+  CObjectInf* title = effect->CreateFontObject(L"M\u2009I\u2009R\u2009Q", L"Arial", false, FONT_QUAL_MEDIUM, nullptr, nullptr);
   auto* shape = title ? static_cast<CFontShapeFxInf*>(title->GetShapeFxInf(0)) : nullptr;
   if (!shape) return false;
   title->SetObjectName(L"title");
@@ -316,7 +321,7 @@ bool BevelTitle(CEffectInf* effect) {
   for (int i = 0; i < 4; ++i)
     if (!Paint(title, i, colours[i], {colours[i].red / 2, colours[i].green / 2, colours[i].blue / 2}))
       return false;
-  Keyed(title, {{0, {0, 0, 4}, {10, -35, 0}}, {100, {0, 0, 3.6f}, {0, 20, 0}}});
+  Keyed(title, {{0, {0, 0, 4}, {10, -25, 0}}, {100, {0, 0, 3.6f}, {0, 12, 0}}});
   struct Bevel {
     int frame;
     float ext, dev, out;
