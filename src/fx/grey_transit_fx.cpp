@@ -20,6 +20,9 @@ constexpr mirq::gfx::SamplerDesc kClampedSampler{.filter = mirq::gfx::TextureFil
                                                  .address = mirq::gfx::TextureAddress::Clamp,
                                                  .levelZeroOnly = true};
 
+// The soft edge steepens the map's ramp many times: each bit of a deep map smooths it.
+constexpr mirq::gfx::PngDepth kMapDepth = mirq::gfx::PngDepth::kAsStored;
+
 std::unique_ptr<mirq::gfx::Texture> Reported(std::unique_ptr<mirq::gfx::Texture> texture) {
   if (!texture) mirq::ShowMessage(L"tex", L"");
   return texture;
@@ -55,9 +58,10 @@ void CGreyTransitShapeFxCore::SetPath(const wchar_t* path) {
 void CGreyTransitShapeFxCore::LoadMap() {
   texture_.reset();
   if (!imageBytes_.empty())
-    texture_ = Reported(mirq::gfx::DecodeTexture(imageBytes_.data(), imageBytes_.size(), nullptr));
+    texture_ = Reported(mirq::gfx::DecodeTexture(imageBytes_.data(), imageBytes_.size(), nullptr, kMapDepth));
   else if (path_[0] != 0)
-    texture_ = Reported(mirq::gfx::DecodeTextureFile(mirq::ToFsPath(mirq::ResolveLibraryPath(path_)), nullptr));
+    texture_ = Reported(
+        mirq::gfx::DecodeTextureFile(mirq::ToFsPath(mirq::ResolveLibraryPath(path_)), nullptr, kMapDepth));
 }
 
 D3DXMATRIX CGreyTransitShapeFxCore::MapMatrix(float cx, float cy, float angle, float rx, float ry) {

@@ -66,7 +66,7 @@ std::optional<Picture> PngFailure(std::string* error, int status) {
 // stb_image believes a PNG chunk's length and allocates it before looking for its bytes, and
 // inflates as far as the stream goes; libspng bounds chunks by the bytes given and inflates
 // the picture's own size.
-std::optional<Picture> DecodePng(const void* data, size_t size, int maxSide, std::string* error) {
+std::optional<Picture> DecodePng(const void* data, size_t size, int maxSide, std::string* error, PngDepth depth) {
   std::unique_ptr<spng_ctx, PngContextFree> context(spng_ctx_new(0));
   if (!context) return PngFailure(error, SPNG_EMEM);
   spng_ctx* png = context.get();
@@ -78,24 +78,27 @@ std::optional<Picture> DecodePng(const void* data, size_t size, int maxSide, std
   if (status == 0) status = spng_get_ihdr(png, &header);
   if (status != 0) return PngFailure(error, status);
   if (!SizeIsSane(header.width, header.height, maxSide, error)) return std::nullopt;
+  const bool sixteenBits = depth == PngDepth::kAsStored && header.bit_depth == 16;
+  const int format = sixteenBits ? SPNG_FMT_RGBA16 : SPNG_FMT_RGBA8;
   size_t bytes = 0;
-  if ((status = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &bytes)) != 0) return PngFailure(error, status);
+  if ((status = spng_decoded_image_size(png, format, &bytes)) != 0) return PngFailure(error, status);
   Picture picture{static_cast<int>(header.width), static_cast<int>(header.height),
-                  std::unique_ptr<uint8_t, DecoderFree>(static_cast<uint8_t*>(std::malloc(bytes)), {&std::free})};
+                  std::unique_ptr<uint8_t, DecoderFree>(static_cast<uint8_t*>(std::malloc(bytes)), {&std::free}),
+                  sixteenBits};
   if (!picture.rgba) return PngFailure(error, SPNG_EMEM);
-  if ((status = spng_decode_image(png, picture.rgba.get(), bytes, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS)) != 0)
+  if ((status = spng_decode_image(png, picture.rgba.get(), bytes, format, SPNG_DECODE_TRNS)) != 0)
     return PngFailure(error, status);
   return picture;
 }
 
 }  // namespace
 
-std::optional<Picture> DecodePicture(const void* data, size_t size, int maxSide, std::string* error) {
+std::optional<Picture> DecodePicture(const void* data, size_t size, int maxSide, std::string* error, PngDepth depth) {
   if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) {
     Fail(error, size == 0 ? "no bytes" : "too many bytes");
     return std::nullopt;
   }
-  if (IsPng(data, size)) return DecodePng(data, size, maxSide, error);
+  if (IsPng(data, size)) return DecodePng(data, size, maxSide, error, depth);
   const int length = static_cast<int>(size);
   if (!ClaimsSaneSize(data, length, maxSide, error)) return std::nullopt;
   Picture picture;
@@ -110,10 +113,11 @@ std::optional<Picture> DecodePicture(const void* data, size_t size, int maxSide,
   return picture;
 }
 
-std::optional<Picture> DecodePictureFile(const std::filesystem::path& path, int maxSide, std::string* error) {
+std::optional<Picture> DecodePictureFile(const std::filesystem::path& path, int maxSide, std::string* error,
+                                         PngDepth depth) {
   std::vector<uint8_t> bytes;
   if (!ReadRegularFile(path, kMaxPictureFileBytes, bytes, error)) return std::nullopt;
-  return DecodePicture(bytes.data(), bytes.size(), maxSide, error);
+  return DecodePicture(bytes.data(), bytes.size(), maxSide, error, depth);
 }
 
 bool DecodesAsPicture(const void* data, size_t size) {

@@ -29,17 +29,25 @@ struct DecoderFree {
   }
 };
 
-// RGBA8 pixels, top row first, in the buffer the decoder wrote: no copy on the way to a texture.
+// RGBA pixels, top row first, in the buffer the decoder wrote: no copy on the way to a texture.
+// 8 bits a channel, or 16 in host order where the caller keeps them.
 struct Picture {
   int width = 0;
   int height = 0;
   std::unique_ptr<uint8_t, DecoderFree> rgba;
+  bool sixteenBits = false;
 };
 
+// What a PNG of 16 bits a channel becomes: most pictures need no more than 8, a transition map
+// that a soft edge steepens needs every bit.
+enum class PngDepth { kEightBits, kAsStored };
+
 // Refuses a picture whose header claims a side over maxSide or more than kMaxPicturePixels.
-std::optional<Picture> DecodePicture(const void* data, size_t size, int maxSide, std::string* error);
+std::optional<Picture> DecodePicture(const void* data, size_t size, int maxSide, std::string* error,
+                                     PngDepth depth = PngDepth::kEightBits);
 // Reads regular files only: a folder, device or FIFO fails at once, as does a file over the cap.
-std::optional<Picture> DecodePictureFile(const std::filesystem::path& path, int maxSide, std::string* error);
+std::optional<Picture> DecodePictureFile(const std::filesystem::path& path, int maxSide, std::string* error,
+                                         PngDepth depth = PngDepth::kEightBits);
 
 // Whether the bytes decode as a picture within the limits above.
 bool DecodesAsPicture(const void* data, size_t size);

@@ -14,12 +14,14 @@ int Texture::MaxSide() {
 std::unique_ptr<Texture> Texture::Create(const TextureDesc& desc, std::string* error) {
   std::string failure;
   const int maxSize = MaxSide();
+  const uint32_t pixelBytes = desc.sixteenBits ? 8 : 4;
   if (desc.width <= 0 || desc.height <= 0)
     failure = "texture: width and height must be positive";
   else if (desc.width > maxSize || desc.height > maxSize)
     failure = "texture: larger than GL_MAX_TEXTURE_SIZE " + std::to_string(maxSize);
-  else if (desc.rowBytes != 0 && (desc.rowBytes < static_cast<uint32_t>(desc.width) * 4 || desc.rowBytes % 4 != 0))
-    failure = "texture: rowBytes must be a multiple of 4 and hold a whole row";
+  else if (desc.rowBytes != 0 &&
+           (desc.rowBytes < static_cast<uint32_t>(desc.width) * pixelBytes || desc.rowBytes % pixelBytes != 0))
+    failure = "texture: rowBytes must be a multiple of the pixel's size and hold a whole row";
   GlObject object;
   if (failure.empty()) {
     object = GlObject::Create(GlObjectKind::Texture);
@@ -31,8 +33,11 @@ std::unique_ptr<Texture> Texture::Create(const TextureDesc& desc, std::string* e
   }
   glBindTexture(GL_TEXTURE_2D, object.name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(desc.rowBytes / 4));
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, desc.rgba);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(desc.rowBytes / pixelBytes));
+  if (desc.sixteenBits)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_SHORT, desc.rgba);
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, desc.rgba);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   const bool mipmaps = !desc.noMipmaps;
   if (mipmaps)

@@ -15,8 +15,9 @@ struct TextureDesc {
   int width = 0;
   int height = 0;
   const void* rgba = nullptr;  // top row first; null leaves the content undefined
-  uint32_t rowBytes = 0;       // 0: width * 4
+  uint32_t rowBytes = 0;       // 0: width * 4, or * 8 with sixteenBits
   bool noMipmaps = false;
+  bool sixteenBits = false;  // 16-bit channels in host order
 };
 
 class Texture {

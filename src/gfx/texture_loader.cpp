@@ -14,7 +14,11 @@ int DeviceSideLimit() { return std::min(Texture::MaxSide(), kMaxPictureSide); }
 
 std::unique_ptr<Texture> Upload(const std::optional<Picture>& picture, std::string* error) {
   if (!picture) return nullptr;
-  return Texture::Create({.width = picture->width, .height = picture->height, .rgba = picture->rgba.get()}, error);
+  return Texture::Create({.width = picture->width,
+                          .height = picture->height,
+                          .rgba = picture->rgba.get(),
+                          .sixteenBits = picture->sixteenBits},
+                         error);
 }
 
 std::unique_ptr<Texture> Reported(std::unique_ptr<Texture> texture, const std::string& reason,
@@ -27,12 +31,12 @@ std::unique_ptr<Texture> Reported(std::unique_ptr<Texture> texture, const std::s
 
 }  // namespace
 
-std::unique_ptr<Texture> DecodeTexture(const void* data, size_t size, std::string* error) {
-  return Upload(DecodePicture(data, size, DeviceSideLimit(), error), error);
+std::unique_ptr<Texture> DecodeTexture(const void* data, size_t size, std::string* error, PngDepth depth) {
+  return Upload(DecodePicture(data, size, DeviceSideLimit(), error, depth), error);
 }
 
-std::unique_ptr<Texture> DecodeTextureFile(const std::filesystem::path& path, std::string* error) {
-  return Upload(DecodePictureFile(path, DeviceSideLimit(), error), error);
+std::unique_ptr<Texture> DecodeTextureFile(const std::filesystem::path& path, std::string* error, PngDepth depth) {
+  return Upload(DecodePictureFile(path, DeviceSideLimit(), error, depth), error);
 }
 
 std::unique_ptr<Texture> LoadTextureFile(const std::filesystem::path& path) {

@@ -9,13 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "gfx/image_codec.h"
 #include "gfx/texture.h"
 
 namespace mirq::gfx {
 
 // Null and the reason in *error when the bytes are no usable picture.
-std::unique_ptr<Texture> DecodeTexture(const void* data, size_t size, std::string* error);
-std::unique_ptr<Texture> DecodeTextureFile(const std::filesystem::path& path, std::string* error);
+std::unique_ptr<Texture> DecodeTexture(const void* data, size_t size, std::string* error,
+                                       PngDepth depth = PngDepth::kEightBits);
+std::unique_ptr<Texture> DecodeTextureFile(const std::filesystem::path& path, std::string* error,
+                                           PngDepth depth = PngDepth::kEightBits);
 
 // The same, and a picture that does not decode shows a message to the user.
 std::unique_ptr<Texture> LoadTextureFile(const std::filesystem::path& path);

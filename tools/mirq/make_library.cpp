@@ -28,9 +28,9 @@ bool WritePictures(const fs::path& root, std::vector<Listed>&, std::string& erro
     const fs::path file = root / "images" / "Basic" / named.name;
     if (error = WritePicture(file.string(), named.picture); !error.empty()) return false;
   }
-  for (const NamedPicture& named : TransitionMaps()) {
+  for (const NamedMap& named : TransitionMaps()) {
     const fs::path file = root / "images" / "Transition" / named.name;
-    if (error = WritePicture(file.string(), named.picture); !error.empty()) return false;
+    if (error = WriteGreyMap(file.string(), named.map); !error.empty()) return false;
   }
   for (int n = 1; n <= 10; ++n) {
     const fs::path file = root / "images" / "SignalPicture" / ("signal" + std::to_string(n) + ".png");

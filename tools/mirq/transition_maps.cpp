@@ -10,23 +10,21 @@
 namespace mirq_tool {
 namespace {
 
-// Maps have the shape of the frames they wipe, 16:9, so that a circle stays round. Filtering
-// between neighbouring texels smooths the steps of their 8-bit values.
-constexpr int kWidth = 512, kHeight = 288;
+// Maps have the shape of the frames they wipe, 16:9, so that a circle stays round, and more
+// than half the texels of a 1080p frame across; filtering between texels does the rest.
+constexpr int kWidth = 1024, kHeight = 576;
 constexpr float kAspect = static_cast<float>(kWidth) / kHeight;
 
 // A map of the value (0..1) at each pixel centre, in coordinates 0..1 from the top left.
-Picture Map(const std::function<float(float, float)>& value) {
-  Picture p{kWidth, kHeight, std::vector<uint8_t>(static_cast<size_t>(kWidth * kHeight) * 4)};
+GreyMap Map(const std::function<float(float, float)>& value) {
+  GreyMap map{kWidth, kHeight, std::vector<uint16_t>(static_cast<size_t>(kWidth * kHeight))};
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const float v = std::clamp(value((x + 0.5f) / kWidth, (y + 0.5f) / kHeight), 0.0f, 1.0f);
-      uint8_t* pixel = &p.rgba[static_cast<size_t>(y * kWidth + x) * 4];
-      pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>(std::lround(v * 255));
-      pixel[3] = 255;
+      map.values[static_cast<size_t>(y * kWidth + x)] = static_cast<uint16_t>(std::lround(v * 65535));
     }
   }
-  return p;
+  return map;
 }
 
 // A hash of a lattice point to 0..1.
@@ -55,22 +53,19 @@ float SmoothNoise(float u, float v) {
 
 // Noise piles up in the middle values; each pixel takes its rank instead, so the wipe takes as
 // many pixels at every step.
-void Equalise(Picture& p) {
-  const size_t count = static_cast<size_t>(p.width * p.height);
-  std::vector<uint32_t> order(count);
+void Equalise(GreyMap& map) {
+  std::vector<uint32_t> order(map.values.size());
   std::iota(order.begin(), order.end(), 0u);
-  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return p.rgba[a * 4] < p.rgba[b * 4]; });
-  for (size_t rank = 0; rank < count; ++rank) {
-    uint8_t* pixel = &p.rgba[static_cast<size_t>(order[rank]) * 4];
-    pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>(rank * 256 / count);
-  }
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return map.values[a] < map.values[b]; });
+  for (size_t rank = 0; rank < order.size(); ++rank)
+    map.values[order[rank]] = static_cast<uint16_t>(rank * 65536 / order.size());
 }
 
 }  // namespace
 
-std::vector<NamedPicture> TransitionMaps() {
+std::vector<NamedMap> TransitionMaps() {
   constexpr float kPi = std::numbers::pi_v<float>;
-  std::vector<NamedPicture> maps = {
+  std::vector<NamedMap> maps = {
       {"WipeRight.png", Map([](float u, float) { return u; })},
       {"WipeLeft.png", Map([](float u, float) { return 1 - u; })},
       {"WipeDown.png", Map([](float, float v) { return v; })},
@@ -90,7 +85,7 @@ std::vector<NamedPicture> TransitionMaps() {
       {"Blinds.png", Map([](float, float v) { return v * 8 - std::floor(v * 8); })},
       {"Noise.png", Map(SmoothNoise)},
   };
-  Equalise(maps.back().picture);
+  Equalise(maps.back().map);
   return maps;
 }
 

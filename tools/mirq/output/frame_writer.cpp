@@ -173,6 +173,11 @@ std::string WritePicture(const std::string& name, const Picture& picture) {
   return EncodeStill(name, picture, bytes) ? WriteFile(name, bytes) : "cannot encode " + name;
 }
 
+std::string WriteGreyMap(const std::string& name, const GreyMap& map) {
+  std::vector<uint8_t> bytes;
+  return EncodeGreyPng(map, bytes) ? WriteFile(name, bytes) : "cannot encode " + name;
+}
+
 std::string ParseOutput(const std::string& name, Output& kind) {
   const std::optional<Format> format = FormatOf(name);
   const bool pattern = name.find('%') != std::string::npos;

@@ -49,6 +49,8 @@ class FrameWriter {
 
 // One still picture, PNG or JPEG by the name's extension. Empty, or why it was not written.
 std::string WritePicture(const std::string& name, const Picture& picture);
+// A grey map as a 16-bit PNG, in place only when complete.
+std::string WriteGreyMap(const std::string& name, const GreyMap& map);
 
 // What the name asks for; empty error when it makes sense. A pattern holds one %d conversion
 // and ends in a still picture's extension; "-" is one PNG on standard output; .webm, .mov and

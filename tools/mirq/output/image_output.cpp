@@ -71,6 +71,21 @@ bool EncodePng(const Picture& picture, std::vector<uint8_t>& bytes) {
          spng_encode_image(png.get(), picture.rgba.data(), picture.rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) == 0;
 }
 
+bool EncodeGreyPng(const GreyMap& map, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+  if (!png) return false;
+  spng_ihdr header{};
+  header.width = static_cast<uint32_t>(map.width);
+  header.height = static_cast<uint32_t>(map.height);
+  header.bit_depth = 16;
+  header.color_type = SPNG_COLOR_TYPE_GRAYSCALE;
+  return spng_set_png_stream(png.get(), AppendPng, &bytes) == 0 && spng_set_ihdr(png.get(), &header) == 0 &&
+         // Samples in the machine's order: the encoder writes them most significant byte first.
+         spng_encode_image(png.get(), map.values.data(), map.values.size() * 2, SPNG_FMT_PNG,
+                           SPNG_ENCODE_FINALIZE) == 0;
+}
+
 bool EncodeJpeg(const Picture& picture, std::vector<uint8_t>& bytes) {
   bytes.clear();
   return stbi_write_jpg_to_func(AppendTo, &bytes, picture.width, picture.height, 4, picture.rgba.data(),

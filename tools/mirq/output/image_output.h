@@ -13,6 +13,13 @@ struct Picture {
   std::vector<uint8_t> rgba;  // top row first
 };
 
+// Grey pictures of 16 bits a pixel, for transition maps: a wipe's soft edge steepens the map's
+// ramp many times, and 8-bit steps of the map would show as stair-steps along the edge.
+struct GreyMap {
+  int width = 0, height = 0;
+  std::vector<uint16_t> values;  // top row first
+};
+
 enum class Format { kPng, kJpeg, kGif };
 
 // By extension, any case; standard output ("-") and devices without one are PNG. Nothing for
@@ -28,5 +35,7 @@ void StraightAlpha(const Picture& premultiplied, std::vector<uint8_t>& straight)
 // false when the encoder failed. Safe to call from several threads at once.
 bool EncodePng(const Picture& picture, std::vector<uint8_t>& bytes);
 bool EncodeJpeg(const Picture& picture, std::vector<uint8_t>& bytes);
+// A 16-bit grey PNG.
+bool EncodeGreyPng(const GreyMap& map, std::vector<uint8_t>& bytes);
 
 }  // namespace mirq_tool
