@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1], effect = argv[2], out = argv[5];
   const int frames = argc > 6 ? std::atoi(argv[6]) : 50;
-  constexpr int kWidth = 320, kHeight = 240, kFps = 25;
+  constexpr int kWidth = 384, kHeight = 216, kFps = 25;
   const auto format = mirq_tool::VideoFormatOf(out);
   if (frames < 1 || frames > 10000 || !format) {
     std::fputs("host: FRAMES is 1..10000 and OUT a .webm, .mov or .mp4\n", stderr);

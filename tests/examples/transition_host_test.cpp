@@ -20,7 +20,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr int kWidth = 320, kHeight = 240;
+constexpr int kWidth = 384, kHeight = 216;
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 

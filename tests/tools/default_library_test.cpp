@@ -17,19 +17,21 @@ TEST(DefaultLibrary, SignalPicturesShowTheirChannelNumber) {
     int channel, x, y;
     bool lit;
   };
-  // Centres of segments of a 60 x 110 digit: top (a), upper right (b), middle (g). One digit
-  // starts at x 130; the two of 10 at 90 and 170.
+  // Centres of segments of a 56 x 104 digit at the middle of a 384 x 216 picture: top (a),
+  // upper right (b), middle (g), lower left (e). One digit starts at x 164; the two of 10 at
+  // 126 and 202.
   const Probe probes[] = {
-      {1, 160, 70, false}, {1, 185, 92, true},  {1, 160, 120, false}, {8, 160, 70, true},  {8, 185, 92, true},
-      {8, 160, 120, true}, {7, 160, 70, true},  {7, 160, 120, false}, {10, 145, 92, true}, {10, 200, 70, true},
-      {10, 200, 120, false}, {2, 185, 150, false}, {2, 135, 150, true},
+      {1, 192, 60, false}, {1, 216, 86, true},   {1, 192, 108, false}, {8, 192, 60, true},  {8, 216, 86, true},
+      {8, 192, 108, true}, {7, 192, 60, true},   {7, 192, 108, false}, {10, 178, 86, true}, {10, 230, 60, true},
+      {10, 230, 108, false}, {2, 216, 130, false}, {2, 168, 130, true},
   };
   for (const Probe& probe : probes) {
     const auto file = DefaultLibrary() / "images" / "SignalPicture" / ("signal" + std::to_string(probe.channel) + ".png");
     std::string error;
     auto picture = gfx::DecodeImageFile(file, &error);
     ASSERT_TRUE(picture) << file << ": " << error;
-    EXPECT_EQ(picture->width, 320);
+    EXPECT_EQ(picture->width, 384);
+    EXPECT_EQ(picture->height, 216);
     EXPECT_EQ(White(*picture, probe.x, probe.y), probe.lit) << probe.channel << " at " << probe.x << "," << probe.y;
   }
 }

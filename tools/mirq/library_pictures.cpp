@@ -100,7 +100,8 @@ std::vector<NamedPicture> BasicPictures() {
 }
 
 Picture SignalPicture(int n) {
-  constexpr int kWidth = 320, kHeight = 240, kDigitWidth = 60, kDigitHeight = 110, kGap = 20;
+  // 16:9, the shape of the screens that show a channel.
+  constexpr int kWidth = 384, kHeight = 216, kDigitWidth = 56, kDigitHeight = 104, kGap = 20;
   // Hues around the colour wheel, dark enough for white digits.
   const float hue = static_cast<float>(n - 1) / 10.0f * 6.0f;
   auto channel = [hue](float offset) {
