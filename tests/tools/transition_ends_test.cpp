@@ -3,6 +3,7 @@
 // programmes, with pictures that are unlike themselves turned over or mirrored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -107,6 +108,38 @@ TEST_P(TransitionEnds, TheFirstFrameIsChannelOneAndTheLastChannelTwo) {
       std::printf("%-15s %4dx%-4d %3d%%  %5.1f dB\n", name, width, height, progress, psnr);
       EXPECT_GE(psnr, 40.0) << name << " at " << progress << " %";
     }
+  }
+}
+
+// SphereRoll's ball is closed as it turns: inside its outline nothing of channel 2 shows.
+TEST_P(TransitionEnds, TheRolledBallIsClosedFromEverySide) {
+  const auto [width, height] = GetParam();
+  const Picture first = Grid(width, height);
+  Picture second(first.size());
+  for (size_t i = 0; i < second.size(); i += 4) second[i] = 255, second[i + 1] = 0, second[i + 2] = 255, second[i + 3] = 255;
+  const unsigned row = static_cast<unsigned>(width) * 4;
+  ASSERT_EQ(engine->SetChannelFrame(1, first.data(), width, height, row), S_OK);
+  ASSERT_EQ(engine->SetChannelFrame(2, second.data(), width, height, row), S_OK);
+  ASSERT_EQ(engine->LoadEffect(L"effect\\Demo\\SphereRoll.MIRQ"), S_OK);
+  ASSERT_EQ(engine->SetRenderEffect(engine->GetEffectNums() - 1), S_OK);
+  auto behind = [](const uint8_t* p) { return p[0] > 250 && p[1] < 5 && p[2] > 250; };
+  for (const float progress : {40.0f, 45.0f, 50.0f, 55.0f, 60.0f, 70.0f}) {
+    Picture frame(first.size());
+    ASSERT_EQ(engine->RenderAt(0, progress, 0), S_OK);
+    ASSERT_EQ(engine->ReadFrame(frame.data(), row), S_OK);
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (!behind(&frame[(static_cast<size_t>(y) * width + x) * 4]))
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    ASSERT_GE(right, 0) << "no ball at " << progress << " %";
+    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+    const double inner = 0.85 * std::min(right - left, bottom - top) / 2.0;
+    int holes = 0;
+    for (int y = top; y <= bottom; ++y)
+      for (int x = left; x <= right; ++x)
+        if (std::hypot(x - cx, y - cy) < inner && behind(&frame[(static_cast<size_t>(y) * width + x) * 4])) ++holes;
+    EXPECT_EQ(holes, 0) << "channel 2 shows through the ball at " << progress << " %";
   }
 }
 

@@ -177,12 +177,15 @@ bool RippleDissolve(CEffectInf* effect) {
 bool SphereRoll(CEffectInf* effect) {
   constexpr float kFar = 30;
   CObjectInf* second = Channel(effect, L"object\\Basic\\Screen.ZRO", L"second", 1, kFar);
-  CObjectInf* first = Channel(effect, L"object\\Basic\\Screen.ZRO", L"first", 0, kFullView);
+  // The sphere wraps the disc of radius 3 onto its ball: a sheet twice the screen covers it, and
+  // half its scale fills the view.
+  CObjectInf* first = Channel(effect, L"object\\Basic\\BigScreen.ZRO", L"first", 0, kFullView);
   if (!second || !first) return false;
-  Keyed(first, {{0, {0, 0, kFullView}, {0, 0, 0}}, {40, {0, 0, 8}, {0, 60, 0}}, {100, {7, 4, kFar - 6}, {0, 420, 0}}});
+  first->SetScale({0.5f, 0.5f, 0.5f}, 0);
+  Keyed(first, {{0, {0, 0, kFullView}, {0, 0, 0}}, {40, {0, 0, 5}, {0, 60, 0}}, {100, {5, 3, kFar - 12}, {0, 420, 0}}});
   // The sphere presses a sheet onto the half of the ball it faces: a second sheet, back to back
   // with the first and turned away from the viewer at the start, closes the ball.
-  std::wstring screen = L"object\\Basic\\Screen.ZRO";
+  std::wstring screen = L"object\\Basic\\BigScreen.ZRO";
   CObjectInf* back = effect->CreateObject(screen.data(), first);
   if (!back || back->SetMaterialType(0, MATERIAL_VIDEO, {1, 1, 1, 1}, nullptr, 0) != S_OK) return false;
   back->SetObjectName(L"back");

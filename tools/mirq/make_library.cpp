@@ -51,6 +51,8 @@ bool WriteObjects(const fs::path&, std::vector<Listed>& listed, std::string& err
       // The shape of an HD or UHD picture, for the channels of transitions and titles.
       {L"plane", L"Screen", L"images\\Basic\\Sunset.png", 32, 18, 16.0f / 3, 3, 0},
       {L"plane", L"ScreenCard", L"images\\Basic\\Sunset.png", 1, 1, 16.0f / 3, 3, 0},
+      // Twice the screen: it covers the whole disc that the sphere effect wraps onto its ball.
+      {L"plane", L"BigScreen", L"images\\Basic\\Sunset.png", 32, 18, 32.0f / 3, 6, 0},
       {L"box", L"Box", L"images\\Basic\\Stripes.png", 8, 8, 2, 2, 2},
       {L"sphere", L"Sphere", L"images\\Basic\\Gradient.png", 32, 16, 2, 2, 2},
   };
