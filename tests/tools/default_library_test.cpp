@@ -58,7 +58,8 @@ TEST(DefaultLibrary, ColourMaterialsShowTheirColourInTheirPreviews) {
       EXPECT_NEAR(p[1], p[2], 12) << m.name;
     } else {
       for (int c = 0; c < 3; ++c) {
-        if (c != m.strongest) EXPECT_GT(p[m.strongest], p[c] + 60) << m.name << " channel " << c;
+        if (c == m.strongest) continue;
+        EXPECT_GT(p[m.strongest], p[c] + 60) << m.name << " channel " << c;
       }
     }
   }
