@@ -60,6 +60,10 @@ long ImportModel(RenderContext& context, const std::wstring& modelPath, const st
   if (!InLibrary(objectPath)) return E_FAIL;
   std::optional<ModelConversion> conversion = ConvertIsolated(ToFsPath(modelPath), FileStemOf(modelPath));
   if (!conversion || !conversion->read) return E_FAIL;
+  if (!conversion->failure.empty()) {
+    ShowMessage((FileNameOf(modelPath) + L": " + conversion->failure).c_str(), kCaption);
+    return E_FAIL;
+  }
   if (!conversion->content) return S_OK;
   for (const TextureSource& picture : conversion->pictures) {
     const std::optional<std::wstring> placed = PlaceTexture(picture);
