@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "import/conversion_wire.h"
+#include "import/imported_preview.h"
 #include "import/isolated_run.h"
 #include "import/model_conversion.h"
 #include "import/texture_files.h"
@@ -74,7 +75,8 @@ long ImportModel(RenderContext& context, const std::wstring& modelPath, const st
   }
   // Checked again as the file is written: the folder may have become a link that leads out.
   if (!InLibrary(objectPath)) return E_FAIL;
-  return WriteObjectFileWithPreview(context, objectPath, *conversion->content);
+  conversion->content->preview = ImportedPreview(context, *conversion->content);
+  return WriteObjectFile(objectPath, *conversion->content);
 }
 
 }  // namespace mirq

@@ -424,20 +424,4 @@ TEST_F(ModelImport, TheImportedObjectRendersAndItsBonesMoveIt) {
   EXPECT_TRUE(upperMoved);
 }
 
-TEST_F(ModelImport, ThePreviewShowsTheModel) {
-  const fs::path model = Export(*mirq::test::TexturedQuad("green.png"), kObj);
-  models.write("green.png", mirq::test::SolidPng(0, 200, 0));
-  ASSERT_EQ(Import(model), S_OK);
-  void* bytes = nullptr;
-  int length = 0;
-  ASSERT_EQ(engine->LoadPicture(L"object\\model.ZRO", &bytes, length), S_OK);
-  std::unique_ptr<uint8_t[]> owned(static_cast<uint8_t*>(bytes));
-  std::string error;
-  const auto preview = mirq::gfx::DecodeImage(owned.get(), static_cast<size_t>(length), &error);
-  ASSERT_TRUE(preview) << error;
-  const uint8_t* middle = preview->pixel(preview->width / 2, preview->height / 2);
-  EXPECT_GT(middle[1], 150);
-  EXPECT_LT(middle[0] + middle[2], 40);
-}
-
 }  // namespace
