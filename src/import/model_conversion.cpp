@@ -11,7 +11,7 @@
 namespace mirq {
 namespace {
 
-// Empty geometry with a failure when the skin moves vertices with a node outside the skeleton.
+// No parts, and the failure said, when the skin moves vertices with a node outside the skeleton.
 ObjectFileContent ConvertMesh(const ModelSource& model, const aiNode& meshNode, std::vector<TextureSource>& pictures,
                               std::wstring& failure) {
   const aiScene& scene = model.scene;

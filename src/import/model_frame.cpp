@@ -46,7 +46,8 @@ aiMatrix4x4 FbxAxes(const aiScene& scene) {
 aiMatrix4x4 SceneFrame(const aiScene& scene) {
   float unit = 0;
   if (!Metadata(scene, "UnitScaleFactor", unit)) return aiMatrix4x4();
-  // A unit of zero, less or past any real one would collapse or blow the model up.
+  // A damaged file's unit of zero or beyond any real one would collapse the model or blow it
+  // up: it is taken as the centimetre it most likely was.
   if (!(unit > 1e-6f && unit < 1e6f)) unit = 1;
   aiMatrix4x4 scale;
   aiMatrix4x4::Scaling(aiVector3D(static_cast<ai_real>(unit / kFbxUnitsPerMetre)), scale);

@@ -18,7 +18,8 @@ struct Influences {
   float weights[kMostInfluences] = {};
 };
 
-// Vertices of a bone the skeleton does not hold would follow whichever bone its number named.
+// A bone the skeleton does not hold goes to strayBone: its vertices would follow whichever bone
+// took its number.
 std::vector<Influences> InfluencesOf(const aiMesh& mesh, const Skeleton& skeleton, std::string& strayBone) {
   std::vector<Influences> influences(mesh.mNumVertices);
   for (unsigned b = 0; b < mesh.mNumBones; ++b) {
@@ -44,7 +45,8 @@ std::vector<Influences> InfluencesOf(const aiMesh& mesh, const Skeleton& skeleto
 
 MeshVertex CornerOf(const aiMesh& mesh, const MeshPlacement& placement, unsigned i) {
   const D3DXVECTOR3 p = ToEngineVector(placement.points * mesh.mVertices[i]);
-  const D3DXVECTOR3 n = mesh.mNormals ? ToEngineVector((placement.normals * mesh.mNormals[i]).NormalizeSafe()) : D3DXVECTOR3();
+  D3DXVECTOR3 n;
+  if (mesh.mNormals) n = ToEngineVector((placement.normals * mesh.mNormals[i]).NormalizeSafe());
   float u = 0, v = 0;
   if (mesh.mTextureCoords[0]) {
     u = mesh.mTextureCoords[0][i].x;

@@ -266,7 +266,10 @@ std::string ExportFbxInCentimetres(const aiScene& scene, const std::filesystem::
   if (!error.empty()) return error;
   if (!zUp) return SetFbxSettings(file, {{"UnitScaleFactor", kCentimetre}});
   // As 3ds Max writes.
-  return SetFbxSettings(file, {{"UnitScaleFactor", kCentimetre}, {"UpAxis", "2"}, {"FrontAxis", "1"}, {"FrontAxisSign", "-1"}});
+  return SetFbxSettings(file, {{"UnitScaleFactor", kCentimetre},
+                               {"UpAxis", "2"},
+                               {"FrontAxis", "1"},
+                               {"FrontAxisSign", "-1"}});
 }
 
 std::unique_ptr<aiScene> Box(aiVector3D low, aiVector3D high, aiColor3D colour) {
