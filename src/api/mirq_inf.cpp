@@ -121,6 +121,7 @@ long CMirqInf::MakeObjectFile(const wchar_t* shape, int columns, int rows, float
 
 long CMirqInf::LoadFBX(const wchar_t* fbxPath, const wchar_t* folder) try {
   if (!fbxPath || !folder) return E_FAIL;
+  core_->UseDevice();  // the preview is drawn on it
   return mirq::ImportModel(*core_, fbxPath, folder);
 } MIRQ_API_CATCH(E_FAIL)
 
