@@ -1,4 +1,5 @@
 // The built tool, run as a user runs it: exit status, what reaches stdout, the reason on stderr.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,6 +11,8 @@
 
 namespace mirq::test {
 namespace {
+
+using ::testing::HasSubstr;
 
 size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
@@ -64,6 +67,23 @@ TEST(MirqCommand, FailuresExitOneWithOneLineNamingTheFile) {
     EXPECT_EQ(run.err.rfind("mirq: ", 0), 0u) << args << ": " << run.err;
     EXPECT_EQ(Lines(run.err), 1u) << args << ": " << run.err;
   }
+}
+
+// A file name given without its folders, as a user remembers it, points to the library paths
+// that end with it.
+TEST(MirqCommand, ANameNotFoundSuggestsTheLibraryPathsEndingWithIt) {
+  TempDir dir;
+  const std::string library = "--library " + Quoted(DefaultLibrary()) + " ";
+  for (const char* command : {"render PagePeel.MIRQ -o x.png", "dump pagepeel.mirq", "preview PagePeel.MIRQ -o x.png",
+                              "dump Demo/PagePeel.MIRQ"}) {
+    const ToolRun run = RunTool(dir, library + command);
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_THAT(run.err, HasSubstr("no such file, here or in the library; did you mean effect\\Demo\\PagePeel.MIRQ?"))
+        << command;
+  }
+  // Only whole names match: "Peel.MIRQ" is no file of the library.
+  const ToolRun part = RunTool(dir, library + "dump Peel.MIRQ");
+  EXPECT_EQ(part.err, "mirq: Peel.MIRQ: no such file, here or in the library\n");
 }
 
 TEST(MirqCommand, WrongCommandLinesExitTwoNamingWhatIsWrongWithTheUsage) {

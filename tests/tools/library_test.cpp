@@ -84,6 +84,14 @@ TEST(Library, FolderThatIsNotThereOrNotAFolderIsAnError) {
   const ToolRun notFolder = RunTool(dir, "library " + Quoted(file));
   EXPECT_EQ(notFolder.status, 1);
   EXPECT_THAT(notFolder.err, HasSubstr(file.string() + ": not a folder"));
+  // A folder with none of the category folders is no library, for the listing and the gallery.
+  std::filesystem::create_directories(dir.path() / "plain" / "photos");
+  for (const std::string& command : {std::string("library"), "gallery -o " + Quoted(dir.path() / "g.html")}) {
+    const ToolRun plain = RunTool(dir, command + " " + Quoted(dir.path() / "plain"));
+    EXPECT_EQ(plain.status, 1) << command;
+    EXPECT_THAT(plain.err, HasSubstr((dir.path() / "plain").string() + ": not a library")) << command;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "g.html"));
 }
 
 TEST(LibraryEdits, EachCommandChangesTheLibraryAsTheEngineDoes) {

@@ -5,10 +5,12 @@
 #include <CLI/CLI.hpp>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "arguments.h"
 #include "command.h"
+#include "library_folder.h"
 #include "output/frame_writer.h"
 #include "output/output_file.h"
 
@@ -45,15 +47,18 @@ std::string Convert(const Options& o, Output kind, const unsigned char* bytes, i
   return WriteOnly(*writer, picture);
 }
 
-int WritePreview(const Options& o) {
+int WritePreview(const Options& o, const CommonOptions& common) {
   Output kind = Output::kStill;
   if (const std::string error = ParseOutput(o.out, kind); !error.empty()) throw UsageError(error);
   if (kind == Output::kNumbered) throw UsageError("a preview is one picture: OUT takes no %d pattern");
   if (kind == Output::kVideo) throw UsageError("a preview is one picture: OUT is a .png, .jpg or .gif");
   void* picture = nullptr;
   int length = 0;
-  if (getMirq()->LoadPicture(InputPath(o.file).c_str(), &picture, length) != S_OK)
+  if (getMirq()->LoadPicture(InputPath(o.file).c_str(), &picture, length) != S_OK) {
+    std::error_code missing;
+    if (!std::filesystem::exists(FindFile(o.file, common.library), missing)) return Fail(NoSuchFile(o.file, common.library));
     return Fail(o.file + ": not a library file with a preview");
+  }
   std::unique_ptr<unsigned char[]> owned(static_cast<unsigned char*>(picture));
   if (length == 0) return Fail(o.file + ": the file stores no preview");
   const auto bytes = owned.get();
@@ -74,7 +79,7 @@ CommandRun DeclarePreview(CLI::App& command) {
       ->required()
       ->type_name("OUT");
   command.footer("The stored picture is copied when it already has OUT's format, else converted.");
-  return [o](const CommonOptions&) { return WritePreview(*o); };
+  return [o](const CommonOptions& common) { return WritePreview(*o, common); };
 }
 
 }  // namespace mirq_tool
