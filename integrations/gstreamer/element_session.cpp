@@ -10,13 +10,8 @@ namespace mirq_gst {
 
 SessionState KeepSession(GstElement* element, std::unique_ptr<EngineSession>& session, const EffectSource& source,
                          unsigned width, unsigned height, bool outputAlpha) {
-  if (session && session->source() == source) {
-    if (session->width() == width && session->height() == height) return SessionState::kReady;
-    GST_INFO_OBJECT(element, "frames are now %ux%u", width, height);
-    if (session->Resize(width, height)) return SessionState::kReady;
-    GST_ELEMENT_ERROR(element, LIBRARY, FAILED, ("The engine cannot draw frames of %ux%u", width, height), (nullptr));
-    return SessionState::kFailed;
-  }
+  if (session && session->source() == source && session->width() == width && session->height() == height)
+    return SessionState::kReady;
   session.reset();
   std::string error;
   session = EngineSession::Open(source, width, height, outputAlpha, &error);

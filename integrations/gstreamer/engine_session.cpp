@@ -68,13 +68,6 @@ std::unique_ptr<EngineSession> EngineSession::Open(const EffectSource& source, u
 
 CEffectInf* EngineSession::effect() { return engine_->GetEffect(); }
 
-bool EngineSession::Resize(unsigned width, unsigned height) {
-  const bool resized = engine_->SetPixel(width, height) == S_OK;
-  ReleaseContext();
-  if (resized) width_ = width, height_ = height;
-  return resized;
-}
-
 bool EngineSession::SetChannel(int channel, const uint8_t* rgba, unsigned width, unsigned height,
                                unsigned rowBytes) {
   const bool set = engine_->SetChannelFrame(channel, rgba, width, height, rowBytes) == S_OK;

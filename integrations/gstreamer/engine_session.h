@@ -36,7 +36,6 @@ class EngineSession {
   // The loaded effect, for what the element changes in it; call ReleaseContext() afterwards.
   CEffectInf* effect();
 
-  bool Resize(unsigned width, unsigned height);
   bool SetChannel(int channel, const uint8_t* rgba, unsigned width, unsigned height, unsigned rowBytes);
   // Draws the effect at progress 0..100 in a view and reads the frame into rgba.
   bool Render(int view, float progress, uint8_t* rgba, unsigned rowBytes);

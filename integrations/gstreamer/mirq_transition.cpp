@@ -163,7 +163,9 @@ void mirq_transition_class_init(MirqTransitionClass* klass) {
   mirq_gst::EffectProperties::Install(object, 1, "channel 2 passes through");
 
   GstElementClass* element = GST_ELEMENT_CLASS(klass);
-  gst_element_class_add_static_pad_template_with_gtype(element, &sink_template, GST_TYPE_VIDEO_AGGREGATOR_PAD);
+  // Converting pads take any size after the first caps; RGBA frames pass them unconverted.
+  gst_element_class_add_static_pad_template_with_gtype(element, &sink_template,
+                                                       GST_TYPE_VIDEO_AGGREGATOR_CONVERT_PAD);
   gst_element_class_add_static_pad_template_with_gtype(element, &src_template, GST_TYPE_AGGREGATOR_PAD);
   gst_element_class_set_static_metadata(element, "Mirq transition", "Filter/Editor/Video/Compositor",
                                         "Draws a 3D transition from sink_0 (channel 1) to sink_1 (channel 2)",
