@@ -23,7 +23,7 @@ void EffectProperties::Install(GObjectClass* klass, guint first, const char* aft
                           nullptr, kFlags));
   g_object_class_install_property(
       klass, first + kLibrary,
-      g_param_spec_string("library", "Library", "The library folder effects are found in (unset: $MIRQ_APP_DIR)", nullptr,
+      g_param_spec_string("library", "Library", "The library folder effects are found in (unset: $MIRQ_APP_DIR, else the library installed with the plugin)", nullptr,
                           kFlags));
   g_object_class_install_property(
       klass, first + kProgress,

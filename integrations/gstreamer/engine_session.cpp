@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "context_release.h"
+#include "default_library.h"
 #include "engine_messages.h"
 #include "wide_text.h"
 
@@ -41,11 +42,10 @@ std::unique_ptr<EngineSession> EngineSession::Open(const EffectSource& source, u
   }
   EngineMessageCapture messages;
   std::lock_guard lock(ApplicationFolderMutex());
-  if (!source.library.empty()) {
-    std::string folder = source.library;
+  if (std::string folder = source.library.empty() ? DefaultLibrary() : source.library; !folder.empty()) {
     if (folder.back() != '/') folder += '/';
     if (MirqSetApplicationFolder(Wide(folder).c_str()) != S_OK) {
-      *error = "cannot use the library folder " + source.library;
+      *error = "cannot use the library folder " + folder;
       return nullptr;
     }
   }

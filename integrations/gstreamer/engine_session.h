@@ -12,8 +12,8 @@ class CEffectInf;
 
 namespace mirq_gst {
 
-// Where the effect comes from: a file of the library folder (library empty: the engine's own
-// application folder) or an absolute file.
+// Where the effect comes from: a file of the library folder (library empty: the default
+// library, default_library.h) or an absolute file.
 struct EffectSource {
   std::string library;
   std::string effect;

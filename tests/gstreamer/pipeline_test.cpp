@@ -79,6 +79,16 @@ TEST(Pipelines, TwoElementsDrawAsEachDoesAlone) {
   EXPECT_LT(Psnr(together[0][0], together[1][0]), 30.0) << "the two drew one effect";
 }
 
+// Without a library the element takes the one the build wrote beside its plugin.
+TEST(Pipelines, AnElementWithoutALibraryUsesTheBuildsOwn) {
+  g_unsetenv("MIRQ_APP_DIR");
+  const auto frames = FramesOf("mirqtransition name=t effect=" + Demo("WipeRight") + " ! appsink name=out " +
+                                   Source("smpte", 2) + " ! t.sink_0 " + Source("colors", 2) + " ! t.sink_1",
+                               {"out"});
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].size(), 2u);
+}
+
 #ifndef MIRQ_SANITIZED
 // GStreamer's own programs are not sanitized and cannot load a sanitized plugin.
 
