@@ -1,5 +1,7 @@
 // mirqoverlay under GStreamer's harness: a title laid over the video it is given.
 #include <gst/check/gstharness.h>
+#include <gst/controller/gstdirectcontrolbinding.h>
+#include <gst/controller/gstinterpolationcontrolsource.h>
 #include <gtest/gtest.h>
 #include <mirq/mirq.h>
 
@@ -77,6 +79,25 @@ TEST(OverlayTitles, DrawTheProgressSetFromOutside) {
   }
   EXPECT_GE(Psnr(frames[0], video), 40.0);
   EXPECT_LT(Psnr(frames[1], frames[2], kTitleTop), 30.0) << "the title stood still";
+}
+
+TEST(OverlayTitles, FollowAControlSourceOnProgress) {
+  Overlay overlay(Demo("LowerThird"));
+  GstControlSource* source = gst_interpolation_control_source_new();
+  g_object_set(source, "mode", GST_INTERPOLATION_MODE_LINEAR, nullptr);
+  gst_timed_value_control_source_set(GST_TIMED_VALUE_CONTROL_SOURCE(source), 0, 0.0);
+  gst_timed_value_control_source_set(GST_TIMED_VALUE_CONTROL_SOURCE(source), 20 * kFrame, 1.0);
+  gst_object_add_control_binding(GST_OBJECT(overlay.element()),
+                                 gst_direct_control_binding_new(GST_OBJECT(overlay.element()), "progress", source));
+  gst_object_unref(source);
+  const Picture video = Grid();
+  std::vector<Picture> frames;
+  for (int n = 0; n <= 20; ++n) frames.push_back(overlay.Over(video, n));
+  EXPECT_GE(Psnr(frames[0], video), 40.0);
+  EXPECT_LT(Psnr(frames[3], frames[6], kTitleTop), 30.0) << "the controller does not move the title";
+  gfloat progress = 0;
+  g_object_get(overlay.element(), "progress", &progress, nullptr);
+  EXPECT_FLOAT_EQ(progress, 100.0f);
 }
 
 TEST(OverlayTitles, FollowACapsChange) {

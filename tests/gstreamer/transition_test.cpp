@@ -122,6 +122,17 @@ TEST_P(TransitionEffects, FollowAControlSourceOnProgress) {
   EXPECT_FLOAT_EQ(progress, 100.0f);
 }
 
+TEST_P(TransitionEffects, DrawTheViewSet) {
+  Transition transition(Demo(GetParam()));
+  std::vector<Picture> frames;
+  for (int view : {0, 1}) {
+    g_object_set(transition.element(), "progress", 30.0f, "view", view, nullptr);
+    ASSERT_TRUE(transition.Push(first, second, view));
+    frames.push_back(transition.Pull());
+  }
+  EXPECT_LT(Psnr(frames[0], frames[1]), 25.0) << "the perspective view is the effect camera's";
+}
+
 INSTANTIATE_TEST_SUITE_P(Demos, TransitionEffects, testing::Values("WipeRight", "PagePeel", "SphereRoll"));
 
 TEST(TransitionCaps, AChangeOfSizeIsFollowed) {
