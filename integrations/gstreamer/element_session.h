@@ -1,6 +1,6 @@
 // Keeps an element's engine in step with its effect and its negotiated frame size, on the
 // streaming thread: made at the first frame and made anew when the effect or the size
-// changes (a running engine given a new size drew its live frames sheared). A failure is
+// changes (a running engine given a new size by SetPixel draws its channels wrong). A failure is
 // posted as the element's error.
 #pragma once
 
