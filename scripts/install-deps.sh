@@ -15,6 +15,8 @@ packages=(
   libassimp-dev zlib1g-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libcli11-dev bsdutils
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-tools gstreamer1.0-plugins-base
+  gstreamer1.0-plugins-good python3-gi gir1.2-gstreamer-1.0
   chromium
   clang-16 libclang-rt-16-dev llvm-16
 )
