@@ -86,6 +86,21 @@ TEST(MirqCommand, ANameNotFoundSuggestsTheLibraryPathsEndingWithIt) {
   EXPECT_EQ(part.err, "mirq: Peel.MIRQ: no such file, here or in the library\n");
 }
 
+TEST(MirqCommand, HelpCommandShowsWhatHelpOptionsShow) {
+  TempDir dir;
+  const std::pair<const char*, const char*> same[] = {
+      {"help", "--help"}, {"help render", "render --help"}, {"help add-folder", "add-folder --help"}, {"help help", "help --help"}};
+  for (const auto& [asked, option] : same) {
+    const ToolRun help = RunTool(dir, asked), shown = RunTool(dir, option);
+    EXPECT_EQ(help.status, 0) << asked << ": " << help.err;
+    EXPECT_FALSE(help.out.empty()) << asked;
+    EXPECT_EQ(help.out, shown.out) << asked;
+  }
+  const ToolRun unknown = RunTool(dir, "help rendr");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_THAT(unknown.err, HasSubstr("unknown command 'rendr'"));
+}
+
 TEST(MirqCommand, WrongCommandLinesExitTwoNamingWhatIsWrongWithTheUsage) {
   TempDir dir;
   const std::string effect = Quoted(DemoEffect("FlyIn")), out = Quoted(dir.path() / "x.png");

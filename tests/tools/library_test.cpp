@@ -102,6 +102,14 @@ TEST(LibraryEdits, EachCommandChangesTheLibraryAsTheEngineDoes) {
   const ToolRun made = RunTool(run, in + "add-folder 'effect\\'");
   EXPECT_EQ(made.status, 0) << made.err;
   EXPECT_EQ(made.out, "effect\\新建文件夹\n");
+  const ToolRun named = RunTool(run, in + "add-folder 'effect\\' Transitions");
+  EXPECT_EQ(named.out, "effect\\Transitions\n") << named.err;
+  EXPECT_TRUE(std::filesystem::is_directory(library.path() / "effect/Transitions"));
+  // A name taken already fails, and leaves no folder of the default name behind.
+  const ToolRun taken = RunTool(run, in + "add-folder 'effect\\' Wipes");
+  EXPECT_EQ(taken.status, 1);
+  EXPECT_THAT(taken.err, HasSubstr("cannot make the folder Wipes in effect\\"));
+  EXPECT_FALSE(std::filesystem::exists(library.path() / "effect/新建文件夹(1)"));
   const ToolRun renamed = RunTool(run, in + "rename 'effect\\Wipes\\Curl.MIRQ' Roll");
   EXPECT_EQ(renamed.out, "effect\\Wipes\\Roll.MIRQ\n") << renamed.err;
   EXPECT_EQ(RunTool(run, in + "rename 'effect\\Blur' Glow").out, "effect\\Glow\n");

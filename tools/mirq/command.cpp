@@ -19,7 +19,7 @@ const std::vector<Command>& Commands() {
       {"import", "write an object file of the first mesh of a model (FBX, glTF, OBJ, ...)",
        "MODEL [--folder FOLDER] [--name NAME] [--replace]", DeclareImport},
       {"library", "list the files of a library folder by category", "[DIR] [--json]", DeclareLibrary},
-      {"add-folder", "make a new user folder in a library folder", "PARENT", DeclareAddFolder},
+      {"add-folder", "make a new user folder in a library folder", "PARENT [NAME]", DeclareAddFolder},
       {"rename", "rename a library file (keeping its extension) or folder", "PATH NEW-NAME", DeclareRename},
       {"delete", "move a library file or folder to the desktop trash", "PATH", DeclareDelete},
       {"copy", "copy a library file or folder into a library folder", "SRC DEST-FOLDER", DeclareCopy},
@@ -30,6 +30,7 @@ const std::vector<Command>& Commands() {
       {"session", "create an effect through the API and print what the engine holds", "", DeclareSession},
       {"view", "show an effect in a window: play it, look round it, pick and save",
        "EFFECT.MIRQ [--channel N=PICTURE]... [--channel-fit FIT]", DeclareView},
+      {"help", "show the help of the program or of one command", "[COMMAND]", DeclareHelp},
   };
   return commands;
 }
