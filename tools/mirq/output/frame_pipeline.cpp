@@ -53,7 +53,7 @@ class Pipeline {
   }
 
   void Render(const FrameSource& render) {
-    for (int k = 0; k < shape_.frames; ++k) {
+    for (int k = shape_.first; k < shape_.first + shape_.frames; ++k) {
       Slot& slot = SlotOf(k);
       {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -94,7 +94,7 @@ class Pipeline {
   }
 
   void Write() {
-    for (int k = 0; k < shape_.frames; ++k) {
+    for (int k = shape_.first; k < shape_.first + shape_.frames; ++k) {
       Slot& slot = SlotOf(k);
       {
         std::unique_lock<std::mutex> lock(mutex_);
