@@ -81,6 +81,9 @@ void Tune(AVCodecContext& codec, VideoFormat format, bool alpha, const EncoderOp
     case VideoFormat::kMp4:
       av_opt_set(codec.priv_data, "preset", quality.preset.empty() ? kX264Preset : quality.preset.c_str(), 0);
       av_opt_set_int(codec.priv_data, "crf", quality.crf.value_or(kX264Crf), 0);
+      // x264 takes the field order from its own parameters, not from the codec's.
+      if (options.fields != FieldOrder::kProgressive)
+        av_opt_set(codec.priv_data, "x264-params", options.fields == FieldOrder::kTopFirst ? "tff=1" : "bff=1", 0);
       break;
   }
 }
