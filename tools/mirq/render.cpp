@@ -142,11 +142,9 @@ int Encoders(const Options& o) {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// Renders the engine's frame at progress into rgba (width x height). Empty, or why not.
-std::string RenderMoment(CMirqInf& engine, const Options& o, float progress, int width, std::vector<uint8_t>& rgba) {
-  if (engine.RenderAt(o.view, progress, 0) != S_OK || engine.ReadFrame(rgba.data(), static_cast<unsigned>(width) * 4) != S_OK)
-    return o.effect + ": cannot render at " + std::to_string(progress) + " %";
-  return {};
+// The engine's frame at progress into rgba (width x height); false when it cannot render.
+bool RenderMoment(CMirqInf& engine, int view, float progress, int width, std::vector<uint8_t>& rgba) {
+  return engine.RenderAt(view, progress, 0) == S_OK && engine.ReadFrame(rgba.data(), static_cast<unsigned>(width) * 4) == S_OK;
 }
 
 // Renders each frame while earlier ones are encoded and written; empty when all were written.
@@ -164,17 +162,17 @@ std::string RenderFrames(CMirqInf* engine, const Options& o, const OutputTarget&
   const PipelineShape shape{span.count, width, height, writer->EncoderThreads(Encoders(o)), span.first};
   ProgressDisplay display(shape.frames, quiet);
   const FieldOrder fields = FieldsOf(o);
-  std::vector<uint8_t> secondField(fields == FieldOrder::kProgressive ? 0 : static_cast<size_t>(width) * height * 4);
+  const bool interlaced = fields != FieldOrder::kProgressive;
+  std::vector<uint8_t> secondField(interlaced ? static_cast<size_t>(width) * height * 4 : 0);
   const auto render = [&](int k, Picture& frame) {
     if (std::string error = feeds.Feed(*engine, k); !error.empty()) return error;
-    if (kind == Output::kStill) return RenderMoment(*engine, o, static_cast<float>(o.progress), width, frame.rgba);
-    if (fields == FieldOrder::kProgressive) return RenderMoment(*engine, o, FrameProgress(k, whole), width, frame.rgba);
-    if (std::string error = RenderMoment(*engine, o, FieldProgress(k, 0, whole), width, frame.rgba); !error.empty())
-      return error;
-    if (std::string error = RenderMoment(*engine, o, FieldProgress(k, 1, whole), width, secondField); !error.empty())
-      return error;
+    const float progress = kind == Output::kStill ? static_cast<float>(o.progress) : FrameProgress(k, whole);
+    const bool rendered = interlaced ? RenderMoment(*engine, o.view, FieldProgress(k, 0, whole), width, frame.rgba) &&
+                                           RenderMoment(*engine, o.view, FieldProgress(k, 1, whole), width, secondField)
+                                     : RenderMoment(*engine, o.view, progress, width, frame.rgba);
+    if (!rendered) return o.effect + ": cannot render frame " + std::to_string(k);
     // The first field in time is the top one (even lines) for tff, the bottom one for bff.
-    WeaveField(secondField, fields == FieldOrder::kTopFirst ? 1 : 0, frame);
+    if (interlaced) WeaveField(secondField, fields == FieldOrder::kTopFirst ? 1 : 0, frame);
     return std::string();
   };
   return RunFramePipeline(shape, render, *writer, [&](int) { display.FrameDone(); });
