@@ -1,16 +1,6 @@
 #include "output/output_format.h"
 
-#include <strings.h>
-
 namespace mirq_tool {
-namespace {
-
-bool EndsWith(const std::string& name, const char* extension) {
-  const size_t length = std::char_traits<char>::length(extension);
-  return name.size() > length && strcasecmp(name.c_str() + name.size() - length, extension) == 0;
-}
-
-}  // namespace
 
 const std::map<std::string, FileFormat>& FileFormatNames() {
   static const std::map<std::string, FileFormat> names = {
@@ -20,8 +10,8 @@ const std::map<std::string, FileFormat>& FileFormatNames() {
 }
 
 std::optional<FileFormat> FileFormatOf(const std::string& name) {
-  if (EndsWith(name, ".y4m")) return FileFormat::kY4m;
-  if (EndsWith(name, ".rgba")) return FileFormat::kRgba;
+  if (HasExtension(name, ".y4m")) return FileFormat::kY4m;
+  if (HasExtension(name, ".rgba")) return FileFormat::kRgba;
   if (const std::optional<VideoFormat> video = VideoFormatOf(name); video && name != "-") {
     switch (*video) {
       case VideoFormat::kWebm: return FileFormat::kWebm;
