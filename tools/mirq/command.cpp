@@ -8,9 +8,10 @@ namespace mirq_tool {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"render", "render an effect file to a PNG, numbered PNGs, a JPEG, an animated GIF or a video",
+      {"render", "render an effect file to a PNG, numbered PNGs, a JPEG, an animated GIF, a video or a frame stream",
        "EFFECT.MIRQ [--view 0..3] [--size WxH] [--progress P | --frames N | --duration S] [--fps R] "
-       "[--channel N=FILE]... [--channel-fit FIT] [--alpha] [--threads N] -o OUT",
+       "[--range A..B] [--fields tff|bff] [--channel N=FILE]... [--channel-fit FIT] [--alpha] [--format FMT] "
+       "[--crf N] [--preset NAME] [--prores PROFILE] [--threads N] -o OUT",
        DeclareRender},
       {"dump", "show every field of a library file", "FILE [--json]", DeclareDump},
       {"preview", "write the preview picture stored in a library file", "FILE -o OUT", DeclarePreview},

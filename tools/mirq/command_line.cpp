@@ -121,8 +121,8 @@ int RunCommandLine(int argc, char** argv) {
   if (status == 0)
     for (const std::string& text : messages.Take()) Warn(common, text);
   // What went to standard output may still sit in its buffer: a full disk or a closed pipe
-  // shows only now.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout))
+  // shows only now. A command that failed has said why already.
+  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && status == 0)
     return Fail(std::string("cannot write standard output: ") + std::strerror(errno));
   return status;
 }

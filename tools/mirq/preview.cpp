@@ -37,21 +37,22 @@ std::string CopyAsIs(const std::string& out, const unsigned char* bytes, size_t 
   return file->Commit();
 }
 
-std::string Convert(const Options& o, Output kind, const unsigned char* bytes, int length) {
+std::string Convert(const OutputTarget& target, const Options& o, const unsigned char* bytes, int length) {
   int width = 0, height = 0, channels = 0;
   std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_memory(bytes, length, &width, &height, &channels, 4),
                                                    stbi_image_free);
   if (!pixels) return o.file + ": the stored preview is no picture the tool can read";
   Picture picture{width, height, std::vector<uint8_t>(pixels.get(), pixels.get() + static_cast<size_t>(width) * height * 4)};
-  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, Timing{0});
+  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(target, Timing{0});
   return WriteOnly(*writer, picture);
 }
 
 int WritePreview(const Options& o, const CommonOptions& common) {
-  Output kind = Output::kStill;
-  if (const std::string error = ParseOutput(o.out, kind); !error.empty()) throw UsageError(error);
-  if (kind == Output::kNumbered) throw UsageError("a preview is one picture: OUT takes no %d pattern");
-  if (kind == Output::kVideo) throw UsageError("a preview is one picture: OUT is a .png, .jpg or .gif");
+  OutputTarget target;
+  if (const std::string error = ParseOutput(o.out, std::nullopt, target); !error.empty()) throw UsageError(error);
+  if (target.kind == Output::kNumbered) throw UsageError("a preview is one picture: OUT takes no %d pattern");
+  if (target.kind == Output::kVideo || target.kind == Output::kStream)
+    throw UsageError("a preview is one picture: OUT is a .png, .jpg or .gif");
   void* picture = nullptr;
   int length = 0;
   if (getMirq()->LoadPicture(InputPath(o.file).c_str(), &picture, length) != S_OK) {
@@ -64,7 +65,7 @@ int WritePreview(const Options& o, const CommonOptions& common) {
   const auto bytes = owned.get();
   const std::string error = StoredFormat(bytes, static_cast<size_t>(length)) == FormatOf(o.out)
                                 ? CopyAsIs(o.out, bytes, static_cast<size_t>(length))
-                                : Convert(o, kind, bytes, length);
+                                : Convert(target, o, bytes, length);
   return error.empty() ? 0 : Fail(error);
 }
 
