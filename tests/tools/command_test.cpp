@@ -101,6 +101,30 @@ TEST(MirqCommand, HelpCommandShowsWhatHelpOptionsShow) {
   EXPECT_THAT(unknown.err, HasSubstr("unknown command 'rendr'"));
 }
 
+// What the shells' completion offers: the program answers for the word being completed.
+TEST(MirqCommand, CompletionOffersCommandsOptionsAndLibraryPaths) {
+  TempDir dir;
+  const std::string library = Quoted(DefaultLibrary());
+  const struct {
+    std::string words, offered;
+  } cases[] = {
+      {"ren", "rename\nrender\n"},
+      {"--qu", "--quiet\n"},
+      {"render --chan", "--channel\n--channel-fit\n"},
+      {"--library " + library + " render eff", "effect/\n"},
+      {"--library " + library + " dump effect/Demo/Wipe", "effect/Demo/WipeRight.MIRQ\neffect/Demo/WipeUp.MIRQ\n"},
+      {"--library " + library + " view 'effect\\Demo\\Fly'", "effect/Demo/FlyIn.MIRQ\n"},
+      {"render x.MIRQ -o ''", ""},   // a file of the shell's own
+      {"--library ''", ""},          // a folder of the shell's own
+      {"render x.MIRQ --view 4", ""},  // a value nothing completes
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool(dir, "__complete -- " + c.words);
+    EXPECT_EQ(run.status, 0) << c.words << ": " << run.err;
+    EXPECT_EQ(run.out, c.offered) << c.words;
+  }
+}
+
 TEST(MirqCommand, WrongCommandLinesExitTwoNamingWhatIsWrongWithTheUsage) {
   TempDir dir;
   const std::string effect = Quoted(DemoEffect("FlyIn")), out = Quoted(dir.path() / "x.png");

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "command.h"
+#include "completion.h"
 #include "engine_messages.h"
 #include "library_folder.h"
 #include "output/output_file.h"
@@ -94,6 +95,7 @@ int RunCommandLine(int argc, char** argv) {
     std::fputs(app.help().c_str(), stderr);
     return kUsageStatus;
   }
+  if (argv[1] == std::string(kCompletionRequest)) return PrintCompletions(app, {argv + 2, argv + argc});
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
