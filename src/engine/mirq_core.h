@@ -63,7 +63,7 @@ class CMirqCore final : public mirq::RenderContext {
   void setCurrentProgress(float progress) override { currentProgress_ = progress; }
   // Draws the current effect in a view (0..3) at a progress (0..100).
   long Render(int view, float progress, MirqWindow window);
-  bool wireframe() const { return wireframe_; }
+  bool wireframe() const override { return wireframe_; }
   // Picks in the current effect; see CMirqInf::Choose.
   _TREEITEM* Choose(float x, float y, int view, int progress);
   // The chosen hit's index: -1 the camera, -2 nothing.

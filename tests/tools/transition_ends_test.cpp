@@ -172,6 +172,29 @@ TEST_P(TransitionEnds, OverlaysKeyTheirGraphicAloneInsideTheTitleSafeArea) {
   }
 }
 
+// A host that changes the size of a running engine gets its sources exactly as before at every
+// size, 640 wide too (where the editor's views turn to wireframes).
+TEST(TransitionResize, TheEndsHoldAfterTheSizeChanges) {
+  ApplicationFolderScope folder{DefaultLibrary().wstring() + L"/"};
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(320, 180);
+  ASSERT_EQ(engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH), S_OK);
+  ASSERT_EQ(engine->LoadEffect(L"effect\\Demo\\PagePeel.MIRQ"), S_OK);
+  ASSERT_EQ(engine->SetRenderEffect(engine->GetEffectNums() - 1), S_OK);
+  for (const auto& [width, height] : {std::pair{640, 360}, std::pair{1280, 720}, std::pair{1024, 576}, std::pair{640, 360}}) {
+    ASSERT_EQ(engine->SetPixel(static_cast<unsigned>(width), static_cast<unsigned>(height)), S_OK);
+    const Picture first = Grid(width, height);
+    const unsigned row = static_cast<unsigned>(width) * 4;
+    ASSERT_EQ(engine->SetChannelFrame(1, first.data(), width, height, row), S_OK);
+    Picture frame(first.size());
+    ASSERT_EQ(engine->RenderAt(0, 0, 0), S_OK);
+    ASSERT_EQ(engine->ReadFrame(frame.data(), row), S_OK);
+    EXPECT_GE(Psnr(frame, first), 40.0) << width << "x" << height;
+  }
+  engine->DeleteMirq();
+  engine->SetPixel(640, 480);
+}
+
 INSTANTIATE_TEST_SUITE_P(HdSizes, TransitionEnds, testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}),
                          [](const auto& size) {
                            return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
