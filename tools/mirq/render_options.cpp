@@ -95,6 +95,7 @@ Timing TimingOf(const RenderOptions& o, Output kind) {
   timing.frames = SpanOf(o, kind).count;
   timing.fields = FieldsOf(o);
   timing.quality = QualityOf(o);
+  timing.codecThreads = o.threads;
   // GIF delays are whole hundredths; players slow anything under two down.
   timing.gifDelay =
       o.fpsOption->count() ? std::max(2, static_cast<int>(std::lround(100.0 / timing.rate.perSecond()))) : kGifDelay;
@@ -182,7 +183,8 @@ void DeclareRenderOptions(CLI::App& command, RenderOptions& o) {
                        ->type_name("A..B");
   command
       .add_option("--threads", o.threads,
-                  "threads that encode frames at once: 1..256 (default: one per core; no more than 8 run)")
+                  "threads that encode pictures at once (no more than 8 run) or that a video's codec uses (H.264: "
+                  "up to 4): 1..256 (default: one per core)")
       ->check(WholeNumber(1, 256))
       ->type_name("N");
 }

@@ -140,7 +140,7 @@ class VideoWriter : public FrameWriter {
       file_ = OutputFile::Open(name_, error, Writer::kPath);
       if (!file_) return error;
       encoder_ = VideoEncoder::Open(file_->WritingTo(), format_, frame.width, frame.height, timing_.rate, timing_.alpha, error,
-                                    {timing_.frames, timing_.fields, timing_.quality});
+                                    {timing_.frames, timing_.fields, timing_.quality, timing_.codecThreads});
       if (!encoder_) return Named(error);
     }
     return Named(encoder_->Add(frame.rgba.data(), frame.width * 4));

@@ -35,6 +35,7 @@ struct Timing {
   int frames = 0;  // how many the output gets; 0: not known
   FieldOrder fields = FieldOrder::kProgressive;
   CodecQuality quality{};  // a video's
+  int codecThreads = 0;    // threads a video's codec compresses with; 0: one per core
 };
 
 // A frame's encoded bytes and the encoder's working memory, kept with the frame's buffer and

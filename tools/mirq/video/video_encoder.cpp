@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <thread>
 
 #include "video/colour_standard.h"
 #include "video/ffmpeg_error.h"
@@ -62,8 +63,28 @@ constexpr int kVpxLookAhead = 25;
 constexpr int kVpxCrf = 24, kX264Crf = 20;
 constexpr const char* kX264Preset = "veryfast";
 
+// x264 keeps look-ahead frames for each of its threads: past this many its memory grows at
+// 1080p and more and its speed no longer does.
+constexpr int kMostX264Threads = 4;
+
+// Frame threads where the codec has them (x264), else slices (ProRes) or tiles and rows (VP9).
+void UseThreads(AVCodecContext& codec, VideoFormat format, int threads) {
+  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int chosen = threads > 0 ? threads : cores;
+  codec.thread_count = format == VideoFormat::kMp4 ? std::min(chosen, kMostX264Threads) : chosen;
+  codec.thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+  // Columns of tiles VP9 codes at once: as many as the width holds (256 pixels each), up to
+  // the threads.
+  if (format == VideoFormat::kWebm) {
+    int columns = 0;
+    while (columns < 6 && (1 << (columns + 1)) <= std::min(chosen, codec.width / 256)) ++columns;
+    av_opt_set_int(codec.priv_data, "tile-columns", columns, 0);
+  }
+}
+
 void Tune(AVCodecContext& codec, VideoFormat format, bool alpha, const EncoderOptions& options) {
   const CodecQuality& quality = options.quality;
+  UseThreads(codec, format, options.threads);
   switch (format) {
     case VideoFormat::kWebm:
       if (options.frames > 0) av_opt_set_int(codec.priv_data, "lag-in-frames", std::min(options.frames, kVpxLookAhead), 0);

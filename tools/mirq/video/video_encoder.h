@@ -32,6 +32,8 @@ struct EncoderOptions {
   int frames = 0;
   FieldOrder fields = FieldOrder::kProgressive;
   CodecQuality quality;
+  // Threads the codec compresses with; 0: one per core.
+  int threads = 0;
 };
 
 class VideoEncoder {
