@@ -68,6 +68,11 @@ long CMirqInf::SetOutputAlpha(int on) try {
   return core_->SetOutputAlpha(on != 0);
 } MIRQ_API_CATCH(E_FAIL)
 
+long CMirqInf::SetSamples(int samples) try {
+  core_->UseDevice();  // the back buffer is remade
+  return core_->SetSamples(samples);
+} MIRQ_API_CATCH(E_FAIL)
+
 long CMirqInf::SetChannelFrame(int channel, const void* rgba, unsigned width, unsigned height, unsigned rowBytes) try {
   core_->UseDevice();
   return core_->SetChannelFrame(channel, rgba, width, height, rowBytes);

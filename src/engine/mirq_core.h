@@ -34,8 +34,8 @@ class CMirqCore final : public mirq::RenderContext {
   // first effect. E_FAIL without a usable GL implementation; the engine then still works
   // without drawing.
   long Init(MirqWindow window);
-  // Whether Init asks for a 4x multisampled back buffer (where offered); on by default.
-  void setMultisample(bool on) { multisample_ = on; }
+  // Samples per pixel of the back buffer (see CMirqInf::SetSamples); kept across Init.
+  long SetSamples(int samples);
   // Whether frames keep alpha (see CMirqInf::SetOutputAlpha); kept across Init.
   long SetOutputAlpha(bool on);
   // A host may draw with a GL context of its own between calls: every member that draws or

@@ -62,6 +62,17 @@ long CMirqCore::SetPixel(unsigned width, unsigned height) {
   return S_OK;
 }
 
+long CMirqCore::SetSamples(int samples) {
+  if (samples != 1 && samples != 4) return E_FAIL;
+  std::string error;
+  if (device_ && !device_->SetMultisampledBackBuffer(samples == 4, &error)) {
+    mirq::ShowMessage(mirq::Utf8ToWide(error).c_str(), L"OpenGL");
+    return E_FAIL;
+  }
+  multisample_ = samples == 4;
+  return S_OK;
+}
+
 long CMirqCore::SetOutputAlpha(bool on) {
   std::string error;
   if (device_ && !device_->SetKeepAlpha(on, &error)) {

@@ -143,6 +143,35 @@ TEST_P(TransitionEnds, TheRolledBallIsClosedFromEverySide) {
   }
 }
 
+// A wipe between flat pictures has no edge for multisampling to smooth: drawn with one sample
+// a pixel it is the same picture, to a level, as with four.
+TEST_P(TransitionEnds, WipesDrawTheSameWithOneSampleAsWithFour) {
+  const auto [width, height] = GetParam();
+  const Picture first = Grid(width, height), second = Bars(width, height);
+  const unsigned row = static_cast<unsigned>(width) * 4;
+  ASSERT_EQ(engine->SetChannelFrame(1, first.data(), width, height, row), S_OK);
+  ASSERT_EQ(engine->SetChannelFrame(2, second.data(), width, height, row), S_OK);
+  for (const char* name : {"WipeRight", "WipeUp", "IrisOpen", "ClockWipe", "DiamondWipe", "BlindsWipe", "BurnAway"}) {
+    const std::string path = std::string("effect\\Demo\\") + name + ".MIRQ";
+    ASSERT_EQ(engine->LoadEffect(std::wstring(path.begin(), path.end()).c_str()), S_OK) << name;
+    ASSERT_EQ(engine->SetRenderEffect(engine->GetEffectNums() - 1), S_OK);
+    for (const float progress : {20.0f, 50.0f, 80.0f}) {
+      Picture four(first.size()), one(first.size());
+      ASSERT_EQ(engine->SetSamples(4), S_OK);
+      ASSERT_EQ(engine->RenderAt(0, progress, 0), S_OK);
+      ASSERT_EQ(engine->ReadFrame(four.data(), row), S_OK);
+      ASSERT_EQ(engine->SetSamples(1), S_OK);
+      ASSERT_EQ(engine->RenderAt(0, progress, 0), S_OK);
+      ASSERT_EQ(engine->ReadFrame(one.data(), row), S_OK);
+      int most = 0;
+      for (size_t i = 0; i < four.size(); ++i) most = std::max(most, std::abs(four[i] - one[i]));
+      EXPECT_LE(most, 1) << name << " at " << progress << " %";
+    }
+  }
+  EXPECT_EQ(engine->SetSamples(2), E_FAIL);
+  ASSERT_EQ(engine->SetSamples(4), S_OK);
+}
+
 // An overlay's key holds its graphic alone, inside the title-safe area (the middle nine
 // tenths of the width and the height), so that the mixer lays it over the programme untouched.
 TEST_P(TransitionEnds, OverlaysKeyTheirGraphicAloneInsideTheTitleSafeArea) {

@@ -10,8 +10,8 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"render", "render an effect file to a PNG, numbered PNGs, a JPEG, an animated GIF, a video or a frame stream",
        "EFFECT.MIRQ [--view 0..3] [--size WxH] [--progress P | --frames N | --duration S] [--fps R] "
-       "[--range A..B] [--fields tff|bff] [--channel N=FILE]... [--channel-fit FIT] [--alpha] [--format FMT] "
-       "[--crf N] [--preset NAME] [--prores PROFILE] [--threads N] -o OUT",
+       "[--range A..B] [--fields tff|bff] [--channel N=FILE]... [--channel-fit FIT] [--alpha] [--samples 1|4] "
+       "[--format FMT] [--crf N] [--preset NAME] [--prores PROFILE] [--threads N] -o OUT",
        DeclareRender},
       {"dump", "show every field of a library file", "FILE [--json]", DeclareDump},
       {"preview", "write the preview picture stored in a library file", "FILE -o OUT", DeclarePreview},

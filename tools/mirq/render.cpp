@@ -65,6 +65,8 @@ int Render(const RenderOptions& o, const CommonOptions& common) {
   EngineMessages& messages = *common.messages;
   // Kept across Init, so the back buffer is made with alpha from the start.
   if (o.alpha && engine->SetOutputAlpha(1) != S_OK) return Fail("the engine cannot render with alpha");
+  if (engine->SetSamples(o.samples) != S_OK)
+    return Fail("the engine cannot render with " + std::to_string(o.samples) + " samples a pixel");
   if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) {
     const std::string said = messages.TakeJoined();
     return Fail("no OpenGL device to render with" + (said.empty() ? "" : " (" + said + ")"));

@@ -147,6 +147,12 @@ void DeclareRenderOptions(CLI::App& command, RenderOptions& o) {
   command.add_option("--channel-fit", o.fit, kChannelFitHelp)
       ->type_name("FIT")
       ->transform(CLI::CheckedTransformer(ChannelFitNames(), CLI::ignore_case));
+  command
+      .add_option("--samples", o.samples,
+                  "samples per pixel: 4 smooths edges (the default), 1 draws about twice as fast and is as good for "
+                  "wipes between flat pictures")
+      ->check(CLI::IsMember({1, 4}))
+      ->type_name("1|4");
   command.add_flag("--alpha", o.alpha,
                    "frames keep the effect's transparency (the background is clear): PNG, WebM, QuickTime and rgba");
   o.formatOption = command.add_option("--format", o.format,

@@ -21,6 +21,7 @@ struct RenderOptions {
   MIRQ_CHANNEL_FIT fit = MIRQ_FIT_INSIDE;
   double duration = 0;
   int threads = 0;  // encoder threads; 0: one per core
+  int samples = 4;  // per pixel
   bool alpha = false;
   std::vector<std::string> channels;
   std::string format, prores, fields, range;  // the words as given, lower case
