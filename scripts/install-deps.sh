@@ -15,6 +15,7 @@ packages=(
   libassimp-dev zlib1g-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libcli11-dev bsdutils
+  libobs-dev obs-studio x11-apps
   chromium
   clang-16 libclang-rt-16-dev llvm-16
 )
