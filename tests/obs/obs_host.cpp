@@ -67,6 +67,11 @@ std::unique_ptr<ObsHost> ObsHost::Start(uint32_t width, uint32_t height, uint32_
     }
   }
   obs_add_raw_video_callback(nullptr, &ObsHost::OnFrame, host.get());
+  // Running means frames coming out; libobs shut down before its first frame leaks.
+  if (host->FrameAfter(1).pixels.empty()) {
+    why = "OBS's video gives no frames";
+    return nullptr;
+  }
   return host;
 }
 

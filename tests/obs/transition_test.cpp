@@ -75,10 +75,6 @@ class ObsTransition : public ::testing::Test {
   obs_source_t *a_ = nullptr, *b_ = nullptr, *transition_ = nullptr;
 };
 
-TEST_F(ObsTransition, TheTypeIsNamedFromTheModulesLocale) {
-  EXPECT_STREQ(obs_source_get_display_name(kTransitionId), "Mirq transition");
-}
-
 // Over 50 frames: the first is the first scene, the middle neither scene, the last the second,
 // and the effect's frame just before OBS's cut is the second scene already.
 TEST_F(ObsTransition, RunsFromTheFirstSceneToTheSecond) {
@@ -121,9 +117,12 @@ std::vector<std::string> ListedPaths(obs_properties_t* properties) {
   return paths;
 }
 
+// The texts come from the module's locale; the effects from the library's catalogue.
 TEST_F(ObsTransition, PropertiesListTheLibrarysEffectsWithTheChosenOnesDescription) {
+  EXPECT_STREQ(obs_source_get_display_name(kTransitionId), "Mirq transition");
   ASSERT_NE(Transition(MIRQ_DEFAULT_LIBRARY, "effect\\Demo\\PagePeel.MIRQ"), nullptr);
   obs_properties_t* properties = obs_source_properties(transition_);
+  EXPECT_STREQ(obs_property_description(obs_properties_get(properties, "library")), "Library folder");
   EXPECT_THAT(ListedPaths(properties), ::testing::IsSupersetOf({"effect\\Demo\\PagePeel.MIRQ",
                                                                  "effect\\Demo\\SphereRoll.MIRQ"}));
   obs_property_t* effects = obs_properties_get(properties, "effect");
