@@ -1,5 +1,6 @@
 // Every quoted include under src/ names a folder of a lower layer (or its own folder), the
-// tools use the installed headers only, and the examples those and the tool's video wrapper.
+// tools and integrations use the installed headers only, and the examples those and the tool's
+// video wrapper.
 // A failure names the file and line.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -140,6 +141,22 @@ TEST(Layers, ToolsIncludeOnlyTheirOwnFiles) {
       for (const Include& include : QuotedIncludes(entry.path()))
         if (!fs::exists(tool.path() / include.target) && !fs::exists(entry.path().parent_path() / include.target))
           faults.push_back(Where(include, kRoot) + "is not a file of the tool");
+    }
+  }
+  EXPECT_THAT(faults, ::testing::IsEmpty());
+}
+
+// An integration is a host for another program: its own files, and the engine through <mirq/...>.
+TEST(Layers, IntegrationsIncludeOnlyTheirOwnFiles) {
+  const fs::path integrations = kRoot / "integrations";
+  std::vector<std::string> faults;
+  for (const auto& integration : fs::directory_iterator(integrations)) {
+    if (!integration.is_directory()) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(integration.path())) {
+      if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+      for (const Include& include : QuotedIncludes(entry.path()))
+        if (!fs::exists(integration.path() / include.target) && !fs::exists(entry.path().parent_path() / include.target))
+          faults.push_back(Where(include, kRoot) + "is not a file of the integration");
     }
   }
   EXPECT_THAT(faults, ::testing::IsEmpty());
