@@ -54,6 +54,9 @@ class MirqTransition {
   void Blend(gs_texture_t* a, gs_texture_t* b, float t, uint32_t cx, uint32_t cy) {
     if (!frames_) frames_ = std::make_unique<SceneFrames>();
     if (!frames_->Map(a, b, cx, cy)) {
+      if (!warnedFormat_.exchange(true))
+        blog(LOG_WARNING, "[mirq] '%s': a scene is no frame of 8-bit RGBA (no scene, or HDR); the transition cuts",
+             obs_source_get_name(source_));
       if (b) DrawUnconverted(b, cx, cy);
       return;
     }
@@ -94,6 +97,7 @@ class MirqTransition {
   std::mutex mutex_;  // settings_ change on the UI thread and are read on the graphics thread
   TransitionSettings settings_;
   std::atomic<int> noted_{-1};  // the EffectState last logged; none at first
+  std::atomic<bool> warnedFormat_{false};
   std::unique_ptr<SceneFrames> frames_;  // graphics thread only
   std::vector<uint8_t> frame_;
 };
