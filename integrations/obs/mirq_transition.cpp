@@ -3,6 +3,7 @@
 #include <mirq/mirq.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -112,7 +113,9 @@ obs_source_info MakeInfo() {
   info.id = kMirqTransitionId;
   info.type = OBS_SOURCE_TYPE_TRANSITION;
   info.get_name = [](void*) { return obs_module_text("MirqTransition"); };
-  info.create = [](obs_data_t* settings, obs_source_t* source) -> void* { return new MirqTransition(source, settings); };
+  info.create = [](obs_data_t* settings, obs_source_t* source) -> void* {
+    return new MirqTransition(source, settings);
+  };
   info.destroy = [](void* data) { delete Of(data); };
   info.update = [](void* data, obs_data_t* settings) { Of(data)->Update(settings); };
   info.get_defaults = WriteDefaults;
