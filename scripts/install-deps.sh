@@ -17,6 +17,7 @@ packages=(
   libcli11-dev bsdutils man-db groff-base zsh
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-tools gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good python3-gi gir1.2-gstreamer-1.0
+  libobs-dev obs-studio x11-apps
   chromium
   clang-16 libclang-rt-16-dev llvm-16
 )

@@ -9,7 +9,8 @@ mkdir -p "$work"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 unset LD_LIBRARY_PATH
-library=$(find "$prefix" -type d -path '*/mirq/library' | head -n1)
+library=$prefix/share/mirq/library
+[ -d "$library" ] || { echo "no library installed at $library" >&2; exit 1; }
 
 "$prefix/bin/mirq" --version | grep -q '^mirq '
 "$prefix/bin/mirq" render 'effect\Demo\FlyIn.MIRQ' --size 16x12 -o "$work/installed.png"

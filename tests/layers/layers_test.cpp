@@ -155,7 +155,8 @@ TEST(Layers, IntegrationsIncludeOnlyTheirOwnFiles) {
     for (const auto& entry : fs::recursive_directory_iterator(integration.path())) {
       if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
       for (const Include& include : QuotedIncludes(entry.path()))
-        if (!fs::exists(entry.path().parent_path() / include.target))
+        if (!fs::exists(integration.path() / include.target) &&
+            !fs::exists(entry.path().parent_path() / include.target))
           faults.push_back(Where(include, kRoot) + "is not a file of the integration");
     }
   }
