@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "support/test_pictures.h"
+
 namespace mirq_gst::test {
 namespace {
 
@@ -27,41 +29,9 @@ const testing::Environment* const environment = testing::AddGlobalTestEnvironmen
 
 }  // namespace
 
-Picture Grid(int width, int height) {
-  Picture picture{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * width + x) * 4];
-      const int column = x * 8 / width, row = y * 4 / height, cell = column + row * 8;
-      const bool line = x * 8 % width < 8 || y * 4 % height < 8;
-      const bool marker = x < width / 8 && y < height / 6;
-      p[0] = line ? 0 : marker ? 255 : static_cast<uint8_t>(cell * 8);
-      p[1] = line || marker ? 0 : static_cast<uint8_t>(255 - cell * 8);
-      p[2] = line || marker ? 0 : column < 4 ? 200 : 40;
-      p[3] = 255;
-    }
-  }
-  return picture;
-}
+Picture Grid(int width, int height) { return {width, height, mirq::test::NumberedGrid(width, height)}; }
 
-Picture Bars(int width, int height) {
-  static constexpr uint8_t kBars[8][3] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
-                                          {255, 0, 255},   {255, 0, 0},   {0, 0, 255},   {16, 16, 16}};
-  Picture picture{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * width + x) * 4];
-      const auto ramp = static_cast<uint8_t>(x * 255 / (width - 1));
-      const bool mark = x > width * 7 / 8 && y < height / 8;
-      const uint8_t* bar = kBars[x * 8 / width];
-      p[0] = y > height * 3 / 4 ? ramp : mark ? 255 : bar[0];
-      p[1] = y > height * 3 / 4 ? ramp : mark ? 128 : bar[1];
-      p[2] = y > height * 3 / 4 ? ramp : mark ? 0 : bar[2];
-      p[3] = 255;
-    }
-  }
-  return picture;
-}
+Picture Bars(int width, int height) { return {width, height, mirq::test::ColourBars(width, height)}; }
 
 double Psnr(const Picture& a, const Picture& b, int firstRow, int lastRow) {
   if (a.width != b.width || a.height != b.height) return 0;

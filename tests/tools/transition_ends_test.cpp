@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mirq/mirq.h"
+#include "support/test_pictures.h"
 #include "support/test_support.h"
 #include "tool_run.h"
 
@@ -18,44 +19,8 @@ namespace {
 
 using Picture = std::vector<uint8_t>;  // RGBA, top row first
 
-// Numbered-grid stand-ins: eight columns by four rows of cells whose colour climbs with the
-// cell's number, black lines between them and a marker in the top left corner.
-Picture Grid(int width, int height) {
-  Picture rgba(static_cast<size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-      const int column = x * 8 / width, row = y * 4 / height, cell = column + row * 8;
-      const bool line = x * 8 % width < 8 || y * 4 % height < 8;
-      const bool marker = x < width / 8 && y < height / 6;
-      p[0] = line ? 0 : marker ? 255 : static_cast<uint8_t>(cell * 8);
-      p[1] = line || marker ? 0 : static_cast<uint8_t>(255 - cell * 8);
-      p[2] = line || marker ? 0 : column < 4 ? 200 : 40;
-      p[3] = 255;
-    }
-  }
-  return rgba;
-}
-
-// Colour bars over a grey ramp, with an orange mark in the top right corner.
-Picture Bars(int width, int height) {
-  static constexpr uint8_t kBars[8][3] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
-                                          {255, 0, 255},   {255, 0, 0},   {0, 0, 255},   {16, 16, 16}};
-  Picture rgba(static_cast<size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-      const uint8_t ramp = static_cast<uint8_t>(x * 255 / (width - 1));
-      const bool mark = x > width * 7 / 8 && y < height / 8;
-      const uint8_t* bar = kBars[x * 8 / width];
-      p[0] = y > height * 3 / 4 ? ramp : mark ? 255 : bar[0];
-      p[1] = y > height * 3 / 4 ? ramp : mark ? 128 : bar[1];
-      p[2] = y > height * 3 / 4 ? ramp : mark ? 0 : bar[2];
-      p[3] = 255;
-    }
-  }
-  return rgba;
-}
+Picture Grid(int width, int height) { return NumberedGrid(width, height); }
+Picture Bars(int width, int height) { return ColourBars(width, height); }
 
 double Psnr(const Picture& a, const Picture& b) {
   double squares = 0;
