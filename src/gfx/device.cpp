@@ -84,10 +84,29 @@ bool Device::CreateBackBuffer(int width, int height, bool keepAlpha, std::string
                                      error);
   if (!buffer) return false;
   keepAlpha_ = keepAlpha;
-  const bool wasCurrent = target_ == nullptr || target_ == backBuffer_.get();
-  backBuffer_ = std::move(buffer);
+  const bool wasCurrent = target_ == nullptr || target_ == backBuffer_;
+  smoothed_ = std::move(buffer);
+  plain_.reset();  // made again at the new size or format when asked for
+  backBuffer_ = smoothed_.get();
   if (wasCurrent) {
-    target_ = backBuffer_.get();
+    target_ = backBuffer_;
+    BindTarget();
+  }
+  return true;
+}
+
+bool Device::UseSmoothedFrames(bool smoothed, std::string* error) {
+  if (!multisample_) return true;
+  if (!smoothed && !plain_) {
+    plain_ = RenderTarget::Create({.width = width(), .height = height(), .samples = 0, .noAlpha = !keepAlpha_}, error);
+    if (!plain_) return false;
+  }
+  RenderTarget* chosen = smoothed ? smoothed_.get() : plain_.get();
+  if (chosen == backBuffer_) return true;
+  const bool wasCurrent = target_ == backBuffer_;
+  backBuffer_ = chosen;
+  if (wasCurrent) {
+    target_ = backBuffer_;
     BindTarget();
   }
   return true;
@@ -133,7 +152,7 @@ bool Device::SetMultisampledBackBuffer(bool on, std::string* error) {
 }
 
 void Device::SetRenderTarget(RenderTarget* target) {
-  RenderTarget* next = target ? target : backBuffer_.get();
+  RenderTarget* next = target ? target : backBuffer_;
   if (next == target_) return;
   target_->Resolve();
   target_ = next;

@@ -92,6 +92,12 @@ class Device {
   // Remakes the back buffer multisampled (4x where offered) or single-sampled; its content is
   // lost. On failure the back buffer stays as it was.
   bool SetMultisampledBackBuffer(bool on, std::string* error);
+  // For the frames that follow: whether they draw into the multisampled back buffer, or into
+  // a single-sampled one of the same size (made when first asked for), for frames with no edge
+  // to smooth. The back buffer that reads, presents and resolves is the one last chosen. With a
+  // single-sampled back buffer this changes nothing. False, keeping the choice, when the
+  // single-sampled buffer cannot be made.
+  bool UseSmoothedFrames(bool smoothed, std::string* error);
 
   // Target of the following clears and draws; null is the back buffer. The viewport covers
   // the whole target. A multisampled target is resolved when the device leaves it.
@@ -141,7 +147,9 @@ class Device {
 
   // Declared first so that it is destroyed last: every GL object below needs it.
   std::unique_ptr<EglContext> context_;
-  std::unique_ptr<RenderTarget> backBuffer_;
+  std::unique_ptr<RenderTarget> smoothed_;  // multisampled where asked; else the only one
+  std::unique_ptr<RenderTarget> plain_;     // single-sampled, for frames without edges
+  RenderTarget* backBuffer_ = nullptr;      // one of the two: where frames draw now
   GlObject vertexArray_;
   std::unique_ptr<Buffer> streamBuffer_;  // vertices drawn from memory
   SamplerCache samplers_;

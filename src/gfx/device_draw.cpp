@@ -81,7 +81,7 @@ bool Device::Draw(const DrawDesc& d, std::string* error) {
     else
       glDrawArrays(mode, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
     target_->MarkDrawn();
-    if (target_ != backBuffer_.get()) offscreenDrawn_ = true;
+    if (target_ != backBuffer_) offscreenDrawn_ = true;
     return true;
   }
   if (error) *error = std::move(failure);

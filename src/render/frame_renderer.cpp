@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "render/edge_free_frame.h"
 #include "render/editor_geometry.h"
 #include "render/editor_helpers.h"
 #include "render/frame_context.h"
@@ -84,16 +85,18 @@ long RenderFrame(RenderContext& context, CEffectCore& effect, int view, float pr
   for (const auto& object : effect.objects())
     if (!object->isNull()) RunPartFilters(frame, *object);
   device->AwaitOffscreenDrawing();
-  // Into the device's current target: the back buffer, or a preview's target.
-  device->Clear({.argb = view == 0 ? kEffectBackground : kEditorBackground});
-  device->SetBlend(gfx::BlendMode::Alpha);
   context.setCurrentProgress(t);
   if (view == 0) {
     effect.Evaluate(t);
     for (const auto& object : effect.objects()) object->RefreshVertices(context.currentProgress());
-  } else {
-    DrawEditorHelpers(frame);
   }
+  // A frame without edges draws single-sampled: the same picture, at a fraction of the cost.
+  // A failure to make that buffer only costs the time.
+  device->UseSmoothedFrames(effect.previewRendering || !HasNoEdgeToSmooth(frame), nullptr);
+  // Into the device's current target: the back buffer, or a preview's target.
+  device->Clear({.argb = view == 0 ? kEffectBackground : kEditorBackground});
+  device->SetBlend(gfx::BlendMode::Alpha);
+  if (view != 0) DrawEditorHelpers(frame);
   const bool wireframe = view != 0 && context.wireframe();
   if (wireframe) device->SetFill(gfx::FillMode::Wireframe);
   DrawObjects(frame, static_cast<int>(progress));

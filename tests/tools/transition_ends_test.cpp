@@ -108,9 +108,10 @@ TEST_P(TransitionEnds, TheRolledBallIsClosedFromEverySide) {
   }
 }
 
-// A wipe between flat pictures has no edge for multisampling to smooth: drawn with one sample
-// a pixel it is the same picture, to a level, as with four.
-TEST_P(TransitionEnds, WipesDrawTheSameWithOneSampleAsWithFour) {
+// A wipe between flat pictures has no edge for multisampling to smooth, and the engine draws
+// it single-sampled: the same picture, to a level, as drawing it with four samples, which it
+// does once anything else is in the scene (here a plane behind the camera, drawing nothing).
+TEST_P(TransitionEnds, WipesDrawTheSameSingleSampledAsWithFourSamples) {
   const auto [width, height] = GetParam();
   const Picture first = Grid(width, height), second = Bars(width, height);
   const unsigned row = static_cast<unsigned>(width) * 4;
@@ -120,21 +121,28 @@ TEST_P(TransitionEnds, WipesDrawTheSameWithOneSampleAsWithFour) {
     const std::string path = std::string("effect\\Demo\\") + name + ".MIRQ";
     ASSERT_EQ(engine->LoadEffect(std::wstring(path.begin(), path.end()).c_str()), S_OK) << name;
     ASSERT_EQ(engine->SetRenderEffect(engine->GetEffectNums() - 1), S_OK);
+    std::vector<Picture> single;
     for (const float progress : {20.0f, 50.0f, 80.0f}) {
-      Picture four(first.size()), one(first.size());
-      ASSERT_EQ(engine->SetSamples(4), S_OK);
+      single.emplace_back(first.size());
+      ASSERT_EQ(engine->RenderAt(0, progress, 0), S_OK);
+      ASSERT_EQ(engine->ReadFrame(single.back().data(), row), S_OK);
+    }
+    std::wstring plane = L"object\\Basic\\Plane.ZRO";
+    CObjectInf* behind = engine->GetEffect()->CreateObject(plane.data(), nullptr);
+    ASSERT_NE(behind, nullptr);
+    behind->SetMove({0, 0, -10}, 0);
+    int k = 0;
+    for (const float progress : {20.0f, 50.0f, 80.0f}) {
+      Picture four(first.size());
       ASSERT_EQ(engine->RenderAt(0, progress, 0), S_OK);
       ASSERT_EQ(engine->ReadFrame(four.data(), row), S_OK);
-      ASSERT_EQ(engine->SetSamples(1), S_OK);
-      ASSERT_EQ(engine->RenderAt(0, progress, 0), S_OK);
-      ASSERT_EQ(engine->ReadFrame(one.data(), row), S_OK);
+      const Picture& one = single[static_cast<size_t>(k++)];
       int most = 0;
       for (size_t i = 0; i < four.size(); ++i) most = std::max(most, std::abs(four[i] - one[i]));
       EXPECT_LE(most, 1) << name << " at " << progress << " %";
     }
   }
   EXPECT_EQ(engine->SetSamples(2), E_FAIL);
-  ASSERT_EQ(engine->SetSamples(4), S_OK);
 }
 
 // An overlay's key holds its graphic alone, inside the title-safe area (the middle nine

@@ -149,8 +149,8 @@ void DeclareRenderOptions(CLI::App& command, RenderOptions& o) {
       ->transform(CLI::CheckedTransformer(ChannelFitNames(), CLI::ignore_case));
   command
       .add_option("--samples", o.samples,
-                  "samples per pixel: 4 smooths edges (the default), 1 draws about twice as fast and is as good for "
-                  "wipes between flat pictures")
+                  "samples per pixel: 4 smooths edges (the default; frames without edges, such as wipes, take 1 "
+                  "anyway), 1 draws every frame about twice as fast")
       ->check(CLI::IsMember({1, 4}))
       ->type_name("1|4");
   command.add_flag("--alpha", o.alpha,
