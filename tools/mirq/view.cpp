@@ -13,6 +13,7 @@
 #include "command.h"
 #include "effect_problems.h"
 #include "engine_messages.h"
+#include "view_controls.h"
 #include "view_input.h"
 #include "view_messages.h"
 #include "view_navigation.h"
@@ -27,33 +28,6 @@ constexpr int kWindowWidth = 1100, kWindowHeight = 660;
 constexpr double kClickSlop = 4;      // pixels a press may move and still be a click
 constexpr double kIdleWait = 0.05;    // seconds between frames while nothing plays
 constexpr double kRateInterval = 0.5;  // seconds the frame rate is averaged over
-
-// Dear ImGui on the window's own context, for as long as the viewer runs.
-class Controls {
- public:
-  explicit Controls(GLFWwindow* window) : window_(window) {
-    ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;  // nothing written to the user's folder
-    ImGui::StyleColorsDark();
-    // The panel is the only part of the window's own picture that shows: it must cover it.
-    ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 1.0f;
-    glfw_ = ImGui_ImplGlfw_InitForOpenGL(window, true);
-    opengl_ = glfw_ && ImGui_ImplOpenGL3_Init("#version 330 core");
-  }
-  ~Controls() {
-    glfwMakeContextCurrent(window_);
-    if (opengl_) ImGui_ImplOpenGL3_Shutdown();
-    if (glfw_) ImGui_ImplGlfw_Shutdown();
-    ImGui::DestroyContext();
-  }
-  Controls(const Controls&) = delete;
-  Controls& operator=(const Controls&) = delete;
-  bool ok() const { return opengl_; }
-
- private:
-  GLFWwindow* window_;
-  bool glfw_ = false, opengl_ = false;
-};
 
 struct Drag {
   int button = -1;  // none held

@@ -1,0 +1,146 @@
+#include "edit_properties_panel.h"
+
+#include <mirq/mirq.h>
+
+#include <imgui.h>
+
+#include <cstdio>
+#include <string>
+
+#include "command.h"
+#include "edit/document.h"
+#include "edit_typed.h"
+
+namespace mirq_tool {
+namespace {
+
+const ImVec4 kKeyColour(1.0f, 0.8f, 0.2f, 1.0f);
+constexpr const char* kSources[] = {"colour", "picture", "channel", "picture folder"};
+
+std::string NameOf(CEffectInf* effect, const SceneRef& ref) {
+  if (CObjectInf* object = FindObject(effect, ref)) return object->GetObjectName() ? Narrow(object->GetObjectName()) : "";
+  if (CLightInf* light = FindLight(effect, ref)) return light->GetLightName() ? Narrow(light->GetLightName()) : "";
+  return {};
+}
+
+void NameField(EditDocument& document, const SceneRef& ref, std::vector<std::function<void()>>& changes) {
+  if (ref.kind == SceneRef::Kind::kCamera) return;
+  // The field keeps what is typed until it is left; otherwise it shows the name.
+  static char text[MIRQ_MAX_PATH];
+  if (!ImGui::IsAnyItemActive()) std::snprintf(text, sizeof text, "%s", NameOf(document.effect(), ref).c_str());
+  ImGui::SetNextItemWidth(-1);
+  ImGui::InputText("##name", text, sizeof text);
+  if (ImGui::IsItemDeactivatedAfterEdit())
+    changes.push_back([&document, ref, name = Widen(text)] { document.Rename(ref, name); });
+}
+
+void TrackRow(EditDocument& document, const TrackRef& ref, int progress, std::vector<std::function<void()>>& changes) {
+  const Track track(document.effect(), ref);
+  const KeyState key = track.At(progress);
+  const TrackInfo& info = InfoOf(ref.id);
+  for (const TrackField& field : info.fields) {
+    ImGui::PushID(field.label);
+    TrackValue value = key.value;
+    if (key.keyHere) ImGui::TextColored(kKeyColour, "%s", field.label);
+    else ImGui::TextUnformatted(field.label);
+    ImGui::SameLine(110);
+    ImGui::SetNextItemWidth(-80);
+    bool edited = false;
+    float* first = value.data() + field.first;
+    const bool bounded = field.low < field.high;
+    const float low = bounded ? field.low : 0, high = bounded ? field.high : 0;
+    if (field.count == 3) edited = ImGui::DragFloat3("##v", first, field.step, low, high, "%.2f");
+    else edited = ImGui::DragFloat("##v", first, field.step, low, high, "%.2f");
+    const bool continuing = edited && !ImGui::IsItemActivated() && ImGui::IsItemActive();
+    if (edited) changes.push_back([&document, ref, value, progress, continuing] {
+      document.SetTrack(ref, value, progress, continuing);
+    });
+    ImGui::SameLine();
+    ImGui::BeginDisabled(!key.keyHere);
+    if (ImGui::SmallButton("x")) changes.push_back([&document, ref, progress] { document.DeleteKey(ref, progress); });
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("delete the key here");
+    ImGui::SameLine();
+    if (ImGui::SmallButton("c")) document.CopyKey(ref, progress);
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("copy the key here");
+    ImGui::EndDisabled();
+    ImGui::SameLine();
+    ImGui::BeginDisabled(!document.CanPaste(ref));
+    if (ImGui::SmallButton("v")) changes.push_back([&document, ref, progress] { document.PasteKey(ref, progress); });
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("paste the copied key here");
+    ImGui::EndDisabled();
+    ImGui::PopID();
+  }
+}
+
+void SourceRow(EditDocument& document, const SceneRef& ref, int part, std::vector<std::function<void()>>& changes) {
+  CMaterialInf* material = FindMaterial(document.effect(), ref, part);
+  if (!material) return;
+  int type = material->GetMaterialType();
+  ImGui::TextUnformatted("shows");
+  ImGui::SameLine(110);
+  ImGui::SetNextItemWidth(130);
+  const bool picked = ImGui::Combo("##source", &type, kSources, 4);
+  int channel = material->GetVideoNum();
+  if (type == MATERIAL_VIDEO) {
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(-1);
+    if (ImGui::SliderInt("##channel", &channel, 1, 10, "channel %d") || picked)
+      changes.push_back([&document, ref, part, channel] {
+        document.SetMaterialSource(ref, part, {MATERIAL_VIDEO, channel, {}});
+      });
+    return;
+  }
+  if (type == MATERIAL_COLOR) {
+    if (picked) changes.push_back([&document, ref, part] { document.SetMaterialSource(ref, part, {MATERIAL_COLOR, 1, {}}); });
+    return;
+  }
+  static char path[MIRQ_MAX_PATH];
+  const wchar_t* shown = material->GetTexturePathName();
+  if (!ImGui::IsAnyItemActive()) std::snprintf(path, sizeof path, "%s", shown ? Narrow(shown).c_str() : "");
+  ImGui::SetNextItemWidth(-1);
+  ImGui::InputText("##path", path, sizeof path);
+  if (ImGui::IsItemDeactivatedAfterEdit() || picked)
+    changes.push_back([&document, ref, part, type, file = Widen(path)] {
+      document.SetMaterialSource(ref, part, {static_cast<MATERIAL_TYPE>(type), 1, file});
+    });
+}
+
+}  // namespace
+
+void DrawProperties(EditDocument& document, const EditCursor& cursor, std::vector<std::function<void()>>& changes) {
+  if (!Exists(document.effect(), cursor.selected)) {
+    ImGui::TextDisabled("Select something in the scene or the view.");
+    return;
+  }
+  NameField(document, cursor.selected, changes);
+  int part = -1;
+  for (const TrackRef& ref : TracksOf(document.effect(), cursor.selected)) {
+    if (ref.part != part) {
+      part = ref.part;
+      ImGui::Separator();
+  ImGui::TextUnformatted(("part " + std::to_string(part + 1)).c_str());
+      ImGui::PushID(part);
+      SourceRow(document, cursor.selected, part, changes);
+      ImGui::PopID();
+    }
+    ImGui::PushID(static_cast<int>(ref.id) * 100 + ref.part + 1);
+    TrackRow(document, ref, cursor.progress, changes);
+    ImGui::PopID();
+  }
+}
+
+void DrawEffectDetails(EditDocument& document, std::vector<std::function<void()>>& changes) {
+  static char category[MIRQ_MAX_PATH], description[MIRQ_MAX_PATH];
+  const EffectInfo info = InfoOf(document.engine());
+  if (!ImGui::IsAnyItemActive()) {
+    std::snprintf(category, sizeof category, "%s", Narrow(info.category).c_str());
+    std::snprintf(description, sizeof description, "%s", Narrow(info.description).c_str());
+  }
+  bool edited = ImGui::InputText("category", category, sizeof category);
+  edited |= ImGui::InputTextMultiline("description", description, sizeof description, ImVec2(0, 40));
+  if (edited) changes.push_back([&document, next = EffectInfo{Widen(category), Widen(description)}] {
+    document.SetInfo(next, true);
+  });
+}
+
+}  // namespace mirq_tool
