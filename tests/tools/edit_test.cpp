@@ -34,6 +34,13 @@ double RedColumn(const std::filesystem::path& png) {
   return count > 0 ? sum / count / image->width : -1;
 }
 
+// Ctrl+L puts the keyboard on the line for changes; it has it from the next frame on.
+void TypeLines(const ViewerSession& editor, const std::string& lines) {
+  editor.Key("l", "Control_L");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  editor.Type(lines);
+}
+
 bool WaitForFile(const std::filesystem::path& file) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline)
@@ -41,7 +48,7 @@ bool WaitForFile(const std::filesystem::path& file) {
   return std::filesystem::exists(file);
 }
 
-TEST(MirqEdit, DISABLED_AFirstTransitionFromNothingSavesWhatWasTyped) {
+TEST(MirqEdit, AFirstTransitionFromNothingSavesWhatWasTyped) {
   TempDir dir;
   const auto red = dir.write("red.png", Red());
   const auto effect = dir.path() / "First.MIRQ";
@@ -52,8 +59,7 @@ TEST(MirqEdit, DISABLED_AFirstTransitionFromNothingSavesWhatWasTyped) {
   ASSERT_TRUE(editor) << why;
   EXPECT_TRUE(editor->WaitForTitle(" - 0%")) << editor->Title();
   EXPECT_NE(editor->Title().find("untitled"), std::string::npos) << editor->Title();
-  editor->Key("l", "Control_L");
-  editor->Type("add plane\nchannel 1\nprogress 0\nmove -1 0 0\nprogress 100\nmove 1 0 0\n");
+  TypeLines(*editor, "add plane\nchannel 1\nprogress 0\nmove -1 0 5\nprogress 100\nmove 1 0 5\n");
   EXPECT_TRUE(editor->WaitForTitle("* - 100%")) << editor->Title();
   editor->Type("add text Hello\nsave " + effect.string() + "\n");
   ASSERT_TRUE(WaitForFile(effect)) << editor->Title();
@@ -104,8 +110,7 @@ TEST(MirqEdit, ClosingWithUnsavedChangesAsksFirst) {
   if (skipped) GTEST_SKIP() << why;
   ASSERT_TRUE(editor) << why;
   ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
-  editor->Key("l", "Control_L");
-  editor->Type("add light\n");
+  TypeLines(*editor, "add light\n");
   ASSERT_TRUE(editor->WaitForTitle("* - 0%")) << editor->Title();
   editor->Close();
   EXPECT_FALSE(editor->Exits()) << "closed without asking";

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "arguments.h"
 #include "command.h"
@@ -108,6 +109,15 @@ class Editor {
 
   void Key(int key, int mods) {
     const bool control = mods & GLFW_MOD_CONTROL, shift = mods & GLFW_MOD_SHIFT;
+    if (state_.questionOpen) {
+      // Keys answer here: a quick press never reaches the controls.
+      if (key == GLFW_KEY_S) state_.closeAnswer = CloseAnswer::kSave;
+      if (key == GLFW_KEY_D) state_.closeAnswer = CloseAnswer::kDiscard;
+      if (key == GLFW_KEY_ESCAPE) state_.closeAnswer = CloseAnswer::kCancel;
+      // Answered, the keys after it are the editor's again.
+      state_.questionOpen = state_.closeAnswer == CloseAnswer::kNone;
+      return;
+    }
     if (control && key == GLFW_KEY_L) state_.focusTyped = true;
     if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && state_.typedActive) state_.submitTyped = true;
     if (control && key == GLFW_KEY_Z) Undo(shift);
@@ -128,6 +138,15 @@ class Editor {
       case GLFW_KEY_R: navigation_.Reset(state_.view); break;
       default: break;
     }
+  }
+
+  void Answered() {
+    const CloseAnswer answer = std::exchange(state_.closeAnswer, CloseAnswer::kNone);
+    if (answer == CloseAnswer::kDiscard) closed_ = true;
+    if (answer != CloseAnswer::kSave) return;
+    Save();
+    // A new effect is saved through the question for its file; closing waits for the next ask.
+    closed_ = !document_.Changed();
   }
 
   void Undo(bool redo) {
@@ -200,7 +219,7 @@ class Editor {
     if (state_.cursor.progress != progressBefore) state_.playback.SetProgress(state_.cursor.progress);
     if (requests.save) Save();
     if (requests.resetView) navigation_.Reset(state_.view);
-    if ((requests.close && !document_.Changed()) || requests.discardAndClose) closed_ = true;
+    Answered();
     const std::string title = "mirq edit - " + state_.title + (document_.Changed() ? " *" : "") + " - " +
                               std::to_string(state_.playback.progress()) + "%";
     if (title != shownTitle_) window_.SetTitle(shownTitle_ = title);

@@ -147,22 +147,18 @@ void Messages(const MessageLog& messages) {
   ImGui::EndChild();
 }
 
-void CloseQuestion(EditorState& state, EditRequests& requests) {
+void CloseQuestion(EditorState& state) {
   if (state.askBeforeClosing) ImGui::OpenPopup("Unsaved changes");
   state.askBeforeClosing = false;
-  if (!ImGui::BeginPopupModal("Unsaved changes", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) return;
+  state.questionOpen = ImGui::BeginPopupModal("Unsaved changes", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
+  if (!state.questionOpen) return;
   ImGui::TextUnformatted("The effect has changes that are not saved.");
-  if (ImGui::Button("Save (S)") || ImGui::IsKeyPressed(GLFW_KEY_S)) {
-    requests.save = requests.close = true;
-    ImGui::CloseCurrentPopup();
-  }
+  if (ImGui::Button("Save (S)")) state.closeAnswer = CloseAnswer::kSave;
   ImGui::SameLine();
-  if (ImGui::Button("Discard (D)") || ImGui::IsKeyPressed(GLFW_KEY_D)) {
-    requests.discardAndClose = true;
-    ImGui::CloseCurrentPopup();
-  }
+  if (ImGui::Button("Discard (D)")) state.closeAnswer = CloseAnswer::kDiscard;
   ImGui::SameLine();
-  if (ImGui::Button("Cancel (Esc)") || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape))) ImGui::CloseCurrentPopup();
+  if (ImGui::Button("Cancel (Esc)")) state.closeAnswer = CloseAnswer::kCancel;
+  if (state.closeAnswer != CloseAnswer::kNone) ImGui::CloseCurrentPopup();
   ImGui::EndPopup();
 }
 
@@ -216,7 +212,7 @@ EditRequests DrawEditPanel(EditorState& state, EditDocument& document, const Sce
   ImGui::Separator();
   TypedLine(state, document, messages, requests);
   Messages(messages);
-  CloseQuestion(state, requests);
+  CloseQuestion(state);
   SaveAsQuestion(state, document, messages, requests);
   ImGui::End();
   return requests;

@@ -18,6 +18,8 @@ class SceneItems;
 
 constexpr int kEditPanelWidth = 400;
 
+enum class CloseAnswer { kNone, kSave, kDiscard, kCancel };
+
 struct EditorState {
   std::string title;  // the file's name, or "untitled"
   int view = 0;
@@ -31,12 +33,14 @@ struct EditorState {
   // between two frames never reach the controls.
   bool submitTyped = false;
   bool clearTyped = false;
-  bool askBeforeClosing = false;
+  bool askBeforeClosing = false;  // open the question this frame
+  bool questionOpen = false;
+  CloseAnswer closeAnswer = CloseAnswer::kNone;
   bool askSaveAs = false;
 };
 
 struct EditRequests {
-  bool save = false, resetView = false, close = false, discardAndClose = false;
+  bool save = false, resetView = false;
   std::vector<std::function<void()>> changes;
 };
 
