@@ -103,6 +103,52 @@ TEST(MirqEdit, AFirstTransitionFromNothingSavesWhatWasTyped) {
   engine->DeleteMirq();
 }
 
+// The first root object's position at a frame in a saved effect, read through the exported classes.
+_D3DVECTOR SavedPosition(const std::filesystem::path& effect, int frame, std::vector<int>& keys) {
+  ApplicationFolderScope folder(DefaultLibrary().wstring() + L"/");
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(64, 36);
+  _D3DVECTOR position{};
+  if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) == S_OK) {
+    engine->ShutdownEffect();
+    if (engine->LoadEffect(effect.wstring().c_str()) == S_OK) {
+      engine->SetRenderEffect(engine->GetEffectNums() - 1);
+      CObjectInf* object = engine->GetEffect()->GetChild(0);
+      object->GetPosition(position, frame);
+      object->CheckUpFrame(keys);
+    }
+  }
+  engine->DeleteMirq();
+  return position;
+}
+
+TEST(MirqEdit, AShiftDragInTheViewMovesTheSelectionWhereThePointerGoes) {
+  TempDir dir;
+  const auto effect = dir.path() / "Dragged.MIRQ";
+  std::string why;
+  bool skipped = false;
+  const auto editor = ViewerSession::Start({"edit", "--library", DefaultLibrary().string()}, why, skipped);
+  if (skipped) GTEST_SKIP() << why;
+  ASSERT_TRUE(editor) << why;
+  ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
+  TypeLines(*editor, "add plane\nprogress 40\nmove 0 0 5\n");
+  ASSERT_TRUE(editor->WaitForTitle("* - 40%")) << editor->Title();
+  // A fifth of the view to the right and a tenth of it up, where the view is ten units across.
+  editor->Drag(0.5, 0.5, 0.7, 0.4, "Shift_L");
+  editor->Key("l", "Control_L");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  editor->Type("save " + effect.string() + "\n");
+  ASSERT_TRUE(WaitForFile(effect));
+  std::vector<int> keys;
+  const _D3DVECTOR moved = SavedPosition(effect, 40, keys);
+  const Screenshot view = editor->Viewport();
+  ASSERT_GT(view.width, 0);
+  EXPECT_NEAR(moved.x, 2, 0.05);
+  EXPECT_NEAR(moved.y, 0.1 * view.height * 10 / view.width, 0.05);
+  EXPECT_FLOAT_EQ(moved.z, 5);
+  EXPECT_EQ(keys, (std::vector<int>{0, 40, 100}));
+}
+
 TEST(MirqEdit, ClosingWithUnsavedChangesAsksFirst) {
   std::string why;
   bool skipped = false;

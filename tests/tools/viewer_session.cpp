@@ -132,6 +132,32 @@ void ViewerSession::Click(double fx, double fy) const {
   XSync(display, False);
 }
 
+void ViewerSession::Drag(double fromX, double fromY, double toX, double toY, const char* held) const {
+  Display* display = server_->display();
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, viewport_, &attributes);
+  const auto moveTo = [&](double fx, double fy) {
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, viewport_, DefaultRootWindow(display), static_cast<int>(fx * attributes.width),
+                          static_cast<int>(fy * attributes.height), &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  };
+  const KeyCode modifier = XKeysymToKeycode(display, XStringToKeysym(held));
+  XSetInputFocus(display, window_, RevertToParent, CurrentTime);
+  moveTo(fromX, fromY);
+  XTestFakeKeyEvent(display, modifier, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  constexpr int kSteps = 8;
+  for (int step = 1; step <= kSteps; ++step)
+    moveTo(fromX + (toX - fromX) * step / kSteps, fromY + (toY - fromY) * step / kSteps);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XTestFakeKeyEvent(display, modifier, False, CurrentTime);
+  XSync(display, False);
+}
+
 void ViewerSession::Key(const char* name, const char* held, const char* alsoHeld) const {
   Display* display = server_->display();
   const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name));

@@ -14,6 +14,7 @@
 #include "arguments.h"
 #include "command.h"
 #include "edit/document.h"
+#include "edit_handles.h"
 #include "edit_panel.h"
 #include "effect_problems.h"
 #include "engine_messages.h"
@@ -42,13 +43,17 @@ struct Drag {
   int button = -1;  // none held
   double startX = 0, startY = 0, lastX = 0, lastY = 0;
   bool moved = false;
+  HandleMode handle = HandleMode::kNone;
+  TrackValue start{};  // the selection's path where the drag began
 };
 
 class Editor {
  public:
   Editor(EditDocument& document, ViewWindow& window, InputQueue& input, MessageLog& messages)
       : document_(document), engine_(document.engine()), window_(window), input_(input), messages_(messages),
-        items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_) {}
+        items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_) {
+    state_.catalogue = ReadCatalogue(engine_);
+  }
 
   void Run() {
     double last = glfwGetTime(), rateStart = last;
@@ -85,11 +90,11 @@ class Editor {
         if (window_.viewportRect().Contains(event.x, event.y)) navigation_.Zoom(state_.view, event.notches);
         return;
       case InputEvent::Type::kPress:
-        if (drag_.button < 0 && window_.viewportRect().Contains(event.x, event.y))
-          drag_ = {event.button, event.x, event.y, event.x, event.y, false};
+        if (drag_.button < 0 && window_.viewportRect().Contains(event.x, event.y)) Press(event);
         return;
       case InputEvent::Type::kMove: return Move(event.x, event.y);
       case InputEvent::Type::kRelease:
+        if (state_.dragged && window_.viewportRect().Contains(event.x, event.y)) return DropFile(event.x, event.y);
         if (event.button != drag_.button) return;
         if (!drag_.moved && event.button == GLFW_MOUSE_BUTTON_LEFT) Pick(drag_.startX, drag_.startY);
         drag_.button = -1;
@@ -97,11 +102,31 @@ class Editor {
     }
   }
 
+  void Press(const InputEvent& event) {
+    drag_ = {event.button, event.x, event.y, event.x, event.y, false, HandleMode::kNone, {}};
+    const TrackRef path = SelectedPath();
+    if (event.button == GLFW_MOUSE_BUTTON_LEFT && Track(engine_->GetEffect(), path).Get(state_.cursor.progress, drag_.start))
+      drag_.handle = HandleModeOf(event.mods);
+    if (drag_.handle == HandleMode::kScale && path.id != TrackId::kPath) drag_.handle = HandleMode::kNone;
+  }
+
+  TrackRef SelectedPath() const {
+    const SceneRef& selected = state_.cursor.selected;
+    return {selected, selected.kind == SceneRef::Kind::kObject ? TrackId::kPath : TrackId::kNodePath};
+  }
+
   void Move(double x, double y) {
     if (drag_.button < 0) return;
     if (!drag_.moved && std::hypot(x - drag_.startX, y - drag_.startY) <= kClickSlop) return;
+    const bool first = !drag_.moved;
     drag_.moved = true;
     const ViewportRect& rect = window_.viewportRect();
+    if (drag_.handle != HandleMode::kNone) {
+      const TrackValue value =
+          Dragged(drag_.start, drag_.handle, state_.view, x - drag_.startX, y - drag_.startY, rect.width);
+      document_.SetTrack(SelectedPath(), value, state_.playback.progress(), !first);
+      return;
+    }
     navigation_.Drag(state_.view, drag_.button != GLFW_MOUSE_BUTTON_LEFT, x - drag_.lastX, y - drag_.lastY, rect.width,
                      rect.height);
     drag_.lastX = x, drag_.lastY = y;
@@ -160,6 +185,14 @@ class Editor {
       return;
     }
     messages_.Add(document_.Save() ? "saved " + FileName(document_.path()) : "could not save " + FileName(document_.path()));
+  }
+
+  // A library file let go over the view goes onto what is drawn there.
+  void DropFile(double x, double y) {
+    const LibraryFile file = *state_.dragged;
+    state_.dragged = nullptr;
+    Pick(x, y);
+    state_.cursor.selected = UseLibraryFile(document_, file, state_.cursor.selected);
   }
 
   void Pick(double x, double y) {

@@ -88,6 +88,10 @@ void SceneTree(EditorState& state, EditDocument& document, const SceneItems& ite
       ImGui::EndDragDropSource();
     }
     if (ImGui::BeginDragDropTarget()) {
+      if (ImGui::AcceptDragDropPayload("mirq-library") && state.dragged)
+        requests.changes.push_back([&state, &document, file = state.dragged, ref] {
+          state.cursor.selected = UseLibraryFile(document, *file, ref);
+        });
       if (const ImGuiPayload* payload = ImGui::AcceptDragDropPayload("mirq-object")) {
         const SceneRef child = SceneRef::Object(*static_cast<const int*>(payload->Data));
         const SceneRef parent = entry.object ? ref : SceneRef{};
@@ -159,6 +163,8 @@ void CloseQuestion(EditorState& state) {
   ImGui::SameLine();
   if (ImGui::Button("Cancel (Esc)")) state.closeAnswer = CloseAnswer::kCancel;
   if (state.closeAnswer != CloseAnswer::kNone) ImGui::CloseCurrentPopup();
+  // Answered, it goes this frame: the keys that follow are the editor's.
+  state.questionOpen = state.closeAnswer == CloseAnswer::kNone;
   ImGui::EndPopup();
 }
 
@@ -203,6 +209,12 @@ EditRequests DrawEditPanel(EditorState& state, EditDocument& document, const Sce
   ImGui::TextUnformatted("Scene");
   AddButtons(state, document, requests);
   SceneTree(state, document, items, requests);
+  state.dragged = nullptr;
+  if (ImGui::CollapsingHeader("Library")) {
+    ImGui::BeginChild("library", ImVec2(0, 120), true);
+    DrawLibrary(state.catalogue, document, state.cursor, state.dragged, requests.changes);
+    ImGui::EndChild();
+  }
   ImGui::Separator();
   ImGui::TextUnformatted("Properties");
   ImGui::BeginChild("properties", ImVec2(0, static_cast<float>(height) * 0.35f), false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "edit_library_panel.h"
 #include "edit_typed.h"
 #include "view_playback.h"
 
@@ -33,6 +34,8 @@ struct EditorState {
   // between two frames never reach the controls.
   bool submitTyped = false;
   bool clearTyped = false;
+  std::vector<LibraryCategory> catalogue;
+  const LibraryFile* dragged = nullptr;  // a library file being dragged this frame
   bool askBeforeClosing = false;  // open the question this frame
   bool questionOpen = false;
   CloseAnswer closeAnswer = CloseAnswer::kNone;

@@ -49,6 +49,46 @@ SceneRef EditDocument::AddLight(LIGHT_TYPE type) {
   });
 }
 
+SceneRef EditDocument::AddFile(FILE_TYPE type, const std::wstring& path) {
+  switch (type) {
+    case FILE_OBJECT: return AddObject(path, {});
+    case FILE_LIGHT:
+      return Added("add light", [path](CMirqInf* engine) {
+        CEffectInf* effect = engine->GetEffect();
+        return RefOf(effect, effect->AddLight(path.c_str()));
+      });
+    case FILE_FONT:
+      return Added("add font object", [path](CMirqInf* engine) {
+        return RefOf(engine->GetEffect()->LoadFontObject(path.c_str(), nullptr));
+      });
+    default: return {};
+  }
+}
+
+bool EditDocument::PutFile(FILE_TYPE type, const std::wstring& path, const SceneRef& target, int part) {
+  CEffectInf* effect = this->effect();
+  switch (type) {
+    case FILE_PATH: {
+      CObjectInf* object = FindObject(effect, target);
+      CLightInf* light = FindLight(effect, target);
+      CCameraInf* camera = FindCamera(effect, target);
+      if (!object && !light && !camera) return false;
+      return Structural("path", [&] {
+        if (object) return object->LoadTransformFile(path.c_str()) == S_OK;
+        if (light) return light->LoadTransformFile(path.c_str()) == S_OK;
+        return camera->LoadTransformFile(path.c_str()) == S_OK;
+      });
+    }
+    case FILE_MATERIAL: {
+      CObjectInf* object = FindObject(effect, target);
+      if (!object || !object->GetMaterial(part)) return false;
+      return Structural("material", [&] { return object->LoadMaterialFile(path.c_str(), part) == S_OK; });
+    }
+    case FILE_MEDIA: return SetMaterialSource(target, part, {MATERIAL_TEXTURE, 1, path});
+    default: return false;
+  }
+}
+
 bool EditDocument::Structural(const std::string& label, const std::function<bool()>& change) {
   EffectBytes before = snapshots_.Take(engine_);
   if (before.empty() || !change()) return false;

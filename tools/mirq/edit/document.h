@@ -4,6 +4,7 @@
 
 #include <mirq/MirqMaterialTypes.h>
 #include <mirq/MirqFxTypes.h>
+#include <mirq/MirqLibrary.h>
 #include <mirq/MirqTypes.h>
 
 #include <optional>
@@ -52,6 +53,11 @@ class EditDocument {
   SceneRef AddObject(const std::wstring& objectFile, const SceneRef& parent);
   SceneRef AddText(const TextRecipe& recipe, const SceneRef& parent);
   SceneRef AddLight(LIGHT_TYPE type);
+  // A library file that makes a thing of its own: an object, a light or a font object.
+  SceneRef AddFile(FILE_TYPE type, const std::wstring& path);
+  // A library file put onto a thing: a path onto its transform, a material onto an object's
+  // part, a picture (media) onto that part's material.
+  bool PutFile(FILE_TYPE type, const std::wstring& path, const SceneRef& target, int part);
   bool Delete(const SceneRef& thing);
   bool Rename(const SceneRef& thing, const std::wstring& name);
   // Under parent, or to the roots for none.
