@@ -49,8 +49,9 @@ struct Drag {
 
 class Editor {
  public:
-  Editor(EditDocument& document, ViewWindow& window, InputQueue& input, MessageLog& messages)
-      : document_(document), engine_(document.engine()), window_(window), input_(input), messages_(messages),
+  Editor(EditDocument& document, const EditOptions& options, ViewWindow& window, InputQueue& input,
+         MessageLog& messages)
+      : document_(document), options_(options), engine_(document.engine()), window_(window), input_(input), messages_(messages),
         items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_) {
     state_.catalogue = ReadCatalogue(engine_);
   }
@@ -210,6 +211,8 @@ class Editor {
     if (document_.structure() != listed_) {
       items_ = std::make_unique<SceneItems>(engine_->GetEffect());
       listed_ = document_.structure();
+      // Saving the snapshot behind such a change draws previews with the signal pictures.
+      ShowChannelPictures(engine_, options_.channels, options_.fit);
       if (!Exists(engine_->GetEffect(), state_.cursor.selected)) state_.cursor.selected = {};
     }
     if (state_.cursor.selected == marked_) return;
@@ -259,6 +262,7 @@ class Editor {
   }
 
   EditDocument& document_;
+  const EditOptions& options_;
   CMirqInf* engine_;
   ViewWindow& window_;
   InputQueue& input_;
@@ -302,7 +306,7 @@ int EditIn(ViewWindow& window, CMirqInf* engine, const EditOptions& options, con
   if (!controls.ok()) return Fail("cannot draw the controls with OpenGL 3.3");
   window.Show();
   EditDocument document(engine, options.effect.empty() ? std::wstring() : InputPath(options.effect));
-  Editor(document, window, input, messages).Run();
+  Editor(document, options, window, input, messages).Run();
   return 0;
 }
 

@@ -4,11 +4,11 @@
 
 #include <imgui.h>
 
-#include <cstdio>
 #include <string>
 
 #include "command.h"
 #include "edit/document.h"
+#include "edit_text_field.h"
 #include "edit_typed.h"
 
 namespace mirq_tool {
@@ -25,13 +25,10 @@ std::string NameOf(CEffectInf* effect, const SceneRef& ref) {
 
 void NameField(EditDocument& document, const SceneRef& ref, std::vector<std::function<void()>>& changes) {
   if (ref.kind == SceneRef::Kind::kCamera) return;
-  // The field keeps what is typed until it is left; otherwise it shows the name.
-  static char text[MIRQ_MAX_PATH];
-  if (!ImGui::IsAnyItemActive()) std::snprintf(text, sizeof text, "%s", NameOf(document.effect(), ref).c_str());
+  static TextField field;
   ImGui::SetNextItemWidth(-1);
-  ImGui::InputText("##name", text, sizeof text);
-  if (ImGui::IsItemDeactivatedAfterEdit())
-    changes.push_back([&document, ref, name = Widen(text)] { document.Rename(ref, name); });
+  if (field.Draw("##name", NameOf(document.effect(), ref)))
+    changes.push_back([&document, ref, name = Widen(field.text())] { document.Rename(ref, name); });
 }
 
 void TrackRow(EditDocument& document, const TrackRef& ref, int progress, std::vector<std::function<void()>>& changes) {
@@ -94,13 +91,11 @@ void SourceRow(EditDocument& document, const SceneRef& ref, int part, std::vecto
     if (picked) changes.push_back([&document, ref, part] { document.SetMaterialSource(ref, part, {MATERIAL_COLOR, 1, {}}); });
     return;
   }
-  static char path[MIRQ_MAX_PATH];
+  static TextField field;
   const wchar_t* shown = material->GetTexturePathName();
-  if (!ImGui::IsAnyItemActive()) std::snprintf(path, sizeof path, "%s", shown ? Narrow(shown).c_str() : "");
   ImGui::SetNextItemWidth(-1);
-  ImGui::InputText("##path", path, sizeof path);
-  if (ImGui::IsItemDeactivatedAfterEdit() || picked)
-    changes.push_back([&document, ref, part, type, file = Widen(path)] {
+  if (field.Draw("##path", shown ? Narrow(shown) : "") || picked)
+    changes.push_back([&document, ref, part, type, file = Widen(field.text())] {
       document.SetMaterialSource(ref, part, {static_cast<MATERIAL_TYPE>(type), 1, file});
     });
 }
@@ -130,17 +125,18 @@ void DrawProperties(EditDocument& document, const EditCursor& cursor, std::vecto
 }
 
 void DrawEffectDetails(EditDocument& document, std::vector<std::function<void()>>& changes) {
-  static char category[MIRQ_MAX_PATH], description[MIRQ_MAX_PATH];
+  static TextField category, description;
   const EffectInfo info = InfoOf(document.engine());
-  if (!ImGui::IsAnyItemActive()) {
-    std::snprintf(category, sizeof category, "%s", Narrow(info.category).c_str());
-    std::snprintf(description, sizeof description, "%s", Narrow(info.description).c_str());
-  }
-  bool edited = ImGui::InputText("category", category, sizeof category);
-  edited |= ImGui::InputTextMultiline("description", description, sizeof description, ImVec2(0, 40));
-  if (edited) changes.push_back([&document, next = EffectInfo{Widen(category), Widen(description)}] {
-    document.SetInfo(next, true);
-  });
+  ImGui::TextUnformatted("category");
+  if (category.Draw("##category", Narrow(info.category)))
+    changes.push_back([&document, info, text = Widen(category.text())] {
+      document.SetInfo({text, info.description});
+    });
+  ImGui::TextUnformatted("description");
+  if (description.Draw("##description", Narrow(info.description), true))
+    changes.push_back([&document, info, text = Widen(description.text())] {
+      document.SetInfo({info.category, text});
+    });
 }
 
 }  // namespace mirq_tool

@@ -180,11 +180,11 @@ bool EditDocument::SetShapeFx(const SceneRef& thing, FX_TYPE type, bool attached
                     [&] { return (attached ? object->AddShapeFx(type) : object->DeleteShapeFx(type)) == S_OK; });
 }
 
-bool EditDocument::SetInfo(const EffectInfo& info, bool continuing) {
+bool EditDocument::SetInfo(const EffectInfo& info) {
   EffectInfo before = InfoOf(engine_);
   if (before == info) return false;
   Apply(engine_, info);
-  Push(InfoStep(std::move(before), info), continuing);
+  Push(InfoStep(std::move(before), info));
   return true;
 }
 

@@ -73,7 +73,7 @@ class EditDocument {
 
   bool SetMaterialSource(const SceneRef& object, int part, const MaterialSource& source);
   bool SetShapeFx(const SceneRef& object, FX_TYPE type, bool attached);
-  bool SetInfo(const EffectInfo& info, bool continuing = false);
+  bool SetInfo(const EffectInfo& info);
 
   // The label of the step taken back or brought back, empty when there was none.
   std::string Undo();

@@ -80,11 +80,6 @@ class InfoChange : public EditStep {
       : EditStep("effect details"), before_(std::move(before)), after_(std::move(after)) {}
   void Undo(CMirqInf* engine) override { Apply(engine, before_); }
   void Redo(CMirqInf* engine) override { Apply(engine, after_); }
-  bool Absorb(const EditStep& next) override {
-    const auto* other = dynamic_cast<const InfoChange*>(&next);
-    if (other) after_ = other->after_;
-    return other;
-  }
 
  private:
   EffectInfo before_, after_;
