@@ -19,6 +19,7 @@
 #include "effect_problems.h"
 #include "engine_messages.h"
 #include "view_controls.h"
+#include "view_frame_meter.h"
 #include "view_input.h"
 #include "view_messages.h"
 #include "view_navigation.h"
@@ -52,7 +53,7 @@ class Editor {
   Editor(EditDocument& document, const EditOptions& options, ViewWindow& window, InputQueue& input,
          MessageLog& messages)
       : document_(document), options_(options), engine_(document.engine()), window_(window), input_(input), messages_(messages),
-        items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_) {
+        items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_), meter_(options.measure) {
     state_.catalogue = ReadCatalogue(engine_);
   }
 
@@ -60,7 +61,8 @@ class Editor {
     double last = glfwGetTime(), rateStart = last;
     int frames = 0;
     while (!closed_) {
-      if (state_.playback.playing()) glfwPollEvents();
+      meter_.FrameStarts();
+      if (state_.playback.playing() || meter_.on()) glfwPollEvents();
       else glfwWaitEventsTimeout(kIdleWait);
       if (glfwWindowShouldClose(window_.glfw())) AskToClose();
       const double now = glfwGetTime();
@@ -68,6 +70,7 @@ class Editor {
       last = now;
       for (const InputEvent& event : input_.Take()) Handle(event);
       DrawFrame();
+      if (meter_.Done()) return;
       ++frames;
       if (now - rateStart >= kRateInterval) {
         state_.framesPerSecond = frames / (now - rateStart);
@@ -97,6 +100,8 @@ class Editor {
       case InputEvent::Type::kRelease:
         if (state_.dragged && window_.viewportRect().Contains(event.x, event.y)) return DropFile(event.x, event.y);
         if (event.button != drag_.button) return;
+        // A handle ends where it is let go, whatever motion came before.
+        if (drag_.moved && drag_.handle != HandleMode::kNone) MoveHandle(event.x, event.y, false);
         if (!drag_.moved && event.button == GLFW_MOUSE_BUTTON_LEFT) Pick(drag_.startX, drag_.startY);
         drag_.button = -1;
         return;
@@ -111,6 +116,12 @@ class Editor {
     if (drag_.handle == HandleMode::kScale && path.id != TrackId::kPath) drag_.handle = HandleMode::kNone;
   }
 
+  void MoveHandle(double x, double y, bool first) {
+    const TrackValue value = Dragged(drag_.start, drag_.handle, state_.view, x - drag_.startX, y - drag_.startY,
+                                     window_.viewportRect().width);
+    document_.SetTrack(SelectedPath(), value, state_.playback.progress(), !first);
+  }
+
   TrackRef SelectedPath() const {
     const SceneRef& selected = state_.cursor.selected;
     return {selected, selected.kind == SceneRef::Kind::kObject ? TrackId::kPath : TrackId::kNodePath};
@@ -122,12 +133,7 @@ class Editor {
     const bool first = !drag_.moved;
     drag_.moved = true;
     const ViewportRect& rect = window_.viewportRect();
-    if (drag_.handle != HandleMode::kNone) {
-      const TrackValue value =
-          Dragged(drag_.start, drag_.handle, state_.view, x - drag_.startX, y - drag_.startY, rect.width);
-      document_.SetTrack(SelectedPath(), value, state_.playback.progress(), !first);
-      return;
-    }
+    if (drag_.handle != HandleMode::kNone) return MoveHandle(x, y, first);
     navigation_.Drag(state_.view, drag_.button != GLFW_MOUSE_BUTTON_LEFT, x - drag_.lastX, y - drag_.lastY, rect.width,
                      rect.height);
     drag_.lastX = x, drag_.lastY = y;
@@ -135,13 +141,14 @@ class Editor {
 
   void Key(int key, int mods) {
     const bool control = mods & GLFW_MOD_CONTROL, shift = mods & GLFW_MOD_SHIFT;
-    if (state_.questionOpen) {
+    if (state_.questionOpen || state_.askBeforeClosing) {
       // Keys answer here: a quick press never reaches the controls.
       if (key == GLFW_KEY_S) state_.closeAnswer = CloseAnswer::kSave;
       if (key == GLFW_KEY_D) state_.closeAnswer = CloseAnswer::kDiscard;
       if (key == GLFW_KEY_ESCAPE) state_.closeAnswer = CloseAnswer::kCancel;
       // Answered, the keys after it are the editor's again.
       state_.questionOpen = state_.closeAnswer == CloseAnswer::kNone;
+      state_.askBeforeClosing = state_.questionOpen && state_.askBeforeClosing;
       return;
     }
     if (control && key == GLFW_KEY_L) state_.focusTyped = true;
@@ -240,6 +247,7 @@ class Editor {
 
     int width = 0, height = 0;
     glfwGetFramebufferSize(window_.glfw(), &width, &height);
+    meter_.PanelStarts();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
@@ -248,6 +256,7 @@ class Editor {
     EditRequests requests = DrawEditPanel(state_, document_, *items_, messages_, height);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    meter_.PanelEnds();
     glfwSwapBuffers(window_.glfw());
 
     const int progressBefore = state_.cursor.progress;
@@ -271,6 +280,7 @@ class Editor {
   ViewNavigation navigation_;
   EditorState state_;
   Drag drag_;
+  FrameMeter meter_;
   unsigned listed_ = 0;
   SceneRef marked_;
   bool renderFailed_ = false, closed_ = false;

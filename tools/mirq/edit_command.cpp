@@ -26,6 +26,9 @@ CommandRun DeclareEdit(CLI::App& command) {
   command.add_option("--channel-fit", o->fit, kChannelFitHelp)
       ->type_name("FIT")
       ->transform(CLI::CheckedTransformer(ChannelFitNames(), CLI::ignore_case));
+  command.add_option("--measure", o->measure, "draw N frames as fast as possible, print their mean time and close")
+      ->type_name("N")
+      ->check(CLI::Range(1, 100000));
   command.footer(
       "MOUSE (views 1..3): click selects, drags look round and move sideways, the wheel goes closer\n"
       "KEYS:\n"

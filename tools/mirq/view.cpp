@@ -14,6 +14,7 @@
 #include "effect_problems.h"
 #include "engine_messages.h"
 #include "view_controls.h"
+#include "view_frame_meter.h"
 #include "view_input.h"
 #include "view_messages.h"
 #include "view_navigation.h"
@@ -38,9 +39,9 @@ struct Drag {
 class Viewer {
  public:
   Viewer(CMirqInf* engine, ViewWindow& window, InputQueue& input, MessageLog& messages, std::wstring path,
-         std::string name)
+         std::string name, int measuredFrames)
       : engine_(engine), window_(window), input_(input), messages_(messages), path_(std::move(path)),
-        items_(engine->GetEffect()), navigation_(engine) {
+        items_(engine->GetEffect()), navigation_(engine), meter_(measuredFrames) {
     state_.effectName = std::move(name);
   }
 
@@ -48,13 +49,15 @@ class Viewer {
     double last = glfwGetTime(), rateStart = last;
     int frames = 0;
     while (!glfwWindowShouldClose(window_.glfw())) {
-      if (state_.playback.playing()) glfwPollEvents();
+      meter_.FrameStarts();
+      if (state_.playback.playing() || meter_.on()) glfwPollEvents();
       else glfwWaitEventsTimeout(kIdleWait);
       const double now = glfwGetTime();
       state_.playback.Advance(now - last);
       last = now;
       for (const InputEvent& event : input_.Take()) Handle(event);
       DrawFrame();
+      if (meter_.Done()) return;
       ++frames;
       if (now - rateStart >= kRateInterval) {
         state_.framesPerSecond = frames / (now - rateStart);
@@ -144,12 +147,14 @@ class Viewer {
 
     int width = 0, height = 0;
     glfwGetFramebufferSize(window_.glfw(), &width, &height);
+    meter_.PanelStarts();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     const PanelRequests requests = DrawPanel(state_, items_, messages_, height);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    meter_.PanelEnds();
     glfwSwapBuffers(window_.glfw());
 
     if (requests.save) Save();
@@ -174,6 +179,7 @@ class Viewer {
   ViewNavigation navigation_;
   ViewerState state_;
   Drag drag_;
+  FrameMeter meter_;
   bool renderFailed_ = false;
   int shownProgress_ = -1;
   float placedProgress_ = -1;
@@ -211,7 +217,7 @@ int ViewIn(ViewWindow& window, CMirqInf* engine, const ViewOptions& options, con
   const Controls controls(window.glfw());
   if (!controls.ok()) return Fail("cannot draw the controls with OpenGL 3.3");
   window.Show();
-  Viewer(engine, window, input, messages, InputPath(options.effect), FileName(options.effect)).Run();
+  Viewer(engine, window, input, messages, InputPath(options.effect), FileName(options.effect), options.measure).Run();
   return 0;
 }
 
