@@ -123,6 +123,20 @@ TEST_F(EditUndo, EveryKindOfChangeUndoneSavesTheBytesOfBefore) {
       {"show a colour", nullptr,
        [](EditDocument& d, EditUndo& t) { return d.SetMaterialSource(t.Root(1), 0, {MATERIAL_COLOR, 1, {}}); }},
       {"add a ripple", nullptr, [](EditDocument& d, EditUndo& t) { return d.SetShapeFx(t.Root(1), FX_RIPPLE, true); }},
+      {"add a light file", nullptr,
+       [](EditDocument& d, EditUndo&) { return bool(d.AddFile(FILE_LIGHT, L"light\\Basic\\Spot.ZRL")); }},
+      {"add an object file", nullptr,
+       [](EditDocument& d, EditUndo&) { return bool(d.AddFile(FILE_OBJECT, L"object\\Basic\\Card.ZRO")); }},
+      {"put a path onto an object", nullptr,
+       [](EditDocument& d, EditUndo& t) { return d.PutFile(FILE_PATH, L"path\\Basic\\FromLeft.ZRP", t.Root(1), 0); }},
+      {"put a path onto the camera", nullptr,
+       [](EditDocument& d, EditUndo&) {
+         return d.PutFile(FILE_PATH, L"path\\Basic\\ZoomIn.ZRP", SceneRef::Camera(), 0);
+       }},
+      {"put a material onto a part", nullptr,
+       [](EditDocument& d, EditUndo& t) { return d.PutFile(FILE_MATERIAL, L"material\\Basic\\Red.ZRM", t.Root(1), 0); }},
+      {"put a picture onto a part", nullptr,
+       [](EditDocument& d, EditUndo& t) { return d.PutFile(FILE_MEDIA, L"media\\Basic\\Stripes.ZRI", t.Root(1), 0); }},
       {"effect details", nullptr,
        [](EditDocument& d, EditUndo&) { return d.SetInfo({L"Wipes", L"a box that spins away"}); }},
   };
