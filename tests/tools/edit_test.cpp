@@ -149,6 +149,24 @@ TEST(MirqEdit, AShiftDragInTheViewMovesTheSelectionWhereThePointerGoes) {
   EXPECT_EQ(keys, (std::vector<int>{0, 40, 100}));
 }
 
+// The timeline runs across the panel under the play button, 8 to 378 pixels from the window's
+// left; a click goes to the key within a few pixels of it, or to where it is.
+TEST(MirqEdit, ATimelineClickGoesToAKeyOrToWhereItIs) {
+  std::string why;
+  bool skipped = false;
+  const auto editor = ViewerSession::Start({"edit", "--library", DefaultLibrary().string()}, why, skipped);
+  if (skipped) GTEST_SKIP() << why;
+  ASSERT_TRUE(editor) << why;
+  ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
+  TypeLines(*editor, "add plane\nprogress 30\nmove 0 0 5\nprogress 0\n");
+  ASSERT_TRUE(editor->WaitForTitle("* - 0%")) << editor->Title();
+  constexpr int kLeft = 8, kWidth = 370, kRow = 104;
+  editor->ClickWindow(kLeft + kWidth * 3 / 4, kRow);
+  EXPECT_TRUE(editor->WaitForTitle("* - 75%")) << editor->Title();
+  editor->ClickWindow(kLeft + kWidth * 30 / 100 + 3, kRow);
+  EXPECT_TRUE(editor->WaitForTitle("* - 30%")) << editor->Title();
+}
+
 TEST(MirqEdit, ClosingWithUnsavedChangesAsksFirst) {
   std::string why;
   bool skipped = false;

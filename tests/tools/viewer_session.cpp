@@ -132,6 +132,22 @@ void ViewerSession::Click(double fx, double fy) const {
   XSync(display, False);
 }
 
+void ViewerSession::ClickWindow(int x, int y) const {
+  Display* display = server_->display();
+  int rootX = 0, rootY = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window_, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+  XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+  XSync(display, False);
+  // The controls see where the pointer is a frame before they see the button.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XSync(display, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+}
+
 void ViewerSession::Drag(double fromX, double fromY, double toX, double toY, const char* held) const {
   Display* display = server_->display();
   XWindowAttributes attributes{};

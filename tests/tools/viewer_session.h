@@ -33,6 +33,8 @@ class ViewerSession {
   std::string Title() const;
   // A left click at fractions of the viewport.
   void Click(double fx, double fy) const;
+  // A left click at a pixel of the whole window, from its top left.
+  void ClickWindow(int x, int y) const;
   // A left-button drag between fractions of the viewport, the modifier key held throughout.
   void Drag(double fromX, double fromY, double toX, double toY, const char* held) const;
   // A press and release of a key named as X names key symbols ("Right", "Escape", "2"), with
