@@ -52,8 +52,8 @@ class Editor {
  public:
   Editor(EditDocument& document, const EditOptions& options, ViewWindow& window, InputQueue& input,
          MessageLog& messages)
-      : document_(document), options_(options), engine_(document.engine()), window_(window), input_(input), messages_(messages),
-        items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_), meter_(options.measure) {
+      : document_(document), options_(options), engine_(document.engine()), window_(window), input_(input),
+        messages_(messages), items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_), meter_(options.measure) {
     state_.catalogue = ReadCatalogue(engine_);
   }
 
@@ -263,7 +263,6 @@ class Editor {
     for (const auto& change : requests.changes) change();
     if (state_.cursor.progress != progressBefore) state_.playback.SetProgress(state_.cursor.progress);
     if (requests.save) Save();
-    if (requests.resetView) navigation_.Reset(state_.view);
     Answered();
     const std::string title = "mirq edit - " + state_.title + (document_.Changed() ? " *" : "") + " - " +
                               std::to_string(state_.playback.progress()) + "%";

@@ -43,7 +43,7 @@ struct EditorState {
 };
 
 struct EditRequests {
-  bool save = false, resetView = false;
+  bool save = false;
   std::vector<std::function<void()>> changes;
 };
 

@@ -98,6 +98,9 @@ bool EditDocument::Structural(const std::string& label, const std::function<bool
     snapshots_.Put(engine_, before);
     return false;
   }
+  // The effect goes on from the file's state, as redo would bring it back: a material switched
+  // to a channel shows it only once it is read so.
+  snapshots_.Put(engine_, after);
   Push(SnapshotStep(label, snapshots_, std::move(before), std::move(after)));
   return true;
 }

@@ -63,7 +63,6 @@ std::vector<TrackRef> TracksOf(CEffectInf* effect, const SceneRef& owner);
 struct KeyState {
   bool keyed = false, keyHere = false;
   TrackValue value{};
-  bool operator==(const KeyState&) const = default;
 };
 
 class Track {
