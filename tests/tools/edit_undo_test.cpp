@@ -137,6 +137,9 @@ TEST_F(EditUndo, EveryKindOfChangeUndoneSavesTheBytesOfBefore) {
        [](EditDocument& d, EditUndo& t) { return d.PutFile(FILE_MATERIAL, L"material\\Basic\\Red.ZRM", t.Root(1), 0); }},
       {"put a picture onto a part", nullptr,
        [](EditDocument& d, EditUndo& t) { return d.PutFile(FILE_MEDIA, L"media\\Basic\\Stripes.ZRI", t.Root(1), 0); }},
+      {"add a grey shade", nullptr,
+       [](EditDocument& d, EditUndo& t) { return d.SetFilterFx(t.Root(1), 0, FX_GREY_SHADE, true); }},
+      {"make a light a spot", nullptr, [&](EditDocument& d, EditUndo&) { return d.SetLightType(light, LIGHT_SPOT); }},
       {"effect details", nullptr,
        [](EditDocument& d, EditUndo&) { return d.SetInfo({L"Wipes", L"a box that spins away"}); }},
   };

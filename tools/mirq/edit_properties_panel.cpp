@@ -100,6 +100,62 @@ void SourceRow(EditDocument& document, const SceneRef& ref, int part, std::vecto
     });
 }
 
+void ShapeEffects(EditDocument& document, const SceneRef& ref, std::vector<std::function<void()>>& changes) {
+  CObjectInf* object = FindObject(document.effect(), ref);
+  if (!object) return;
+  const struct {
+    FX_TYPE type;
+    const char* name;
+  } kShapes[] = {{FX_RIPPLE, "ripple"}, {FX_PEEL, "peel"}, {FX_SPHERE, "sphere"}, {FX_CHANGE, "change"}};
+  bool attached[9] = {};
+  const int count = object->GetShapeFxNum();
+  for (int i = 0; i < count; ++i) {
+    // Only the change has no handle of its own.
+    CBaseFxInf* fx = object->GetShapeFxInf(static_cast<unsigned>(i));
+    const FX_TYPE type = fx ? fx->GetType() : FX_CHANGE;
+    if (type < 9) attached[type] = true;
+  }
+  ImGui::TextUnformatted("shape effects");
+  for (const auto& shape : kShapes) {
+    ImGui::SameLine();
+    bool on = attached[shape.type];
+    if (ImGui::Checkbox(shape.name, &on))
+      changes.push_back([&document, ref, type = shape.type, on] { document.SetShapeFx(ref, type, on); });
+  }
+}
+
+void Filters(EditDocument& document, const SceneRef& ref, int part, std::vector<std::function<void()>>& changes) {
+  CMaterialInf* material = FindMaterial(document.effect(), ref, part);
+  if (!material || !material->GetMedia()) return;
+  const struct {
+    FX_TYPE type;
+    const char* name;
+  } kFilters[] = {{FX_GREY_SHADE, "grey shade"}, {FX_GREY_TRANSIT, "grey transit"}};
+  ImGui::TextUnformatted("filters");
+  for (const auto& filter : kFilters) {
+    ImGui::PushID(filter.name);
+    ImGui::SameLine();
+    if (ImGui::SmallButton((std::string("+ ") + filter.name).c_str()))
+      changes.push_back([&document, ref, part, type = filter.type] { document.SetFilterFx(ref, part, type, true); });
+    ImGui::SameLine();
+    if (ImGui::SmallButton("-"))
+      changes.push_back([&document, ref, part, type = filter.type] { document.SetFilterFx(ref, part, type, false); });
+    ImGui::PopID();
+  }
+}
+
+void LightType(EditDocument& document, const SceneRef& ref, std::vector<std::function<void()>>& changes) {
+  CLightInf* light = FindLight(document.effect(), ref);
+  if (!light) return;
+  static constexpr const char* kTypes[] = {"directional", "point", "spot"};
+  int type = light->GetLightType();
+  ImGui::TextUnformatted("type");
+  ImGui::SameLine(110);
+  ImGui::SetNextItemWidth(-1);
+  if (ImGui::Combo("##type", &type, kTypes, 3))
+    changes.push_back([&document, ref, type] { document.SetLightType(ref, static_cast<LIGHT_TYPE>(type)); });
+}
+
 }  // namespace
 
 void DrawProperties(EditDocument& document, const EditCursor& cursor, std::vector<std::function<void()>>& changes) {
@@ -108,6 +164,8 @@ void DrawProperties(EditDocument& document, const EditCursor& cursor, std::vecto
     return;
   }
   NameField(document, cursor.selected, changes);
+  ShapeEffects(document, cursor.selected, changes);
+  LightType(document, cursor.selected, changes);
   int part = -1;
   for (const TrackRef& ref : TracksOf(document.effect(), cursor.selected)) {
     if (ref.part != part) {
@@ -116,6 +174,7 @@ void DrawProperties(EditDocument& document, const EditCursor& cursor, std::vecto
   ImGui::TextUnformatted(("part " + std::to_string(part + 1)).c_str());
       ImGui::PushID(part);
       SourceRow(document, cursor.selected, part, changes);
+      Filters(document, cursor.selected, part, changes);
       ImGui::PopID();
     }
     ImGui::PushID(static_cast<int>(ref.id) * 100 + ref.part + 1);

@@ -183,6 +183,20 @@ bool EditDocument::SetShapeFx(const SceneRef& thing, FX_TYPE type, bool attached
                     [&] { return (attached ? object->AddShapeFx(type) : object->DeleteShapeFx(type)) == S_OK; });
 }
 
+bool EditDocument::SetFilterFx(const SceneRef& thing, int part, FX_TYPE type, bool attached) {
+  CMaterialInf* material = FindMaterial(effect(), thing, part);
+  CMediaInf* media = material ? material->GetMedia() : nullptr;
+  if (!media) return false;
+  return Structural(attached ? "add filter" : "remove filter",
+                    [&] { return (attached ? media->AddFilterFx(type) : media->DeleteFilterFx(type)) == S_OK; });
+}
+
+bool EditDocument::SetLightType(const SceneRef& thing, LIGHT_TYPE type) {
+  CLightInf* light = FindLight(effect(), thing);
+  if (!light || light->GetLightType() == type) return false;
+  return Structural("light type", [&] { return light->SetLightType(type) == S_OK; });
+}
+
 bool EditDocument::SetInfo(const EffectInfo& info) {
   EffectInfo before = InfoOf(engine_);
   if (before == info) return false;

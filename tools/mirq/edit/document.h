@@ -73,6 +73,9 @@ class EditDocument {
 
   bool SetMaterialSource(const SceneRef& object, int part, const MaterialSource& source);
   bool SetShapeFx(const SceneRef& object, FX_TYPE type, bool attached);
+  // A filter over the picture of an object's part.
+  bool SetFilterFx(const SceneRef& object, int part, FX_TYPE type, bool attached);
+  bool SetLightType(const SceneRef& light, LIGHT_TYPE type);
   bool SetInfo(const EffectInfo& info);
 
   // The label of the step taken back or brought back, empty when there was none.
