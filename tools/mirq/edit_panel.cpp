@@ -56,8 +56,7 @@ void AddButtons(EditorState& state, EditDocument& document, EditRequests& reques
   const struct {
     const char* label;
     const char* line;
-  } kAdds[] = {{"Plane", "add plane"}, {"Box", "add box"},   {"Sphere", "add sphere"},
-               {"Text", "add text Title"}, {"Font", "add font Title"}, {"Light", "add light"}};
+  } kAdds[] = {{"Plane", "add plane"}, {"Box", "add box"}, {"Sphere", "add sphere"}, {"Light", "add light"}};
   ImGui::TextUnformatted("Add");
   for (const auto& add : kAdds) {
     ImGui::SameLine();
@@ -66,6 +65,9 @@ void AddButtons(EditorState& state, EditDocument& document, EditRequests& reques
         RunTyped(document, state.cursor, line);
       });
   }
+  ImGui::SameLine();
+  if (ImGui::SmallButton("Text...")) state.textDialog.Open();
+  state.textDialog.Draw(document, state.cursor, requests.changes);
 }
 
 SceneRef RefOfEntry(CEffectInf* effect, const SceneEntry& entry) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "edit_library_panel.h"
+#include "edit_text_dialog.h"
 #include "edit_typed.h"
 #include "view_playback.h"
 
@@ -35,6 +36,7 @@ struct EditorState {
   bool submitTyped = false;
   bool clearTyped = false;
   std::vector<LibraryCategory> catalogue;
+  TextDialog textDialog;
   const LibraryFile* dragged = nullptr;  // a library file being dragged this frame
   bool askBeforeClosing = false;  // open the question this frame
   bool questionOpen = false;
