@@ -3,6 +3,7 @@
 // and the progress of the worst. An untimed pass first links every program and lets the
 // rasteriser compile its shaders. Each frame counts at its fastest of three passes: on a shared
 // machine a frame is only ever slowed by others, so the worst frame is the effect's own.
+// Each effect runs with 4 samples a pixel (the default) and with 1 (samples:1).
 // LP_NUM_THREADS=2 shows a two-core machine.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@ void DemoSweep(benchmark::State& state, const std::string& effectPath) {
   CMirqInf* engine = getMirq();
   MirqSetApplicationFolder(std::filesystem::path(MIRQ_BENCH_LIBRARY).wstring().c_str());
   engine->SetPixel(kWidth, kHeight);
+  engine->SetSamples(static_cast<int>(state.range(0)));
   const std::wstring path = std::filesystem::path(effectPath).wstring();
   if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK || engine->LoadEffect(path.c_str()) != S_OK) {
     state.SkipWithError("no GL device, or the effect does not load");
@@ -54,6 +56,7 @@ void DemoSweep(benchmark::State& state, const std::string& effectPath) {
   state.counters["worst_over_median"] = milliseconds.back() / median;
   engine->DeleteMirq();
   engine->SetPixel(640, 480);
+  engine->SetSamples(4);
 }
 
 // One benchmark per effect file found under effect/Demo, in name order.
@@ -66,6 +69,9 @@ void DemoSweep(benchmark::State& state, const std::string& effectPath) {
   std::sort(effects.begin(), effects.end());
   for (const std::string& effect : effects)
     benchmark::RegisterBenchmark(("DemoSweep/" + std::filesystem::path(effect).stem().string()).c_str(), DemoSweep, effect)
+        ->ArgName("samples")
+        ->Arg(4)
+        ->Arg(1)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

@@ -82,9 +82,9 @@ void BM_FilteredPicture1080p(benchmark::State& state) {
 BENCHMARK(BM_FilteredPicture1080p)->ArgName("filters")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DemoWipe1080p(benchmark::State& state) {
-  mirq::EngineCore().setMultisample(state.range(0) != 0);
+  mirq::EngineCore().SetSamples(state.range(0) != 0 ? 4 : 1);
   Engine engine;
-  mirq::EngineCore().setMultisample(true);
+  mirq::EngineCore().SetSamples(4);
   if (!engine.ok() || engine.engine()->LoadEffect(L"effect\\Demo\\WipeRight.MIRQ") != S_OK) {
     state.SkipWithError("no GL device, or no demo wipe in the library");
     return;

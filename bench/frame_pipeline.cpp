@@ -1,12 +1,15 @@
 // 100 frames of the default library's SpinningBox at 1920 x 1080: rendered and read back
-// alone (the engine's own rate), and through the tool's frame pipeline into numbered PNGs and
-// into one GIF, with one encoder thread and with one per core (threads:0). Every run reports
+// alone (the engine's own rate), and through the tool's frame pipeline into numbered PNGs,
+// into one GIF and as a YUV4MPEG2 stream into a pipe that a thread reads, with one encoder
+// thread and with one per core (threads:0). Every run reports
 // frames per second; compare the pipeline's fps with the engine's from the same run. The
 // "copied" runs feed the pipeline copies of one rendered frame: what the encoders and the
 // writer manage when the renderer is not the slowest stage. Run also with LP_NUM_THREADS=2
 // for a two-core machine.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <thread>
@@ -63,7 +66,10 @@ void BM_RenderAndReadBack(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderAndReadBack)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-void WriteFrames(benchmark::State& state, const std::string& name, mirq_tool::Output kind) {
+// Frames through the pipeline into the output named in a folder of its own, removed after,
+// or into a stream of the format given.
+void WriteFrames(benchmark::State& state, const std::string& name,
+                 std::optional<mirq_tool::FileFormat> stream = std::nullopt) {
   const bool copied = state.range(1) != 0;
   const Renderer& renderer = TheRenderer();
   if (!renderer.ready) return state.SkipWithError("no GL device or no default library");
@@ -80,7 +86,11 @@ void WriteFrames(benchmark::State& state, const std::string& name, mirq_tool::Ou
     return std::string();
   };
   for (auto _ : state) {
-    const auto writer = mirq_tool::MakeFrameWriter((folder / name).string(), kind, mirq_tool::Timing{4});
+    mirq_tool::OutputTarget target;
+    const std::string path = stream ? name : (folder / name).string();
+    if (const std::string error = mirq_tool::ParseOutput(path, stream, target); !error.empty())
+      return state.SkipWithError(error.c_str());
+    const auto writer = mirq_tool::MakeFrameWriter(target, mirq_tool::Timing{4});
     const std::string error = mirq_tool::RunFramePipeline(shape, source, *writer, nullptr);
     if (!error.empty()) return state.SkipWithError(error.c_str());
   }
@@ -89,7 +99,7 @@ void WriteFrames(benchmark::State& state, const std::string& name, mirq_tool::Ou
   Report(state, mirq_tool::RingFrames(shape) * (kWidth * kHeight * 4.0) / (1 << 20));
 }
 
-void BM_PngFrames(benchmark::State& state) { WriteFrames(state, "frame_%03d.png", mirq_tool::Output::kNumbered); }
+void BM_PngFrames(benchmark::State& state) { WriteFrames(state, "frame_%03d.png"); }
 BENCHMARK(BM_PngFrames)
     ->ArgNames({"threads", "copied"})
     ->ArgsProduct({{1, 0}, {0, 1}})
@@ -97,8 +107,31 @@ BENCHMARK(BM_PngFrames)
     ->UseRealTime()
     ->Iterations(1);
 
-void BM_GifFrames(benchmark::State& state) { WriteFrames(state, "frames.gif", mirq_tool::Output::kAnimation); }
+void BM_GifFrames(benchmark::State& state) { WriteFrames(state, "frames.gif"); }
 BENCHMARK(BM_GifFrames)
+    ->ArgNames({"threads", "copied"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// The stream a program such as ffmpeg reads from a pipe: the reader here takes the bytes as
+// fast as they come and counts them.
+void BM_Y4mToPipe(benchmark::State& state) {
+  int ends[2];
+  if (pipe(ends) != 0) return state.SkipWithError("no pipe");
+  size_t read = 0;
+  std::thread reader([&] {
+    std::vector<char> buffer(1 << 20);
+    for (ssize_t got; (got = ::read(ends[0], buffer.data(), buffer.size())) > 0;) read += static_cast<size_t>(got);
+  });
+  WriteFrames(state, "/dev/fd/" + std::to_string(ends[1]), mirq_tool::FileFormat::kY4m);
+  close(ends[1]);
+  reader.join();
+  close(ends[0]);
+  state.counters["MiB_read"] = static_cast<double>(read) / (1 << 20);
+}
+BENCHMARK(BM_Y4mToPipe)
     ->ArgNames({"threads", "copied"})
     ->ArgsProduct({{1, 0}, {0, 1}})
     ->Unit(benchmark::kSecond)

@@ -109,7 +109,7 @@ void BuildScene(CEffectInf* effect, bool shapeEffects) {
 CMirqInf* StartScene(bool multisample, bool shapeEffects) {
   CMirqInf* engine = getMirq();
   engine->SetPixel(kWidth, kHeight);
-  mirq::EngineCore().setMultisample(multisample);
+  mirq::EngineCore().SetSamples(multisample ? 4 : 1);
   if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) != S_OK) return nullptr;
   BuildScene(engine->GetEffect(), shapeEffects);
   return engine;
@@ -118,7 +118,7 @@ CMirqInf* StartScene(bool multisample, bool shapeEffects) {
 void StopScene(CMirqInf* engine) {
   engine->DeleteMirq();
   engine->SetPixel(640, 480);
-  mirq::EngineCore().setMultisample(true);
+  mirq::EngineCore().SetSamples(4);
 }
 
 void SceneFrame(benchmark::State& state) {

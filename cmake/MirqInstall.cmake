@@ -8,7 +8,8 @@ install(EXPORT MirqTargets NAMESPACE Mirq:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/
 
 configure_package_config_file(cmake/MirqConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/MirqConfig.cmake
-  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Mirq)
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Mirq
+  PATH_VARS MIRQ_LIBRARY_INSTALL_DIR)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/MirqConfigVersion.cmake
   COMPATIBILITY SameMinorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/MirqConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/MirqConfigVersion.cmake

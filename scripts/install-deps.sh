@@ -13,8 +13,11 @@ packages=(
   libstb-dev libgif-dev libspng-dev libimagequant-dev
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev fonts-liberation2 fonts-arphic-uming
   libassimp-dev zlib1g-dev
-  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
-  libcli11-dev bsdutils
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
+  libcli11-dev bsdutils man-db groff-base zsh
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-tools gstreamer1.0-plugins-base
+  gstreamer1.0-plugins-good python3-gi gir1.2-gstreamer-1.0
+  libobs-dev obs-studio x11-apps
   chromium
   clang-16 libclang-rt-16-dev llvm-16
 )

@@ -49,6 +49,11 @@ class MIRQ_API CMirqInf {
   // over black shows. Off, frames are opaque. Changing it after Init remakes the back buffer
   // (the last frame is lost); E_FAIL, changing nothing, when that fails.
   long SetOutputAlpha(int on);
+  // Samples per pixel of the frames drawn: 4 (the default, edges smoothed) or 1, about twice as
+  // fast on a software rasteriser and as good for frames with no edge to smooth, such as wipes
+  // between flat pictures. Kept across Init; after Init the back buffer is remade (the last
+  // frame is lost). E_FAIL, changing nothing, for another number or when remaking fails.
+  long SetSamples(int samples);
 
   // Live channels 1..10: what video materials of the channel show. SetChannelFrame replaces the
   // channel's signal picture with a host frame (RGBA8, top row first, rows rowBytes apart, at

@@ -68,6 +68,11 @@ long CMirqInf::SetOutputAlpha(int on) try {
   return core_->SetOutputAlpha(on != 0);
 } MIRQ_API_CATCH(E_FAIL)
 
+long CMirqInf::SetSamples(int samples) try {
+  core_->UseDevice();  // the back buffer is remade
+  return core_->SetSamples(samples);
+} MIRQ_API_CATCH(E_FAIL)
+
 long CMirqInf::SetChannelFrame(int channel, const void* rgba, unsigned width, unsigned height, unsigned rowBytes) try {
   core_->UseDevice();
   return core_->SetChannelFrame(channel, rgba, width, height, rowBytes);
@@ -121,6 +126,7 @@ long CMirqInf::MakeObjectFile(const wchar_t* shape, int columns, int rows, float
 
 long CMirqInf::LoadFBX(const wchar_t* fbxPath, const wchar_t* folder) try {
   if (!fbxPath || !folder) return E_FAIL;
+  core_->UseDevice();  // the preview is drawn on it
   return mirq::ImportModel(*core_, fbxPath, folder);
 } MIRQ_API_CATCH(E_FAIL)
 

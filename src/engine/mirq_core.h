@@ -34,8 +34,8 @@ class CMirqCore final : public mirq::RenderContext {
   // first effect. E_FAIL without a usable GL implementation; the engine then still works
   // without drawing.
   long Init(MirqWindow window);
-  // Whether Init asks for a 4x multisampled back buffer (where offered); on by default.
-  void setMultisample(bool on) { multisample_ = on; }
+  // Samples per pixel of the back buffer (see CMirqInf::SetSamples); kept across Init.
+  long SetSamples(int samples);
   // Whether frames keep alpha (see CMirqInf::SetOutputAlpha); kept across Init.
   long SetOutputAlpha(bool on);
   // A host may draw with a GL context of its own between calls: every member that draws or
@@ -63,7 +63,7 @@ class CMirqCore final : public mirq::RenderContext {
   void setCurrentProgress(float progress) override { currentProgress_ = progress; }
   // Draws the current effect in a view (0..3) at a progress (0..100).
   long Render(int view, float progress, MirqWindow window);
-  bool wireframe() const { return wireframe_; }
+  bool wireframe() const override { return wireframe_; }
   // Picks in the current effect; see CMirqInf::Choose.
   _TREEITEM* Choose(float x, float y, int view, int progress);
   // The chosen hit's index: -1 the camera, -2 nothing.

@@ -55,10 +55,21 @@ long CMirqCore::SetPixel(unsigned width, unsigned height) {
   if (!device_->Resize(static_cast<int>(width), static_cast<int>(height), &error)) return E_FAIL;
   if (!resources_->RestoreDeviceObjects(&error)) return E_FAIL;
   animations_.OnResetDevice();
-  // The editor's habit: its small default view is a wireframe, its large one solid.
+  // The editor's habit: its small default view is a wireframe, its large one solid. It holds
+  // for the editor's views; the effect's own picture is what goes on air at any size.
   if (width == 640) wireframe_ = true;
   if (width == 1024) wireframe_ = false;
-  device_->SetFill(wireframe_ ? mirq::gfx::FillMode::Wireframe : mirq::gfx::FillMode::Solid);
+  return S_OK;
+}
+
+long CMirqCore::SetSamples(int samples) {
+  if (samples != 1 && samples != 4) return E_FAIL;
+  std::string error;
+  if (device_ && !device_->SetMultisampledBackBuffer(samples == 4, &error)) {
+    mirq::ShowMessage(mirq::Utf8ToWide(error).c_str(), L"OpenGL");
+    return E_FAIL;
+  }
+  multisample_ = samples == 4;
   return S_OK;
 }
 

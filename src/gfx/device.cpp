@@ -120,6 +120,18 @@ bool Device::SetKeepAlpha(bool on, std::string* error) {
   return true;
 }
 
+bool Device::SetMultisampledBackBuffer(bool on, std::string* error) {
+  if (on == multisample_) return true;
+  multisample_ = on;
+  std::string failure;
+  if (!CreateBackBuffer(width(), height(), keepAlpha_, &failure)) {
+    multisample_ = !on;
+    if (error) *error = std::move(failure);
+    return false;
+  }
+  return true;
+}
+
 void Device::SetRenderTarget(RenderTarget* target) {
   RenderTarget* next = target ? target : backBuffer_.get();
   if (next == target_) return;

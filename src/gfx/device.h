@@ -89,6 +89,9 @@ class Device {
   // lost. On failure the back buffer stays as it was.
   bool SetKeepAlpha(bool on, std::string* error);
   bool keepsAlpha() const { return keepAlpha_; }
+  // Remakes the back buffer multisampled (4x where offered) or single-sampled; its content is
+  // lost. On failure the back buffer stays as it was.
+  bool SetMultisampledBackBuffer(bool on, std::string* error);
 
   // Target of the following clears and draws; null is the back buffer. The viewport covers
   // the whole target. A multisampled target is resolved when the device leaves it.

@@ -75,6 +75,7 @@ std::vector<uint8_t> EncodeConversion(const ModelConversion& conversion) {
   if (conversion.content) PutContent(out, *conversion.content);
   out.Put<uint32_t>(static_cast<uint32_t>(conversion.pictures.size()));
   for (const TextureSource& picture : conversion.pictures) PutPicture(out, picture);
+  out.PutText(conversion.failure);
   return std::move(out.bytes());
 }
 
@@ -90,7 +91,7 @@ std::optional<ModelConversion> DecodeConversion(std::span<const uint8_t> bytes) 
   conversion.pictures.resize(pictures);
   for (TextureSource& picture : conversion.pictures)
     if (!GetPicture(in, picture)) return std::nullopt;
-  if (!in.AtEnd()) return std::nullopt;
+  if (!in.GetText(conversion.failure) || !in.AtEnd()) return std::nullopt;
   return conversion;
 }
 

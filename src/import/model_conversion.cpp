@@ -1,6 +1,7 @@
 #include "import/model_conversion.h"
 
 #include "import/fbx_material_layers.h"
+#include "import/model_frame.h"
 #include "import/model_geometry.h"
 #include "import/model_materials.h"
 #include "import/model_reading.h"
@@ -10,27 +11,27 @@
 namespace mirq {
 namespace {
 
-ObjectFileContent ConvertMesh(const ModelSource& model, const aiNode& meshNode, std::vector<TextureSource>& pictures) {
+// No parts, and the failure said, when the skin moves vertices with a node outside the skeleton.
+ObjectFileContent ConvertMesh(const ModelSource& model, const aiNode& meshNode, std::vector<TextureSource>& pictures,
+                              std::wstring& failure) {
   const aiScene& scene = model.scene;
-  Skeleton skeleton = SampleSkeleton(scene, SkinNodeNames(scene, meshNode));
-  FoldBindMatrices(scene, meshNode, skeleton);
-  ModelGeometry geometry = ConvertGeometry(scene, meshNode, skeleton);
-
+  const aiMatrix4x4 frame = SceneFrame(scene);
+  const MeshPlacement placement = PlacementOf(meshNode, frame);
+  Skeleton skeleton = SampleSkeleton(scene, SkinNodeNames(scene, meshNode), frame);
+  FoldBindMatrices(scene, meshNode, placement, skeleton);
+  ModelGeometry geometry = ConvertGeometry(scene, meshNode, placement, skeleton);
   ObjectFileContent content;
+  if (!geometry.strayBone.empty()) {
+    failure = L"The skin moves vertices with " + Utf8ToWide(geometry.strayBone) + L", which is not in the skeleton";
+    return content;
+  }
   content.meshName = meshNode.mName.length ? Utf8ToWide(meshNode.mName.C_Str()) : model.stem;
-  content.skinned = geometry.skinned && !skeleton.frames.empty();
+  content.skinned = geometry.skinned;
   if (content.skinned) content.boneFrames = std::move(skeleton.frames);
   content.parts = std::move(geometry.parts);
   for (size_t i = 0; i < content.parts.size(); ++i) {
-    ObjectFilePart& part = content.parts[i];
     const unsigned material = geometry.materials[i];
-    if (material < scene.mNumMaterials) ConvertMaterial(model, *scene.mMaterials[material], part, pictures);
-    // A skin whose bones are nowhere in the scene cannot move: the mesh stays as it is.
-    if (geometry.skinned && !content.skinned) {
-      for (const SkinVertex& v : part.skinnedVertices)
-        part.vertices.push_back({v.x, v.y, v.z, v.nx, v.ny, v.nz, v.u, v.v});
-      part.skinnedVertices.clear();
-    }
+    if (material < scene.mNumMaterials) ConvertMaterial(model, *scene.mMaterials[material], content.parts[i], pictures);
   }
   return content;
 }
@@ -54,7 +55,7 @@ ModelConversion ConvertModelFile(const std::filesystem::path& file, const std::w
   if (!meshNode || !FbxMaterialListsFit(file)) return conversion;
   const ModelSource model{*scene, file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path(), stem};
   std::vector<TextureSource> pictures;
-  ObjectFileContent content = ConvertMesh(model, *meshNode, pictures);
+  ObjectFileContent content = ConvertMesh(model, *meshNode, pictures, conversion.failure);
   if (!HasTriangles(content)) return conversion;  // points and lines only: nothing to draw
   conversion.content = std::move(content);
   conversion.pictures = std::move(pictures);

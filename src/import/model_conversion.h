@@ -20,6 +20,8 @@ struct ModelConversion {
   // or a material list that does not fit its polygons.
   std::optional<ObjectFileContent> content;
   std::vector<TextureSource> pictures;  // to place before the file is written
+  // Why a model that was read cannot be converted (no content then); empty when it can.
+  std::wstring failure;
 };
 
 ModelConversion ConvertModelFile(const std::filesystem::path& file, const std::wstring& stem);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <assimp/matrix3x3.inl>
+#include <assimp/matrix4x4.inl>
+
 #include "import/axis_conversion.h"
 
 namespace mirq {
@@ -15,16 +18,18 @@ struct Influences {
   float weights[kMostInfluences] = {};
 };
 
-int BoneNumber(const Skeleton& skeleton, const aiBone& bone) {
-  auto found = skeleton.boneNumbers.find(bone.mName.C_Str());
-  return found == skeleton.boneNumbers.end() ? 0 : found->second;
-}
-
-std::vector<Influences> InfluencesOf(const aiMesh& mesh, const Skeleton& skeleton) {
+// A bone the skeleton does not hold goes to strayBone: its vertices would follow whichever bone
+// took its number.
+std::vector<Influences> InfluencesOf(const aiMesh& mesh, const Skeleton& skeleton, std::string& strayBone) {
   std::vector<Influences> influences(mesh.mNumVertices);
   for (unsigned b = 0; b < mesh.mNumBones; ++b) {
     const aiBone& bone = *mesh.mBones[b];
-    const float number = static_cast<float>(BoneNumber(skeleton, bone));
+    auto found = skeleton.boneNumbers.find(bone.mName.C_Str());
+    if (found == skeleton.boneNumbers.end()) {
+      if (strayBone.empty()) strayBone = bone.mName.C_Str();
+      continue;
+    }
+    const float number = static_cast<float>(found->second);
     for (unsigned w = 0; w < bone.mNumWeights; ++w) {
       const aiVertexWeight& weight = bone.mWeights[w];
       if (weight.mVertexId >= mesh.mNumVertices) continue;
@@ -38,9 +43,10 @@ std::vector<Influences> InfluencesOf(const aiMesh& mesh, const Skeleton& skeleto
   return influences;
 }
 
-MeshVertex CornerOf(const aiMesh& mesh, unsigned i) {
-  const D3DXVECTOR3 p = ToEngineVector(mesh.mVertices[i]);
-  const D3DXVECTOR3 n = mesh.mNormals ? ToEngineVector(mesh.mNormals[i]) : D3DXVECTOR3();
+MeshVertex CornerOf(const aiMesh& mesh, const MeshPlacement& placement, unsigned i) {
+  const D3DXVECTOR3 p = ToEngineVector(placement.points * mesh.mVertices[i]);
+  D3DXVECTOR3 n;
+  if (mesh.mNormals) n = ToEngineVector((placement.normals * mesh.mNormals[i]).NormalizeSafe());
   float u = 0, v = 0;
   if (mesh.mTextureCoords[0]) {
     u = mesh.mTextureCoords[0][i].x;
@@ -57,8 +63,10 @@ SkinVertex Skinned(const MeshVertex& corner, const Influences& in) {
   return v;
 }
 
-void AppendTriangles(const aiMesh& mesh, const Skeleton& skeleton, bool skinned, ObjectFilePart& part) {
-  const std::vector<Influences> influences = skinned ? InfluencesOf(mesh, skeleton) : std::vector<Influences>{};
+void AppendTriangles(const aiMesh& mesh, const MeshPlacement& placement, const Skeleton& skeleton, bool skinned,
+                     ObjectFilePart& part, std::string& strayBone) {
+  const std::vector<Influences> influences =
+      skinned ? InfluencesOf(mesh, skeleton, strayBone) : std::vector<Influences>{};
   const size_t corners = static_cast<size_t>(mesh.mNumFaces) * 3;
   if (skinned) part.skinnedVertices.reserve(part.skinnedVertices.size() + corners);
   else part.vertices.reserve(part.vertices.size() + corners);
@@ -67,10 +75,11 @@ void AppendTriangles(const aiMesh& mesh, const Skeleton& skeleton, bool skinned,
     // Points and lines have no surface.
     const auto outside = [&](unsigned i) { return i >= mesh.mNumVertices; };
     if (face.mNumIndices != 3 || std::any_of(face.mIndices, face.mIndices + 3, outside)) continue;
-    // Exchanging two axes mirrors the model: corners in reverse order keep its front faces in front.
-    for (unsigned c : {0u, 2u, 1u}) {
+    // Exchanging two axes mirrors the model: corners in reverse order keep its front faces in
+    // front, unless the placement mirrors it back.
+    for (unsigned c : {0u, placement.mirrors ? 1u : 2u, placement.mirrors ? 2u : 1u}) {
       const unsigned i = face.mIndices[c];
-      const MeshVertex corner = CornerOf(mesh, i);
+      const MeshVertex corner = CornerOf(mesh, placement, i);
       if (skinned) part.skinnedVertices.push_back(Skinned(corner, influences[i]));
       else part.vertices.push_back(corner);
     }
@@ -91,7 +100,8 @@ const aiNode* FirstMeshNode(const aiNode& root) {
   return nullptr;
 }
 
-ModelGeometry ConvertGeometry(const aiScene& scene, const aiNode& meshNode, const Skeleton& skeleton) {
+ModelGeometry ConvertGeometry(const aiScene& scene, const aiNode& meshNode, const MeshPlacement& placement,
+                              const Skeleton& skeleton) {
   ModelGeometry geometry;
   for (unsigned i = 0; i < meshNode.mNumMeshes; ++i)
     if (const aiMesh* mesh = NodeMesh(scene, meshNode, i); mesh && mesh->mNumBones > 0) geometry.skinned = true;
@@ -105,12 +115,13 @@ ModelGeometry ConvertGeometry(const aiScene& scene, const aiNode& meshNode, cons
       slot = geometry.materials.end() - 1;
     }
     ObjectFilePart& part = geometry.parts[static_cast<size_t>(slot - geometry.materials.begin())];
-    AppendTriangles(*mesh, skeleton, geometry.skinned, part);
+    AppendTriangles(*mesh, placement, skeleton, geometry.skinned, part, geometry.strayBone);
   }
   return geometry;
 }
 
-void FoldBindMatrices(const aiScene& scene, const aiNode& meshNode, Skeleton& skeleton) {
+void FoldBindMatrices(const aiScene& scene, const aiNode& meshNode, const MeshPlacement& placement,
+                      Skeleton& skeleton) {
   std::vector<bool> folded(skeleton.boneNumbers.size(), false);
   for (unsigned i = 0; i < meshNode.mNumMeshes; ++i) {
     const aiMesh* mesh = NodeMesh(scene, meshNode, i);
@@ -122,7 +133,7 @@ void FoldBindMatrices(const aiScene& scene, const aiNode& meshNode, Skeleton& sk
       // A mesh split by material repeats its skin's bones: each is folded once.
       if (number >= folded.size() || folded[number]) continue;
       folded[number] = true;
-      const D3DXMATRIX bind = ToEngineMatrix(bone.mOffsetMatrix);
+      const D3DXMATRIX bind = ToEngineMatrix(bone.mOffsetMatrix * placement.unplace);
       for (std::vector<BoneKey>& keys : skeleton.frames)
         if (number < keys.size()) keys[number].matrix = bind * keys[number].matrix;
     }

@@ -4,11 +4,13 @@
 // its bones (later ones are dropped).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <assimp/scene.h>
 
 #include "files/object_file_writer.h"
+#include "import/model_frame.h"
 #include "import/skeleton_sampling.h"
 
 namespace mirq {
@@ -20,13 +22,17 @@ struct ModelGeometry {
   std::vector<ObjectFilePart> parts;
   std::vector<unsigned> materials;  // the scene's material of each part
   bool skinned = false;
+  // A node the skin moves vertices with that is not in the skeleton; empty when there is none.
+  std::string strayBone;
 };
 
-// Bones the skeleton does not know count as bone 0.
-ModelGeometry ConvertGeometry(const aiScene& scene, const aiNode& meshNode, const Skeleton& skeleton);
+// Corners placed in the engine's frame as placement puts them.
+ModelGeometry ConvertGeometry(const aiScene& scene, const aiNode& meshNode, const MeshPlacement& placement,
+                              const Skeleton& skeleton);
 
-// Each bone's bind matrix (mesh space to bone space in the bind pose) folded into every frame,
-// so that a stored matrix takes a bind-pose vertex to where the frame puts it.
-void FoldBindMatrices(const aiScene& scene, const aiNode& meshNode, Skeleton& skeleton);
+// Each bone's bind matrix (placed corner to bone space in the bind pose) folded into every
+// frame, so that a stored matrix takes a stored corner to where the frame puts it.
+void FoldBindMatrices(const aiScene& scene, const aiNode& meshNode, const MeshPlacement& placement,
+                      Skeleton& skeleton);
 
 }  // namespace mirq

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "import/conversion_wire.h"
+#include "import/imported_preview.h"
 #include "import/isolated_run.h"
 #include "import/model_conversion.h"
 #include "import/texture_files.h"
@@ -60,6 +61,10 @@ long ImportModel(RenderContext& context, const std::wstring& modelPath, const st
   if (!InLibrary(objectPath)) return E_FAIL;
   std::optional<ModelConversion> conversion = ConvertIsolated(ToFsPath(modelPath), FileStemOf(modelPath));
   if (!conversion || !conversion->read) return E_FAIL;
+  if (!conversion->failure.empty()) {
+    ShowMessage((FileNameOf(modelPath) + L": " + conversion->failure).c_str(), kCaption);
+    return E_FAIL;
+  }
   if (!conversion->content) return S_OK;
   for (const TextureSource& picture : conversion->pictures) {
     const std::optional<std::wstring> placed = PlaceTexture(picture);
@@ -70,7 +75,8 @@ long ImportModel(RenderContext& context, const std::wstring& modelPath, const st
   }
   // Checked again as the file is written: the folder may have become a link that leads out.
   if (!InLibrary(objectPath)) return E_FAIL;
-  return WriteObjectFileWithPreview(context, objectPath, *conversion->content);
+  conversion->content->preview = ImportedPreview(context, *conversion->content);
+  return WriteObjectFile(objectPath, *conversion->content);
 }
 
 }  // namespace mirq

@@ -14,6 +14,7 @@ class RenderContext;
 // extension, with a preview drawn through context. S_OK with no file when the model has no mesh
 // or a material list that does not fit its polygons. E_FAIL when Assimp cannot read the model,
 // when reading it crashes or passes its time or memory limit (with a message saying so), when
+// its skin moves vertices with a node outside the skeleton (with a message naming both), when
 // the file or a picture would land outside the library (with a message), or when the file
 // cannot be written.
 long ImportModel(RenderContext& context, const std::wstring& modelPath, const std::wstring& folder);

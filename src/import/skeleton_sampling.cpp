@@ -78,7 +78,8 @@ std::unordered_set<std::string> SkinNodeNames(const aiScene& scene, const aiNode
   return names;
 }
 
-Skeleton SampleSkeleton(const aiScene& scene, const std::unordered_set<std::string>& skinNodes) {
+Skeleton SampleSkeleton(const aiScene& scene, const std::unordered_set<std::string>& skinNodes,
+                        const aiMatrix4x4& sceneFrame) {
   Skeleton skeleton;
   if (!scene.mRootNode) return skeleton;
   const Joints joints = JointsOf(*scene.mRootNode, skinNodes);
@@ -92,7 +93,7 @@ Skeleton SampleSkeleton(const aiScene& scene, const std::unordered_set<std::stri
   skeleton.frames.resize(kBoneFrameCount);
   for (int k = 0; k < kBoneFrameCount; ++k) {
     const double time = k * step;
-    const aiMatrix4x4 above = root->mParent ? nodes.Global(*root->mParent, time) : aiMatrix4x4();
+    const aiMatrix4x4 above = root->mParent ? sceneFrame * nodes.Global(*root->mParent, time) : sceneFrame;
     skeleton.frames[k].reserve(skeleton.boneNumbers.size());
     Walk{nodes, joints, time, skeleton.frames[k]}.Visit(*root, above);
   }

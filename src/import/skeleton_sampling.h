@@ -29,7 +29,9 @@ struct Skeleton {
 // The names of the nodes that the skins of these meshes name.
 std::unordered_set<std::string> SkinNodeNames(const aiScene& scene, const aiNode& meshNode);
 
-// Samples the first animation of scene, or the pose the scene stores when it has none.
-Skeleton SampleSkeleton(const aiScene& scene, const std::unordered_set<std::string>& skinNodes);
+// Samples the first animation of scene, or the pose the scene stores when it has none, with
+// sceneFrame taking the scene's coordinates into the model frame.
+Skeleton SampleSkeleton(const aiScene& scene, const std::unordered_set<std::string>& skinNodes,
+                        const aiMatrix4x4& sceneFrame);
 
 }  // namespace mirq

@@ -94,7 +94,10 @@ long RenderFrame(RenderContext& context, CEffectCore& effect, int view, float pr
   } else {
     DrawEditorHelpers(frame);
   }
+  const bool wireframe = view != 0 && context.wireframe();
+  if (wireframe) device->SetFill(gfx::FillMode::Wireframe);
   DrawObjects(frame, static_cast<int>(progress));
+  if (wireframe) device->SetFill(gfx::FillMode::Solid);
   if (!effect.previewRendering) DrawSelectionOverlay(frame);
   device->SetBlend(gfx::BlendMode::Opaque);
 

@@ -19,6 +19,8 @@ class RenderContext : public SceneContext {
   virtual ViewCamera* ViewCameraOf(int view) = 0;
   virtual void setProjection(const D3DXMATRIX& projection) = 0;
   virtual void setCurrentProgress(float progress) = 0;
+  // Whether the editor's views (1..3) draw their objects as wireframes.
+  virtual bool wireframe() const = 0;
 
  protected:
   ~RenderContext() = default;

@@ -27,6 +27,7 @@ ModelConversion Sample() {
   content.boneFrames[1][1].matrix._41 = 7;
   conversion.pictures.push_back({L"images\\skin.png", true, {0x89, 'P', 'N', 'G'}, {}});
   conversion.pictures.push_back({L"images\\wood.png", false, {}, "/models/maps/wood.png"});
+  conversion.failure = L"The skin moves vertices with Äste";
   return conversion;
 }
 
@@ -56,12 +57,14 @@ TEST(ConversionWire, AWholeConversionComesBackAsItWas) {
   EXPECT_EQ(back->pictures[0].bytes, (std::vector<uint8_t>{0x89, 'P', 'N', 'G'}));
   EXPECT_FALSE(back->pictures[1].embedded);
   EXPECT_EQ(back->pictures[1].file, "/models/maps/wood.png");
+  EXPECT_EQ(back->failure, L"The skin moves vertices with Äste");
 
   ModelConversion unread;
   const std::optional<ModelConversion> none = DecodeConversion(EncodeConversion(unread));
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->read);
   EXPECT_FALSE(none->content);
+  EXPECT_TRUE(none->failure.empty());
 }
 
 TEST(ConversionWire, DamagedBytesAreRefused) {

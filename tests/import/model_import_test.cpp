@@ -1,103 +1,19 @@
 // Models made in code, written by Assimp's exporters and imported through the engine's API
-// into a library folder, then read back as any effect would use them.
+// into a library folder, then read back as any effect would use them: geometry, skeletons,
+// materials, pictures, and models that cannot be read.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <fstream>
-#include <iterator>
 #include <regex>
-#include <set>
 
 #include "gfx/image_codec.h"
-#include "support/test_models.h"
-#include "mirq/mirq.h"
-#include "scene/object_core.h"
-#include "support/test_support.h"
+#include "import/model_import_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using mirq::test::ExportModel;
+using namespace mirq::test;
 using testing::ElementsAre;
-
-constexpr unsigned kWidth = 80, kHeight = 60;
-
-struct Format {
-  const char* exporter;
-  const char* extension;
-};
-constexpr Format kGltf{"gltf2", ".gltf"}, kObj{"obj", ".obj"}, kFbx{"fbxa", ".fbx"}, kCollada{"collada", ".dae"};
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-
-// Every file under folder, relative to it.
-std::set<std::string> FilesUnder(const fs::path& folder) {
-  std::set<std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), folder).generic_string());
-  return files;
-}
-
-// Where a skinned vertex goes in a frame: the weighted sum of where its bones put it.
-D3DXVECTOR3 Skin(const SkinVertex& v, const std::vector<BoneKey>& bones) {
-  D3DXVECTOR3 sum;
-  for (int k = 0; k < static_cast<int>(v.weightCount); ++k) {
-    const D3DXMATRIX& m = bones.at(static_cast<size_t>(v.boneIndices[k])).matrix;
-    sum += D3DXVECTOR3(v.x * m._11 + v.y * m._21 + v.z * m._31 + m._41, v.x * m._12 + v.y * m._22 + v.z * m._32 + m._42,
-                       v.x * m._13 + v.y * m._23 + v.z * m._33 + m._43) *
-           v.boneWeights[k];
-  }
-  return sum;
-}
-
-bool Near(const D3DXVECTOR3& a, const D3DXVECTOR3& b) {
-  return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.z - b.z) < 1e-3f;
-}
-
-class ModelImport : public testing::Test {
- protected:
-  void SetUp() override {
-    engine->SetPixel(kWidth, kHeight);
-    ASSERT_EQ(engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH), S_OK);
-    fs::create_directories(library.path() / "object");
-  }
-  void TearDown() override {
-    engine->DeleteMirq();
-    engine->SetPixel(640, 480);
-  }
-
-  fs::path Export(const aiScene& scene, const Format& format, const std::string& stem = "model") {
-    const fs::path file = models.path() / (stem + format.extension);
-    EXPECT_EQ(ExportModel(scene, format.exporter, file), "");
-    return file;
-  }
-  long Import(const fs::path& model) { return engine->LoadFBX(model.wstring().c_str(), L"object"); }
-  fs::path Written(const std::string& stem = "model") const { return library.path() / "object" / (stem + ".ZRO"); }
-
-  // The object an effect makes of the imported file.
-  CObjectCore* Load(const std::string& stem = "model") {
-    EXPECT_EQ(engine->NewProject(), S_OK);
-    std::wstring path = L"object\\" + std::wstring(stem.begin(), stem.end()) + L".ZRO";
-    CObjectInf* object = engine->GetEffect()->CreateObject(path.data(), nullptr);
-    return object ? object->core() : nullptr;
-  }
-  const CMeshData* ImportAndLoad(const aiScene& scene, const Format& format) {
-    EXPECT_EQ(Import(Export(scene, format)), S_OK) << format.exporter;
-    CObjectCore* object = Load();
-    return object ? object->mesh() : nullptr;
-  }
-
-  mirq::test::TempDir library;
-  mirq::test::TempDir models;
-  mirq::test::ApplicationFolderScope scope{library.wide()};
-  CMirqInf* engine = getMirq();
-};
 
 TEST_F(ModelImport, SkinnedChainKeeps101FramesOfItsAnimationWithBindPosesFolded) {
   const auto scene = mirq::test::SkinnedChain();
@@ -166,6 +82,22 @@ TEST_F(ModelImport, AJointWithoutWeightsStaysInTheSkeleton) {
     }
     EXPECT_GT(top, 0);
   }
+}
+
+// A skin naming a joint that no node of the skeleton is: its vertices would follow whichever
+// bone took its place.
+TEST_F(ModelImport, AnInfluenceOnANodeOutsideTheSkeletonFailsNamingIt) {
+  const fs::path model = Export(*SkinnedChain(), kCollada);
+  const std::string exported = ReadText(model);
+  const std::string joints = ">Bone0 Bone1 </Name_array>";
+  const size_t at = exported.find(joints);
+  ASSERT_NE(at, std::string::npos);
+  WriteText(model, std::string(exported).replace(at, joints.size(), ">Bone0 Ghost </Name_array>"));
+  mirq::test::MessageRecorder messages;
+  EXPECT_EQ(Import(model), E_FAIL);
+  EXPECT_THAT(messages.messages(),
+              ElementsAre(L"Mesh|model.dae: The skin moves vertices with Ghost, which is not in the skeleton"));
+  EXPECT_TRUE(FilesUnder(library.path()).empty());
 }
 
 TEST_F(ModelImport, ASkinnedModelWithoutAnimationKeepsItsPose) {
@@ -490,22 +422,6 @@ TEST_F(ModelImport, TheImportedObjectRendersAndItsBonesMoveIt) {
     if (y + 1 < joint && row(start, y) != row(half, y)) upperMoved = true;
   }
   EXPECT_TRUE(upperMoved);
-}
-
-TEST_F(ModelImport, ThePreviewShowsTheModel) {
-  const fs::path model = Export(*mirq::test::TexturedQuad("green.png"), kObj);
-  models.write("green.png", mirq::test::SolidPng(0, 200, 0));
-  ASSERT_EQ(Import(model), S_OK);
-  void* bytes = nullptr;
-  int length = 0;
-  ASSERT_EQ(engine->LoadPicture(L"object\\model.ZRO", &bytes, length), S_OK);
-  std::unique_ptr<uint8_t[]> owned(static_cast<uint8_t*>(bytes));
-  std::string error;
-  const auto preview = mirq::gfx::DecodeImage(owned.get(), static_cast<size_t>(length), &error);
-  ASSERT_TRUE(preview) << error;
-  const uint8_t* middle = preview->pixel(preview->width / 2, preview->height / 2);
-  EXPECT_GT(middle[1], 150);
-  EXPECT_LT(middle[0] + middle[2], 40);
 }
 
 }  // namespace

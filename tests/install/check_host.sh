@@ -9,7 +9,8 @@ mkdir -p "$work"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 unset LD_LIBRARY_PATH
-library=$(find "$prefix" -type d -path '*/mirq/library' | head -n1)
+library=$prefix/share/mirq/library
+[ -d "$library" ] || { echo "no library installed at $library" >&2; exit 1; }
 
 "$prefix/bin/mirq" --version | grep -q '^mirq '
 "$prefix/bin/mirq" render 'effect\Demo\FlyIn.MIRQ' --size 16x12 -o "$work/installed.png"
@@ -20,14 +21,16 @@ awk '/^## A host in a few lines/ {section = 1} section && /^```cpp$/ {inside = 1
      inside && /^```$/ {exit} inside {print}' "$readme" >"$source"
 [ -s "$source" ] || { echo "README has no host example" >&2; exit 1; }
 
-# Each host renders, and fails without rendering when the effect does not load.
+# Each host renders from the installed library without being told where it is, and fails
+# without rendering, naming the effect, when the effect does not load.
 check() {
+  "$1" | grep -q '^middle pixel: '
   "$1" "$library" | grep -q '^middle pixel: '
   if "$1" "$library" 'effect\Demo\None.MIRQ' >"$work/out" 2>"$work/err"; then
     echo "$1 succeeded with a missing effect" >&2
     exit 1
   fi
-  grep -q 'cannot load' "$work/err"
+  grep -q 'cannot load effect\\Demo\\None.MIRQ from ' "$work/err"
   [ ! -s "$work/out" ]
 }
 
@@ -38,5 +41,11 @@ check "$work/cmake/host"
 libdir=$(find "$prefix" -name mirq.pc -printf '%h\n' | head -n1)
 export PKG_CONFIG_PATH=$libdir
 # shellcheck disable=SC2046
-c++ "$source" -o "$work/host-pc" $(pkg-config --cflags --libs mirq) -Wl,-rpath,"$(pkg-config --variable=libdir mirq)"
+c++ -std=c++17 "$source" -o "$work/host-pc" $(pkg-config --cflags --libs mirq) \
+  -Wl,-rpath,"$(pkg-config --variable=libdir mirq)" -DMIRQ_LIBRARY_DIR="\"$(pkg-config --variable=librarydir mirq)\""
+[ "$(pkg-config --variable=librarydir mirq)" -ef "$library" ]
+if pkg-config --cflags mirq | grep -q -- '-std='; then
+  echo "mirq.pc asks for a language standard" >&2
+  exit 1
+fi
 check "$work/host-pc"

@@ -1,5 +1,6 @@
 // Every quoted include under src/ names a folder of a lower layer (or its own folder), the
-// tools use the installed headers only, and the examples those and the tool's video wrapper.
+// tools and the integrations use the installed headers only, and the examples those and the
+// tool's video wrapper.
 // A failure names the file and line.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -140,6 +141,23 @@ TEST(Layers, ToolsIncludeOnlyTheirOwnFiles) {
       for (const Include& include : QuotedIncludes(entry.path()))
         if (!fs::exists(tool.path() / include.target) && !fs::exists(entry.path().parent_path() / include.target))
           faults.push_back(Where(include, kRoot) + "is not a file of the tool");
+    }
+  }
+  EXPECT_THAT(faults, ::testing::IsEmpty());
+}
+
+// Integrations are hosts too: their quoted includes are files of their own folder, the engine
+// they reach through <mirq/...> and never its private headers.
+TEST(Layers, IntegrationsIncludeOnlyTheirOwnFiles) {
+  std::vector<std::string> faults;
+  for (const auto& integration : fs::directory_iterator(kRoot / "integrations")) {
+    if (!integration.is_directory()) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(integration.path())) {
+      if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+      for (const Include& include : QuotedIncludes(entry.path()))
+        if (!fs::exists(integration.path() / include.target) &&
+            !fs::exists(entry.path().parent_path() / include.target))
+          faults.push_back(Where(include, kRoot) + "is not a file of the integration");
     }
   }
   EXPECT_THAT(faults, ::testing::IsEmpty());

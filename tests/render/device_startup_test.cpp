@@ -59,7 +59,9 @@ TEST_F(DeviceStartup, ReadFrameHandsOutTheBackBufferTopRowFirst) {
   EXPECT_EQ(engine->ReadFrame(nullptr, 64 * 4), E_FAIL);
 }
 
-TEST_F(DeviceStartup, SetPixelResizesAndSwitchesFillModeByWidth) {
+// The editor's views take the fill mode by width; the device itself stays solid, so the
+// effect's own view and every preview draw filled at any size.
+TEST_F(DeviceStartup, SetPixelResizesAndSwitchesTheEditorsFillModeByWidth) {
   struct Case {
     unsigned width, height;
     bool wireframe;
@@ -70,8 +72,7 @@ TEST_F(DeviceStartup, SetPixelResizesAndSwitchesFillModeByWidth) {
     EXPECT_EQ(engine->GetWidth(), c.width);
     EXPECT_EQ(core.device()->width(), static_cast<int>(c.width));
     EXPECT_EQ(core.wireframe(), c.wireframe) << c.width;
-    EXPECT_EQ(core.device()->renderState().fill,
-              c.wireframe ? mirq::gfx::FillMode::Wireframe : mirq::gfx::FillMode::Solid);
+    EXPECT_EQ(core.device()->renderState().fill, mirq::gfx::FillMode::Solid);
     EXPECT_NE(core.resources()->editorLineEffect(), nullptr);  // restored after the reset
   }
 }

@@ -1,8 +1,12 @@
 #include "support/test_models.h"
 
 #include <assimp/Exporter.hpp>
+#include <assimp/SceneCombiner.h>
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 #include "gfx/image_codec.h"
 
@@ -122,6 +126,37 @@ void AddTurn(aiScene& scene, const char* node, aiVector3D position) {
   scene.mAnimations = new aiAnimation*[1]{animation};
 }
 
+std::string Export(const aiScene& scene, const std::string& format, const std::filesystem::path& file) {
+  Assimp::Exporter exporter;
+  return exporter.Export(&scene, format, file.string()) == AI_SUCCESS ? "" : exporter.GetErrorString();
+}
+
+// An FBX unit in centimetres.
+constexpr const char* kMetre = "100";
+constexpr const char* kCentimetre = "1";
+
+// Sets the value of one global setting of an ASCII FBX file; false when it has none.
+bool SetFbxSetting(std::string& text, const std::string& name, const std::string& value) {
+  const std::regex setting("P: \"" + name + "\", \"(int|double)\", \"(Integer|Number)\", \"\", (-?[0-9.e+-]+)");
+  std::smatch found;
+  if (!std::regex_search(text, found, setting)) return false;
+  text.replace(static_cast<size_t>(found.position(3)), static_cast<size_t>(found.length(3)), value);
+  return true;
+}
+
+std::string SetFbxSettings(const std::filesystem::path& file,
+                           std::initializer_list<std::pair<const char*, const char*>> settings) {
+  std::string text;
+  {
+    std::ifstream in(file, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  for (const auto& [name, value] : settings)
+    if (!SetFbxSetting(text, name, value)) return std::string("no ") + name + " in " + file.string();
+  std::ofstream(file, std::ios::binary) << text;
+  return "";
+}
+
 const std::vector<aiVector3D> kQuad{{-0.5f, 0, 0}, {0.5f, 0, 0}, {0.5f, 0, 1}, {-0.5f, 0, 1}};
 
 }  // namespace
@@ -211,8 +246,65 @@ std::unique_ptr<aiScene> TexturedQuad(const std::string& texturePath, const std:
 }
 
 std::string ExportModel(const aiScene& scene, const std::string& format, const std::filesystem::path& file) {
-  Assimp::Exporter exporter;
-  return exporter.Export(&scene, format, file.string()) == AI_SUCCESS ? "" : exporter.GetErrorString();
+  std::string error = Export(scene, format, file);
+  if (error.empty() && format == "fbxa") error = SetFbxSettings(file, {{"UnitScaleFactor", kMetre}});
+  return error;
+}
+
+std::string ExportFbxInCentimetres(const aiScene& scene, const std::filesystem::path& file, bool zUp) {
+  aiScene* copy = nullptr;
+  Assimp::SceneCombiner::CopyScene(&copy, &scene);
+  const std::unique_ptr<aiScene> placed(copy);
+  aiMatrix4x4 hundred, standUp;
+  aiMatrix4x4::Scaling(aiVector3D(100), hundred);
+  if (zUp) aiMatrix4x4::RotationX(1.5707963267948966f, standUp);  // +y to +z
+  for (unsigned i = 0; i < placed->mRootNode->mNumChildren; ++i) {
+    aiMatrix4x4& transform = placed->mRootNode->mChildren[i]->mTransformation;
+    transform = standUp * hundred * transform;
+  }
+  std::string error = Export(*placed, "fbxa", file);
+  if (!error.empty()) return error;
+  if (!zUp) return SetFbxSettings(file, {{"UnitScaleFactor", kCentimetre}});
+  // As 3ds Max writes.
+  return SetFbxSettings(file, {{"UnitScaleFactor", kCentimetre},
+                               {"UpAxis", "2"},
+                               {"FrontAxis", "1"},
+                               {"FrontAxisSign", "-1"}});
+}
+
+std::unique_ptr<aiScene> Box(aiVector3D low, aiVector3D high, aiColor3D colour) {
+  aiMesh* mesh = new aiMesh;
+  mesh->mPrimitiveTypes = aiPrimitiveType_POLYGON;
+  mesh->mNumVertices = 24;
+  mesh->mVertices = new aiVector3D[24];
+  mesh->mNormals = new aiVector3D[24];
+  mesh->mTextureCoords[0] = new aiVector3D[24];
+  mesh->mNumUVComponents[0] = 2;
+  mesh->mNumFaces = 6;
+  mesh->mFaces = new aiFace[6];
+  const aiVector3D corner[2] = {low, high};
+  unsigned next = 0;
+  for (unsigned f = 0; f < 6; ++f) {
+    // Side f faces out along axis a; u and v follow it round so that u x v points out.
+    const unsigned a = f / 2, side = f % 2;
+    const unsigned u = side ? (a + 1) % 3 : (a + 2) % 3, v = side ? (a + 2) % 3 : (a + 1) % 3;
+    aiFace& face = mesh->mFaces[f];
+    face.mNumIndices = 4;
+    face.mIndices = new unsigned[4];
+    const unsigned uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (unsigned c = 0; c < 4; ++c, ++next) {
+      aiVector3D p, n;
+      p[a] = corner[side][a];
+      p[u] = corner[uv[c][0]][u];
+      p[v] = corner[uv[c][1]][v];
+      n[a] = side ? 1.0f : -1.0f;
+      mesh->mVertices[next] = p;
+      mesh->mNormals[next] = n;
+      mesh->mTextureCoords[0][next] = aiVector3D(static_cast<float>(uv[c][0]), static_cast<float>(uv[c][1]), 0);
+      face.mIndices[c] = next;
+    }
+  }
+  return SceneOf({mesh}, {Material("Paint", colour, aiShadingMode_Gouraud)});
 }
 
 std::vector<uint8_t> SolidPng(uint8_t r, uint8_t g, uint8_t b) {

@@ -34,14 +34,23 @@ std::unique_ptr<aiScene> QuadGrid(int columns, int rows);
 // a blue Phong one (specular 0.5, shininess 20).
 std::unique_ptr<aiScene> TwoMaterials();
 
+// A closed box between low and high, each side two triangles facing out, of one Lambert
+// material of that colour.
+std::unique_ptr<aiScene> Box(aiVector3D low, aiVector3D high, aiColor3D colour);
+
 // One quad whose material names texturePath as its diffuse picture; with embeddedPng the
 // picture travels inside the model instead, as "*0".
 std::unique_ptr<aiScene> TexturedQuad(const std::string& texturePath, const std::vector<uint8_t>& embeddedPng = {});
 
 // Writes scene with the exporter of format ("gltf2", "glb2", "obj", "fbxa", "collada"). The
-// animations above keep one tick a second, as the ASCII FBX exporter needs. Returns Assimp's
-// reason on failure, else empty.
+// animations above keep one tick a second, as the ASCII FBX exporter needs. The scenes are made
+// in metres and an ASCII FBX file says so (Assimp's exporter states centimetres whatever the
+// scene holds). Returns Assimp's reason on failure, else empty.
 std::string ExportModel(const aiScene& scene, const std::string& format, const std::filesystem::path& file);
+// An ASCII FBX file as modelling tools write one by default: in centimetres, with the scene's
+// top nodes scaled by 100 so that the model keeps its size; with zUp, Z up and -Y in front
+// instead of Y up and Z in front, the top nodes turned to match.
+std::string ExportFbxInCentimetres(const aiScene& scene, const std::filesystem::path& file, bool zUp = false);
 
 // A 4 x 4 picture of one colour as PNG bytes.
 std::vector<uint8_t> SolidPng(uint8_t r, uint8_t g, uint8_t b);

@@ -1,4 +1,5 @@
 // The built tool, run as a user runs it: exit status, what reaches stdout, the reason on stderr.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,6 +11,8 @@
 
 namespace mirq::test {
 namespace {
+
+using ::testing::HasSubstr;
 
 size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
@@ -63,6 +66,62 @@ TEST(MirqCommand, FailuresExitOneWithOneLineNamingTheFile) {
     EXPECT_EQ(run.status, 1) << args;
     EXPECT_EQ(run.err.rfind("mirq: ", 0), 0u) << args << ": " << run.err;
     EXPECT_EQ(Lines(run.err), 1u) << args << ": " << run.err;
+  }
+}
+
+// A file name given without its folders, as a user remembers it, points to the library paths
+// that end with it.
+TEST(MirqCommand, ANameNotFoundSuggestsTheLibraryPathsEndingWithIt) {
+  TempDir dir;
+  const std::string library = "--library " + Quoted(DefaultLibrary()) + " ";
+  for (const char* command : {"render PagePeel.MIRQ -o x.png", "dump pagepeel.mirq", "preview PagePeel.MIRQ -o x.png",
+                              "dump Demo/PagePeel.MIRQ"}) {
+    const ToolRun run = RunTool(dir, library + command);
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_THAT(run.err, HasSubstr("no such file, here or in the library; did you mean effect\\Demo\\PagePeel.MIRQ?"))
+        << command;
+  }
+  // Only whole names match: "Peel.MIRQ" is no file of the library.
+  const ToolRun part = RunTool(dir, library + "dump Peel.MIRQ");
+  EXPECT_EQ(part.err, "mirq: Peel.MIRQ: no such file, here or in the library\n");
+}
+
+TEST(MirqCommand, HelpCommandShowsWhatHelpOptionsShow) {
+  TempDir dir;
+  const std::pair<const char*, const char*> same[] = {
+      {"help", "--help"}, {"help render", "render --help"}, {"help add-folder", "add-folder --help"}, {"help help", "help --help"}};
+  for (const auto& [asked, option] : same) {
+    const ToolRun help = RunTool(dir, asked), shown = RunTool(dir, option);
+    EXPECT_EQ(help.status, 0) << asked << ": " << help.err;
+    EXPECT_FALSE(help.out.empty()) << asked;
+    EXPECT_EQ(help.out, shown.out) << asked;
+  }
+  const ToolRun unknown = RunTool(dir, "help rendr");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_THAT(unknown.err, HasSubstr("unknown command 'rendr'"));
+}
+
+// What the shells' completion offers: the program answers for the word being completed.
+TEST(MirqCommand, CompletionOffersCommandsOptionsAndLibraryPaths) {
+  TempDir dir;
+  const std::string library = Quoted(DefaultLibrary());
+  const struct {
+    std::string words, offered;
+  } cases[] = {
+      {"ren", "rename\nrender\n"},
+      {"--qu", "--quiet\n"},
+      {"render --chan", "--channel\n--channel-fit\n"},
+      {"--library " + library + " render eff", "effect/\n"},
+      {"--library " + library + " dump effect/Demo/Wipe", "effect/Demo/WipeRight.MIRQ\neffect/Demo/WipeUp.MIRQ\n"},
+      {"--library " + library + " view 'effect\\Demo\\Fly'", "effect/Demo/FlyIn.MIRQ\n"},
+      {"render x.MIRQ -o ''", ""},   // a file of the shell's own
+      {"--library ''", ""},          // a folder of the shell's own
+      {"render x.MIRQ --view 4", ""},  // a value nothing completes
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool(dir, "__complete -- " + c.words);
+    EXPECT_EQ(run.status, 0) << c.words << ": " << run.err;
+    EXPECT_EQ(run.out, c.offered) << c.words;
   }
 }
 

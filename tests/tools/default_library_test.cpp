@@ -36,6 +36,35 @@ TEST(DefaultLibrary, SignalPicturesShowTheirChannelNumber) {
   }
 }
 
+// A plain-colour material looks the colour of its name in its preview, under the preview's
+// light: its diffuse colour is that colour, not white.
+TEST(DefaultLibrary, ColourMaterialsShowTheirColourInTheirPreviews) {
+  struct Expected {
+    const char* name;
+    int strongest;  // 0 red, 1 green, 2 blue; -1: all alike
+  };
+  const Expected materials[] = {{"Red", 0}, {"Green", 1}, {"Blue", 2}, {"White", -1}};
+  for (const Expected& m : materials) {
+    const auto file = DefaultLibrary() / "material" / "Basic" / (std::string(m.name) + ".ZRM");
+    const ToolRun run = RunTool(TempDir(), "preview " + Quoted(file) + " -o -");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string error;
+    auto picture = gfx::DecodeImage(run.out.data(), run.out.size(), &error);
+    ASSERT_TRUE(picture) << m.name << ": " << error;
+    // Where the preview's light falls on the ball, up and to the left of its middle.
+    const uint8_t* p = picture->pixel(picture->width / 3, picture->height / 3);
+    if (m.strongest < 0) {
+      EXPECT_NEAR(p[0], p[1], 12) << m.name;
+      EXPECT_NEAR(p[1], p[2], 12) << m.name;
+    } else {
+      for (int c = 0; c < 3; ++c) {
+        if (c == m.strongest) continue;
+        EXPECT_GT(p[m.strongest], p[c] + 60) << m.name << " channel " << c;
+      }
+    }
+  }
+}
+
 // The sphere's picture wraps round it: its left and right columns meet without a seam.
 TEST(DefaultLibrary, TheGradientMeetsItselfAcrossTheEdges) {
   std::string error;

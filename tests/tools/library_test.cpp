@@ -84,6 +84,14 @@ TEST(Library, FolderThatIsNotThereOrNotAFolderIsAnError) {
   const ToolRun notFolder = RunTool(dir, "library " + Quoted(file));
   EXPECT_EQ(notFolder.status, 1);
   EXPECT_THAT(notFolder.err, HasSubstr(file.string() + ": not a folder"));
+  // A folder with none of the category folders is no library, for the listing and the gallery.
+  std::filesystem::create_directories(dir.path() / "plain" / "photos");
+  for (const std::string& command : {std::string("library"), "gallery -o " + Quoted(dir.path() / "g.html")}) {
+    const ToolRun plain = RunTool(dir, command + " " + Quoted(dir.path() / "plain"));
+    EXPECT_EQ(plain.status, 1) << command;
+    EXPECT_THAT(plain.err, HasSubstr((dir.path() / "plain").string() + ": not a library")) << command;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "g.html"));
 }
 
 TEST(LibraryEdits, EachCommandChangesTheLibraryAsTheEngineDoes) {
@@ -94,6 +102,14 @@ TEST(LibraryEdits, EachCommandChangesTheLibraryAsTheEngineDoes) {
   const ToolRun made = RunTool(run, in + "add-folder 'effect\\'");
   EXPECT_EQ(made.status, 0) << made.err;
   EXPECT_EQ(made.out, "effect\\新建文件夹\n");
+  const ToolRun named = RunTool(run, in + "add-folder 'effect\\' Transitions");
+  EXPECT_EQ(named.out, "effect\\Transitions\n") << named.err;
+  EXPECT_TRUE(std::filesystem::is_directory(library.path() / "effect/Transitions"));
+  // A name taken already fails, and leaves no folder of the default name behind.
+  const ToolRun taken = RunTool(run, in + "add-folder 'effect\\' Wipes");
+  EXPECT_EQ(taken.status, 1);
+  EXPECT_THAT(taken.err, HasSubstr("cannot make the folder Wipes in effect\\"));
+  EXPECT_FALSE(std::filesystem::exists(library.path() / "effect/新建文件夹(1)"));
   const ToolRun renamed = RunTool(run, in + "rename 'effect\\Wipes\\Curl.MIRQ' Roll");
   EXPECT_EQ(renamed.out, "effect\\Wipes\\Roll.MIRQ\n") << renamed.err;
   EXPECT_EQ(RunTool(run, in + "rename 'effect\\Blur' Glow").out, "effect\\Glow\n");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mirq/mirq.h"
+#include "support/test_pictures.h"
 #include "support/test_support.h"
 #include "tool_run.h"
 
@@ -18,44 +19,8 @@ namespace {
 
 using Picture = std::vector<uint8_t>;  // RGBA, top row first
 
-// Numbered-grid stand-ins: eight columns by four rows of cells whose colour climbs with the
-// cell's number, black lines between them and a marker in the top left corner.
-Picture Grid(int width, int height) {
-  Picture rgba(static_cast<size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-      const int column = x * 8 / width, row = y * 4 / height, cell = column + row * 8;
-      const bool line = x * 8 % width < 8 || y * 4 % height < 8;
-      const bool marker = x < width / 8 && y < height / 6;
-      p[0] = line ? 0 : marker ? 255 : static_cast<uint8_t>(cell * 8);
-      p[1] = line || marker ? 0 : static_cast<uint8_t>(255 - cell * 8);
-      p[2] = line || marker ? 0 : column < 4 ? 200 : 40;
-      p[3] = 255;
-    }
-  }
-  return rgba;
-}
-
-// Colour bars over a grey ramp, with an orange mark in the top right corner.
-Picture Bars(int width, int height) {
-  static constexpr uint8_t kBars[8][3] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
-                                          {255, 0, 255},   {255, 0, 0},   {0, 0, 255},   {16, 16, 16}};
-  Picture rgba(static_cast<size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-      const uint8_t ramp = static_cast<uint8_t>(x * 255 / (width - 1));
-      const bool mark = x > width * 7 / 8 && y < height / 8;
-      const uint8_t* bar = kBars[x * 8 / width];
-      p[0] = y > height * 3 / 4 ? ramp : mark ? 255 : bar[0];
-      p[1] = y > height * 3 / 4 ? ramp : mark ? 128 : bar[1];
-      p[2] = y > height * 3 / 4 ? ramp : mark ? 0 : bar[2];
-      p[3] = 255;
-    }
-  }
-  return rgba;
-}
+Picture Grid(int width, int height) { return NumberedGrid(width, height); }
+Picture Bars(int width, int height) { return ColourBars(width, height); }
 
 double Psnr(const Picture& a, const Picture& b) {
   double squares = 0;
@@ -143,6 +108,35 @@ TEST_P(TransitionEnds, TheRolledBallIsClosedFromEverySide) {
   }
 }
 
+// A wipe between flat pictures has no edge for multisampling to smooth: drawn with one sample
+// a pixel it is the same picture, to a level, as with four.
+TEST_P(TransitionEnds, WipesDrawTheSameWithOneSampleAsWithFour) {
+  const auto [width, height] = GetParam();
+  const Picture first = Grid(width, height), second = Bars(width, height);
+  const unsigned row = static_cast<unsigned>(width) * 4;
+  ASSERT_EQ(engine->SetChannelFrame(1, first.data(), width, height, row), S_OK);
+  ASSERT_EQ(engine->SetChannelFrame(2, second.data(), width, height, row), S_OK);
+  for (const char* name : {"WipeRight", "WipeUp", "IrisOpen", "ClockWipe", "DiamondWipe", "BlindsWipe", "BurnAway"}) {
+    const std::string path = std::string("effect\\Demo\\") + name + ".MIRQ";
+    ASSERT_EQ(engine->LoadEffect(std::wstring(path.begin(), path.end()).c_str()), S_OK) << name;
+    ASSERT_EQ(engine->SetRenderEffect(engine->GetEffectNums() - 1), S_OK);
+    for (const float progress : {20.0f, 50.0f, 80.0f}) {
+      Picture four(first.size()), one(first.size());
+      ASSERT_EQ(engine->SetSamples(4), S_OK);
+      ASSERT_EQ(engine->RenderAt(0, progress, 0), S_OK);
+      ASSERT_EQ(engine->ReadFrame(four.data(), row), S_OK);
+      ASSERT_EQ(engine->SetSamples(1), S_OK);
+      ASSERT_EQ(engine->RenderAt(0, progress, 0), S_OK);
+      ASSERT_EQ(engine->ReadFrame(one.data(), row), S_OK);
+      int most = 0;
+      for (size_t i = 0; i < four.size(); ++i) most = std::max(most, std::abs(four[i] - one[i]));
+      EXPECT_LE(most, 1) << name << " at " << progress << " %";
+    }
+  }
+  EXPECT_EQ(engine->SetSamples(2), E_FAIL);
+  ASSERT_EQ(engine->SetSamples(4), S_OK);
+}
+
 // An overlay's key holds its graphic alone, inside the title-safe area (the middle nine
 // tenths of the width and the height), so that the mixer lays it over the programme untouched.
 TEST_P(TransitionEnds, OverlaysKeyTheirGraphicAloneInsideTheTitleSafeArea) {
@@ -170,6 +164,29 @@ TEST_P(TransitionEnds, OverlaysKeyTheirGraphicAloneInsideTheTitleSafeArea) {
     EXPECT_LT(share, 0.25) << name << ": the key holds more than its graphic";
     EXPECT_EQ(outside, 0u) << name << ": the graphic leaves the title-safe area";
   }
+}
+
+// A host that changes the size of a running engine gets its sources exactly as before at every
+// size, 640 wide too (where the editor's views turn to wireframes).
+TEST(TransitionResize, TheEndsHoldAfterTheSizeChanges) {
+  ApplicationFolderScope folder{DefaultLibrary().wstring() + L"/"};
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(320, 180);
+  ASSERT_EQ(engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH), S_OK);
+  ASSERT_EQ(engine->LoadEffect(L"effect\\Demo\\PagePeel.MIRQ"), S_OK);
+  ASSERT_EQ(engine->SetRenderEffect(engine->GetEffectNums() - 1), S_OK);
+  for (const auto& [width, height] : {std::pair{640, 360}, std::pair{1280, 720}, std::pair{1024, 576}, std::pair{640, 360}}) {
+    ASSERT_EQ(engine->SetPixel(static_cast<unsigned>(width), static_cast<unsigned>(height)), S_OK);
+    const Picture first = Grid(width, height);
+    const unsigned row = static_cast<unsigned>(width) * 4;
+    ASSERT_EQ(engine->SetChannelFrame(1, first.data(), width, height, row), S_OK);
+    Picture frame(first.size());
+    ASSERT_EQ(engine->RenderAt(0, 0, 0), S_OK);
+    ASSERT_EQ(engine->ReadFrame(frame.data(), row), S_OK);
+    EXPECT_GE(Psnr(frame, first), 40.0) << width << "x" << height;
+  }
+  engine->DeleteMirq();
+  engine->SetPixel(640, 480);
 }
 
 INSTANTIATE_TEST_SUITE_P(HdSizes, TransitionEnds, testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}),

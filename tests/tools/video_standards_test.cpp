@@ -1,5 +1,5 @@
 // Video as players take it: colour BT.709 at HD and above, BT.601 below, limited range, said
-// so in the file, and frame rates exact, NTSC's included.
+// so in the file, frame rates exact, NTSC's included, and coded with the choices asked for.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -96,6 +96,87 @@ TEST(VideoStandards, FrameRatesAreKeptExactAsFractions) {
                                          Quoted(dir.path() / "x.mp4"));
     EXPECT_EQ(run.status, 2) << wrong;
   }
+}
+
+AVCodecParameters Parameters(const std::filesystem::path& file) {
+  AVCodecParameters parameters{};
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) != 0) return parameters;
+  if (avformat_find_stream_info(format, nullptr) >= 0 && format->nb_streams > 0) parameters = *format->streams[0]->codecpar;
+  parameters.extradata = nullptr, parameters.extradata_size = 0;  // freed with the format
+  avformat_close_input(&format);
+  return parameters;
+}
+
+// Each ProRes profile is the one its name says, as the file's codec tag tells a player; x264
+// writes its settings into the stream, and VP9's quality shows in the size.
+TEST(VideoStandards, CodecChoicesAreTheEncodersOwn) {
+  TempDir dir;
+  const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 64x48 --frames 4 ";
+  const struct {
+    const char* options;
+    uint32_t tag;
+  } profiles[] = {{"", MKTAG('a', 'p', 'c', 'n')},
+                  {"--prores proxy", MKTAG('a', 'p', 'c', 'o')},
+                  {"--prores lt", MKTAG('a', 'p', 'c', 's')},
+                  {"--prores 422", MKTAG('a', 'p', 'c', 'n')},
+                  {"--prores HQ", MKTAG('a', 'p', 'c', 'h')},
+                  {"--prores 4444", MKTAG('a', 'p', '4', 'h')},
+                  {"--prores 4444xq", MKTAG('a', 'p', '4', 'x')},
+                  {"--alpha", MKTAG('a', 'p', '4', 'h')},
+                  {"--alpha --prores 4444xq", MKTAG('a', 'p', '4', 'x')}};
+  for (const auto& p : profiles) {
+    const auto out = dir.path() / "p.mov";
+    const ToolRun run = RunTool(dir, render + p.options + " -o " + Quoted(out));
+    ASSERT_EQ(run.status, 0) << p.options << ": " << run.err;
+    EXPECT_EQ(Parameters(out).codec_tag, p.tag) << p.options;
+  }
+  const struct {
+    const char* options;
+    std::vector<std::string> said;
+  } x264[] = {{"", {"crf=20.0", "cabac=1"}}, {"--crf 1 --preset ultrafast", {"crf=1.0", "cabac=0"}},
+              {"--crf 51 --preset veryslow", {"crf=51.0", "subme=10"}}};
+  for (const auto& x : x264) {
+    const auto out = dir.path() / "x.mp4";
+    const ToolRun run = RunTool(dir, render + x.options + " -o " + Quoted(out));
+    ASSERT_EQ(run.status, 0) << x.options << ": " << run.err;
+    const std::string bytes = Slurp(out);
+    for (const std::string& setting : x.said) EXPECT_NE(bytes.find(setting), std::string::npos) << x.options << ": " << setting;
+  }
+  std::vector<uintmax_t> sizes;
+  for (const char* crf : {"4", "63"}) {
+    const auto out = dir.path() / (std::string("q") + crf + ".webm");
+    ASSERT_EQ(RunTool(dir, render + "--crf " + crf + " -o " + Quoted(out)).status, 0) << crf;
+    sizes.push_back(std::filesystem::file_size(out));
+  }
+  EXPECT_GT(sizes[0], sizes[1] * 2);
+}
+
+TEST(VideoStandards, CodecChoicesPastTheirLimitsAreRefused) {
+  TempDir dir;
+  const std::string render = "render " + Quoted(DemoEffect("SpinningBox")) + " --size 64x48 --frames 2 ";
+  const std::string x = (dir.path() / "x").string();
+  const struct {
+    std::string options, said;
+  } cases[] = {
+      {"--crf 52 -o " + x + ".mp4", "--crf 52 is past H.264 (.mp4)'s 0..51"},
+      {"--crf 64 -o " + x + ".webm", "--crf: '64' is not a whole number 0..63"},
+      {"--crf -1 -o " + x + ".webm", "--crf"},
+      {"--crf 2.5 -o " + x + ".mp4", "--crf: '2.5' is not a whole number 0..63"},
+      {"--crf 20 -o " + x + ".mov", "--crf sets the quality of H.264 (.mp4, 0..51) and VP9 (.webm, 0..63)"},
+      {"--crf 20 -o " + x + ".gif", "--crf, --preset and --prores choose a video's coding"},
+      {"--preset placebo -o " + x + ".mp4", "--preset: 'placebo' is not one of ultrafast, superfast, veryfast"},
+      {"--preset fast -o " + x + ".webm", "--preset chooses x264's speed: it needs an .mp4"},
+      {"--prores xq -o " + x + ".mov", "--prores: 'xq' is not one of 422, 4444, 4444xq, hq, lt, proxy"},
+      {"--prores hq -o " + x + ".mp4", "--prores chooses the ProRes profile: it needs a .mov"},
+      {"--prores lt --alpha -o " + x + ".mov", "--alpha in a .mov needs --prores 4444 or 4444xq"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool(dir, render + c.options);
+    EXPECT_EQ(run.status, 2) << c.options;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << c.options << ": " << run.err;
+  }
+  for (const char* extension : {".mp4", ".webm", ".mov", ".gif"}) EXPECT_FALSE(std::filesystem::exists(x + extension));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -62,6 +64,18 @@ bool ParseSizes(const std::string& text, size_t count, std::vector<float>& sizes
   }
   while (sizes.size() < count) sizes.push_back(sizes.back());
   return true;
+}
+
+CLI::Validator OneOf(const std::vector<std::string>& words) {
+  std::string listed;
+  for (const std::string& word : words) listed += (listed.empty() ? "" : ", ") + word;
+  return CLI::Validator(
+      [words, listed](std::string& text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (std::find(words.begin(), words.end(), text) != words.end()) return std::string();
+        return "'" + text + "' is not one of " + listed;
+      },
+      "", "");
 }
 
 CLI::Validator WholeNumber(int lo, int hi) {
@@ -138,6 +152,20 @@ CLI::Validator FrameRateArgument() {
   return Expecting("frames per second above 0, up to 120 (25, 29.97, 30000/1001)", [](const std::string& text) {
     FrameRate rate;
     return ParseFrameRate(text, rate);
+  });
+}
+
+bool ParseRange(const std::string& text, int& first, int& last) {
+  constexpr int kLargest = 1 << 30;
+  const size_t dots = text.find("..");
+  return dots != std::string::npos && ParseInt(text.substr(0, dots), 0, kLargest, first) &&
+         ParseInt(text.substr(dots + 2), first, kLargest, last);
+}
+
+CLI::Validator FrameRange() {
+  return Expecting("frames A..B, counted from 0, A no more than B (250..499)", [](const std::string& text) {
+    int first = 0, last = 0;
+    return ParseRange(text, first, last);
   });
 }
 

@@ -21,6 +21,14 @@ bool ParseChannel(const std::string& text, int& channel, std::string& file);
 bool ParseSizes(const std::string& text, size_t count, std::vector<float>& sizes);
 
 // Checks for the parser; each failure says what the option takes.
+// One of words, any case, turned to lower case.
+CLI::Validator OneOf(const std::vector<std::string>& words);
+template <typename Map>
+std::vector<std::string> KeysOf(const Map& names) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : names) keys.push_back(key);
+  return keys;
+}
 CLI::Validator WholeNumber(int lo, int hi);
 CLI::Validator Dimensions(int limit);
 CLI::Validator Lengths(size_t count);
@@ -33,6 +41,9 @@ CLI::Validator NumberBetween(double lo, double hi);
 // decimal; 23.976, 29.97, 59.94 and the like are the NTSC rates n * 1000 / 1001, exactly.
 bool ParseFrameRate(const std::string& text, FrameRate& rate);
 CLI::Validator FrameRateArgument();
+// "A..B": frame numbers from 0, first no later than last.
+bool ParseRange(const std::string& text, int& first, int& last);
+CLI::Validator FrameRange();
 
 // A file that exists from the current folder goes to the engine as an absolute path; anything
 // else is a library path, looked for in the library folder.

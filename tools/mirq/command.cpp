@@ -8,9 +8,10 @@ namespace mirq_tool {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"render", "render an effect file to a PNG, numbered PNGs, a JPEG, an animated GIF or a video",
+      {"render", "render an effect file to a PNG, numbered PNGs, a JPEG, an animated GIF, a video or a frame stream",
        "EFFECT.MIRQ [--view 0..3] [--size WxH] [--progress P | --frames N | --duration S] [--fps R] "
-       "[--channel N=FILE]... [--channel-fit FIT] [--alpha] [--threads N] -o OUT",
+       "[--range A..B] [--fields tff|bff] [--channel N=FILE]... [--channel-fit FIT] [--alpha] [--samples 1|4] "
+       "[--format FMT] [--crf N] [--preset NAME] [--prores PROFILE] [--threads N] -o OUT",
        DeclareRender},
       {"dump", "show every field of a library file", "FILE [--json]", DeclareDump},
       {"preview", "write the preview picture stored in a library file", "FILE -o OUT", DeclarePreview},
@@ -19,7 +20,7 @@ const std::vector<Command>& Commands() {
       {"import", "write an object file of the first mesh of a model (FBX, glTF, OBJ, ...)",
        "MODEL [--folder FOLDER] [--name NAME] [--replace]", DeclareImport},
       {"library", "list the files of a library folder by category", "[DIR] [--json]", DeclareLibrary},
-      {"add-folder", "make a new user folder in a library folder", "PARENT", DeclareAddFolder},
+      {"add-folder", "make a new user folder in a library folder", "PARENT [NAME]", DeclareAddFolder},
       {"rename", "rename a library file (keeping its extension) or folder", "PATH NEW-NAME", DeclareRename},
       {"delete", "move a library file or folder to the desktop trash", "PATH", DeclareDelete},
       {"copy", "copy a library file or folder into a library folder", "SRC DEST-FOLDER", DeclareCopy},
@@ -32,6 +33,7 @@ const std::vector<Command>& Commands() {
        "EFFECT.MIRQ [--channel N=PICTURE]... [--channel-fit FIT]", DeclareView},
       {"edit", "make or change an effect in a window, with undo",
        "[EFFECT.MIRQ] [--channel N=PICTURE]... [--channel-fit FIT]", DeclareEdit},
+      {"help", "show the help of the program or of one command", "[COMMAND]", DeclareHelp},
   };
   return commands;
 }

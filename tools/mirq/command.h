@@ -53,6 +53,7 @@ CommandRun DeclareImportPicture(CLI::App& command);
 CommandRun DeclareGallery(CLI::App& command);
 CommandRun DeclareView(CLI::App& command);
 CommandRun DeclareEdit(CLI::App& command);
+CommandRun DeclareHelp(CLI::App& command);
 
 // A command line the parser accepted that still makes no sense (options that do not fit
 // together): reported like a parse error, with the usage, exit status 2.

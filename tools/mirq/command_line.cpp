@@ -12,6 +12,7 @@
 #include <map>
 
 #include "command.h"
+#include "completion.h"
 #include "engine_messages.h"
 #include "library_folder.h"
 #include "output/output_file.h"
@@ -94,6 +95,7 @@ int RunCommandLine(int argc, char** argv) {
     std::fputs(app.help().c_str(), stderr);
     return kUsageStatus;
   }
+  if (argv[1] == std::string(kCompletionRequest)) return PrintCompletions(app, {argv + 2, argv + argc});
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -121,8 +123,8 @@ int RunCommandLine(int argc, char** argv) {
   if (status == 0)
     for (const std::string& text : messages.Take()) Warn(common, text);
   // What went to standard output may still sit in its buffer: a full disk or a closed pipe
-  // shows only now.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout))
+  // shows only now. A command that failed has said why already.
+  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && status == 0)
     return Fail(std::string("cannot write standard output: ") + std::strerror(errno));
   return status;
 }

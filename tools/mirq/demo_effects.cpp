@@ -359,28 +359,29 @@ bool ChineseTitle(CEffectInf* effect) {
 
 struct Demo {
   const wchar_t* name;
+  const wchar_t* category;  // one of the engine's category names
   const wchar_t* description;
   bool (*build)(CEffectInf*);
 };
 
 constexpr Demo kDemos[] = {
-    {L"FlyIn", L"A picture flies in on a keyed path", FlyIn},
-    {L"SpinningBox", L"A lit box with a picture on each face turns", SpinningBox},
-    {L"CameraMove", L"The camera moves round a lit scene", CameraMove},
-    {L"PagePeel", L"Channel 1 peels away like a page to show channel 2", PagePeel},
-    {L"RippleDissolve", L"Channel 1 ripples and dissolves into channel 2", RippleDissolve},
-    {L"SphereRoll", L"Channel 1 rolls into a ball that spins away from channel 2", SphereRoll},
-    {L"FlattenIn", L"Channel 2 comes in and flattens onto the screen over channel 1", FlattenIn},
-    {L"WipeRight", L"Channel 1 is wiped to the right into channel 2 behind an amber edge", WipeDemo<kWipeRight>},
-    {L"WipeUp", L"Channel 1 is wiped upwards into channel 2 behind a blue edge", WipeDemo<kWipeUp>},
-    {L"IrisOpen", L"Channel 2 opens from the middle through channel 1 in a white ring", WipeDemo<kIris>},
-    {L"ClockWipe", L"A clock hand sweeps channel 1 away to show channel 2", WipeDemo<kClock>},
-    {L"DiamondWipe", L"Channel 2 grows from the middle as a diamond with a golden edge", WipeDemo<kDiamond>},
-    {L"BlindsWipe", L"Channel 1 closes like blinds onto channel 2", WipeDemo<kBlinds>},
-    {L"BurnAway", L"Channel 1 turns grey and burns away in patches into channel 2", WipeDemo<kNoise>},
-    {L"LowerThird", L"A title flies into the lower third", LowerThird},
-    {L"BevelTitle", L"A 3D title whose bevel grows and settles", BevelTitle},
-    {L"ChineseTitle", L"A Chinese greeting turns in", ChineseTitle},
+    {L"FlyIn", L"Fly", L"A picture flies in on a keyed path", FlyIn},
+    {L"SpinningBox", L"3D", L"A lit box with a picture on each face turns", SpinningBox},
+    {L"CameraMove", L"3D", L"The camera moves round a lit scene", CameraMove},
+    {L"PagePeel", L"Page", L"Channel 1 peels away like a page to show channel 2", PagePeel},
+    {L"RippleDissolve", L"Ripple", L"Channel 1 ripples and dissolves into channel 2", RippleDissolve},
+    {L"SphereRoll", L"Deform", L"Channel 1 rolls into a ball that spins away from channel 2", SphereRoll},
+    {L"FlattenIn", L"Stretch", L"Channel 2 comes in and flattens onto the screen over channel 1", FlattenIn},
+    {L"WipeRight", L"Wipe", L"Channel 1 is wiped to the right into channel 2 behind an amber edge", WipeDemo<kWipeRight>},
+    {L"WipeUp", L"Wipe", L"Channel 1 is wiped upwards into channel 2 behind a blue edge", WipeDemo<kWipeUp>},
+    {L"IrisOpen", L"Wipe", L"Channel 2 opens from the middle through channel 1 in a white ring", WipeDemo<kIris>},
+    {L"ClockWipe", L"Wipe", L"A clock hand sweeps channel 1 away to show channel 2", WipeDemo<kClock>},
+    {L"DiamondWipe", L"Wipe", L"Channel 2 grows from the middle as a diamond with a golden edge", WipeDemo<kDiamond>},
+    {L"BlindsWipe", L"Shutter", L"Channel 1 closes like blinds onto channel 2", WipeDemo<kBlinds>},
+    {L"BurnAway", L"Dissolve", L"Channel 1 turns grey and is wiped away in burning patches into channel 2", WipeDemo<kNoise>},
+    {L"LowerThird", L"News", L"A title flies into the lower third", LowerThird},
+    {L"BevelTitle", L"3D", L"A 3D title whose bevel grows and settles", BevelTitle},
+    {L"ChineseTitle", L"3D", L"A Chinese greeting turns in", ChineseTitle},
 };
 
 }  // namespace
@@ -396,7 +397,7 @@ std::vector<std::wstring> SaveDemoEffects(std::string& error) {
     }
     CEffectInf* effect = engine->GetEffect();
     effect->SetEffectName(demo.name);
-    effect->SetEffectType(L"Demo");
+    effect->SetEffectType(demo.category);
     effect->SetEffectDescription(demo.description);
     effect->SetEffectID(engine->GetNotUseID());
     if (!demo.build(effect) || engine->SaveEffect(path.c_str(), 0) != S_OK) {

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "command.h"
@@ -23,8 +24,11 @@ CommandRun DeclareDump(CLI::App& command) {
       ->type_name("");
   command.add_flag("--json", o->json, "print JSON instead of indented text");
   return [o](const CommonOptions& common) {
+    const std::filesystem::path file = FindFile(o->file, common.library);
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return Fail(NoSuchFile(o->file, common.library));
     Node document;
-    const std::string error = DumpFile(FindFile(o->file, common.library), document);
+    const std::string error = DumpFile(file, document);
     // Half a document is no JSON: on failure JSON prints nothing, text prints what was read.
     if (!o->json || error.empty()) std::fputs((o->json ? PrintJson(document) : PrintText(document)).c_str(), stdout);
     return error.empty() ? 0 : Fail(error);

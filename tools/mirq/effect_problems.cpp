@@ -61,7 +61,7 @@ void CollectPictures(CObjectInf* object, std::vector<std::string>& pictures) {
 std::string LoadFailure(const std::string& named, const std::string& library, EngineMessages& messages) {
   const std::filesystem::path file = FindFile(named, library);
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return named + ": no such file, here or in the library";
+  if (!std::filesystem::exists(file, error)) return NoSuchFile(named, library);
   Node document;
   // The tool's reading names the fault with its offset; the path it reports is the one found.
   if (const std::string fault = DumpFile(file, document); !fault.empty())

@@ -50,7 +50,8 @@ void EffectDetails(CMirqInf& engine, const wchar_t* path, GalleryFile& file) {
   if (current >= 0) engine.SetRenderEffect(current);
 }
 
-std::vector<GalleryCategory> Gather(CMirqInf& engine) {
+// Effects are opened for their details only with a device to open them on.
+std::vector<GalleryCategory> Gather(CMirqInf& engine, bool device) {
   std::vector<_EffectFile> records;
   engine.GetCatalogueDataList(records);
   std::vector<GalleryCategory> categories;
@@ -66,7 +67,7 @@ std::vector<GalleryCategory> Gather(CMirqInf& engine) {
     GalleryFolder folder{Narrow(record.Name), {}};
     for (const _EffectFileItem& item : record.Items) {
       GalleryFile file{Narrow(item.Name), KindOf(item.Type), "", "", StoredPreview(engine, item.Path)};
-      if (item.Type == FILE_EFFECT) EffectDetails(engine, item.Path, file);
+      if (item.Type == FILE_EFFECT && device) EffectDetails(engine, item.Path, file);
       folder.files.push_back(std::move(file));
     }
     categories.back().folders.push_back(std::move(folder));
@@ -84,12 +85,16 @@ CommandRun DeclareGallery(CLI::App& command) {
   command.add_option("DIR", o->folder, "the library folder (default: --library, else the installed library)")
       ->type_name("");
   command.add_option("-o,--output", o->out, "the page to write, OUT.html")->required()->type_name("OUT.html");
-  command.footer("One self-contained page: previews are inline, effects animated; a search box filters by name.");
+  command.footer(
+      "One self-contained page: previews are inline, effects animated; a search box filters by name, kind,\n"
+      "category and description (OUT.html#search=wipe opens it searching).");
   return [o](const CommonOptions& common) {
     const std::filesystem::path root = LibraryFolder(o->folder.empty() ? common.library : o->folder);
     if (std::string error = UseLibraryRoot(root); !error.empty()) return Fail(error);
     CMirqInf& engine = *getMirq();
-    const std::string page = GalleryPage("Library " + root.filename().string(), Gather(engine));
+    const bool device = engine.Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) == S_OK;
+    if (!device) Warn(common, "no OpenGL device to open effects with: they are shown without category and description");
+    const std::string page = GalleryPage(root.filename().string(), root.string(), Gather(engine, device));
     // What the engine said while opening each effect shows in the page, not as warnings.
     if (common.messages) common.messages->Take();
     std::string error;

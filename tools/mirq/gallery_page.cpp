@@ -43,7 +43,8 @@ const char* MimeOf(const std::vector<uint8_t>& bytes) {
 constexpr const char* kStyle = R"(
 body{font-family:sans-serif;margin:1.5em;background:#1e1f24;color:#ddd}
 h1{font-weight:normal}h2{border-bottom:1px solid #555;padding-bottom:.2em}h3{color:#aaa;font-weight:normal}
-#search{font-size:1em;padding:.4em;width:20em;margin-bottom:1em}
+#search{font-size:1em;padding:.4em;width:20em;margin-bottom:1em}.where{color:#888;margin-top:-.5em}
+.hidden{display:none}
 .files{display:flex;flex-wrap:wrap;gap:1em}
 figure{margin:0;width:170px;background:#2a2c33;padding:.5em;border-radius:4px}
 figure img{width:160px;height:auto;image-rendering:auto;background:#000;display:block}
@@ -53,19 +54,30 @@ figcaption small{display:block;color:#999}
 #decoded{display:none}
 )";
 
+// The search matches name, kind, category and description; a folder or category with nothing
+// left to show hides its heading. "#search=words" in the address searches on opening.
 constexpr const char* kScript = R"(
 const box=document.getElementById('search');
-box.addEventListener('input',()=>{const q=box.value.toLowerCase();
-for(const f of document.querySelectorAll('figure'))f.style.display=f.dataset.name.includes(q)?'':'none';});
+function search(){const q=box.value.trim().toLowerCase();
+for(const f of document.querySelectorAll('figure'))f.classList.toggle('hidden',!f.dataset.search.includes(q));
+for(const d of document.querySelectorAll('.folder'))d.classList.toggle('hidden',!d.querySelector('figure:not(.hidden)'));
+for(const s of document.querySelectorAll('section'))s.classList.toggle('hidden',!s.querySelector('.folder:not(.hidden)'));}
+box.addEventListener('input',search);
+const asked=new URLSearchParams(location.hash.slice(1)).get('search');
+if(asked!==null){box.value=asked;search();}
 window.addEventListener('load',()=>{document.getElementById('decoded').textContent=
 [...document.images].map(i=>i.naturalWidth+'×'+i.naturalHeight).join(' ');});
 )";
 
-void AppendFile(std::string& page, const GalleryFile& file) {
-  std::string lowered = file.name;
-  for (char& c : lowered)
+std::string Lowered(std::string text) {
+  for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  page += "<figure data-name=\"" + Escaped(lowered) + "\">";
+  return text;
+}
+
+void AppendFile(std::string& page, const GalleryFile& file) {
+  const std::string words = Lowered(file.name + " " + file.kind + " " + file.category + " " + file.description);
+  page += "<figure data-name=\"" + Escaped(file.name) + "\" data-search=\"" + Escaped(words) + "\">";
   if (file.preview.empty())
     page += "<div class=\"none\">no preview</div>";
   else
@@ -79,16 +91,19 @@ void AppendFile(std::string& page, const GalleryFile& file) {
 
 }  // namespace
 
-std::string GalleryPage(const std::string& title, const std::vector<GalleryCategory>& categories) {
+std::string GalleryPage(const std::string& title, const std::string& where,
+                        const std::vector<GalleryCategory>& categories) {
   std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escaped(title) +
                      "</title><style>" + kStyle + "</style></head><body>\n<h1>" + Escaped(title) +
-                     "</h1>\n<input id=\"search\" type=\"search\" placeholder=\"Search by name\">\n";
+                     "</h1>\n<p class=\"where\">" + Escaped(where) +
+                     "</p>\n<input id=\"search\" type=\"search\" placeholder=\"Search names, categories and "
+                     "descriptions\">\n";
   for (const GalleryCategory& category : categories) {
     page += "<section><h2>" + Escaped(category.name) + "</h2>\n";
     for (const GalleryFolder& folder : category.folders) {
-      page += "<h3>" + Escaped(folder.name) + "</h3><div class=\"files\">\n";
+      page += "<div class=\"folder\"><h3>" + Escaped(folder.name) + "</h3><div class=\"files\">\n";
       for (const GalleryFile& file : folder.files) AppendFile(page, file);
-      page += "</div>\n";
+      page += "</div></div>\n";
     }
     page += "</section>\n";
   }

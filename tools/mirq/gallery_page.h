@@ -1,6 +1,6 @@
 // One self-contained HTML page of a library: category by category and folder by folder, every
 // file shown by its stored preview (inline, effects animated), its name and kind, and for
-// effects their category and description; a search box filters by name.
+// effects their category and description; a search box filters by any of them.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,8 @@ struct GalleryCategory {
 // Names and descriptions come from files and are escaped. Once loaded, the page lists the
 // natural size of every preview in the element with id "decoded" ("W×H" per picture, "0×0"
 // for one that did not decode), so a browser run can tell that all of them showed.
-std::string GalleryPage(const std::string& title, const std::vector<GalleryCategory>& categories);
+// title heads the page; where says which folder it shows.
+std::string GalleryPage(const std::string& title, const std::string& where,
+                        const std::vector<GalleryCategory>& categories);
 
 }  // namespace mirq_tool

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cwchar>
 #include <filesystem>
 #include <memory>
 
@@ -34,14 +35,29 @@ std::filesystem::path OnDisk(const CommonOptions& common, std::string path) {
 }  // namespace
 
 CommandRun DeclareAddFolder(CLI::App& command) {
-  auto parent = std::make_shared<std::string>();
-  command.add_option("PARENT", *parent, "the folder to make it in, a library path such as effect\\")
+  struct Options {
+    std::string parent, name;
+  };
+  auto o = std::make_shared<Options>();
+  command.add_option("PARENT", o->parent, "the folder to make it in, a library path such as effect\\")
       ->required()
       ->type_name("");
-  return [parent](const CommonOptions& common) {
+  command.add_option("NAME", o->name, "the new folder's name (default: the engine's name for a new folder)")
+      ->type_name("");
+  return [o](const CommonOptions& common) {
     wchar_t made[MIRQ_MAX_PATH] = {};
-    if (getMirq()->AddZrFolder(LibraryPath(*parent).c_str(), made) != S_OK)
-      return Refused(common, "cannot make a folder in " + *parent);
+    if (getMirq()->AddZrFolder(LibraryPath(o->parent).c_str(), made) != S_OK)
+      return Refused(common, "cannot make a folder in " + o->parent);
+    if (!o->name.empty()) {
+      wchar_t renamed[MIRQ_MAX_PATH] = {};
+      if (getMirq()->RenameZrFile(made, Widen(o->name).c_str(), true, renamed) != S_OK) {
+        // The folder was made empty a moment ago: nothing of the user's goes with it.
+        std::error_code error;
+        std::filesystem::remove(OnDisk(common, Narrow(made)), error);
+        return Refused(common, "cannot make the folder " + o->name + " in " + o->parent);
+      }
+      std::wcsncpy(made, renamed, MIRQ_MAX_PATH - 1);
+    }
     std::printf("%s\n", Narrow(made).c_str());
     return 0;
   };

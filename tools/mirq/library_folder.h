@@ -17,4 +17,8 @@ std::filesystem::path LibraryFolder(const std::string& chosen);
 // library path ('\\' or '/') under the library folder.
 std::filesystem::path FindFile(const std::string& argument, const std::string& library);
 
+// "ARGUMENT: no such file, here or in the library", and the library paths that end with it
+// (a bare file name given without its folders), when there are any.
+std::string NoSuchFile(const std::string& argument, const std::string& library);
+
 }  // namespace mirq_tool

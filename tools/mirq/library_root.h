@@ -6,7 +6,8 @@
 
 namespace mirq_tool {
 
-// Empty when root is a folder and the engine now works in it, else why not.
+// Empty when root is a library (a folder holding at least one of the category folders) and
+// the engine now works in it, else why not.
 std::string UseLibraryRoot(const std::filesystem::path& root);
 
 }  // namespace mirq_tool

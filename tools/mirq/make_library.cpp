@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,11 @@ bool WriteMaterials(const fs::path&, std::vector<Listed>& listed, std::string& e
     } else {
       material->SetMaterialType(MATERIAL_COLOR, m.colour, nullptr, 0);
     }
+    // The colour type sets the ambient colour alone: lit, a material shows its diffuse colour,
+    // which must be the colour of its name too.
+    auto level = [](float f) { return static_cast<uint32_t>(std::lround(f * 255)); };
+    if (material->SetBaseColorFrame({level(m.colour.r), level(m.colour.g), level(m.colour.b)}, 0) != S_OK)
+      return error = "cannot colour " + Narrow(path), false;
     if (material->SaveMaterialFile(path.c_str()) != S_OK) return error = "cannot write " + Narrow(path), false;
     listed.push_back({"Material", path});
   }

@@ -5,10 +5,12 @@
 #include <CLI/CLI.hpp>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "arguments.h"
 #include "command.h"
+#include "library_folder.h"
 #include "output/frame_writer.h"
 #include "output/output_file.h"
 
@@ -35,31 +37,35 @@ std::string CopyAsIs(const std::string& out, const unsigned char* bytes, size_t 
   return file->Commit();
 }
 
-std::string Convert(const Options& o, Output kind, const unsigned char* bytes, int length) {
+std::string Convert(const OutputTarget& target, const Options& o, const unsigned char* bytes, int length) {
   int width = 0, height = 0, channels = 0;
   std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_memory(bytes, length, &width, &height, &channels, 4),
                                                    stbi_image_free);
   if (!pixels) return o.file + ": the stored preview is no picture the tool can read";
   Picture picture{width, height, std::vector<uint8_t>(pixels.get(), pixels.get() + static_cast<size_t>(width) * height * 4)};
-  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(o.out, kind, Timing{0});
+  const std::unique_ptr<FrameWriter> writer = MakeFrameWriter(target, Timing{0});
   return WriteOnly(*writer, picture);
 }
 
-int WritePreview(const Options& o) {
-  Output kind = Output::kStill;
-  if (const std::string error = ParseOutput(o.out, kind); !error.empty()) throw UsageError(error);
-  if (kind == Output::kNumbered) throw UsageError("a preview is one picture: OUT takes no %d pattern");
-  if (kind == Output::kVideo) throw UsageError("a preview is one picture: OUT is a .png, .jpg or .gif");
+int WritePreview(const Options& o, const CommonOptions& common) {
+  OutputTarget target;
+  if (const std::string error = ParseOutput(o.out, std::nullopt, target); !error.empty()) throw UsageError(error);
+  if (target.kind == Output::kNumbered) throw UsageError("a preview is one picture: OUT takes no %d pattern");
+  if (target.kind == Output::kVideo || target.kind == Output::kStream)
+    throw UsageError("a preview is one picture: OUT is a .png, .jpg or .gif");
   void* picture = nullptr;
   int length = 0;
-  if (getMirq()->LoadPicture(InputPath(o.file).c_str(), &picture, length) != S_OK)
+  if (getMirq()->LoadPicture(InputPath(o.file).c_str(), &picture, length) != S_OK) {
+    std::error_code missing;
+    if (!std::filesystem::exists(FindFile(o.file, common.library), missing)) return Fail(NoSuchFile(o.file, common.library));
     return Fail(o.file + ": not a library file with a preview");
+  }
   std::unique_ptr<unsigned char[]> owned(static_cast<unsigned char*>(picture));
   if (length == 0) return Fail(o.file + ": the file stores no preview");
   const auto bytes = owned.get();
   const std::string error = StoredFormat(bytes, static_cast<size_t>(length)) == FormatOf(o.out)
                                 ? CopyAsIs(o.out, bytes, static_cast<size_t>(length))
-                                : Convert(o, kind, bytes, length);
+                                : Convert(target, o, bytes, length);
   return error.empty() ? 0 : Fail(error);
 }
 
@@ -74,7 +80,7 @@ CommandRun DeclarePreview(CLI::App& command) {
       ->required()
       ->type_name("OUT");
   command.footer("The stored picture is copied when it already has OUT's format, else converted.");
-  return [o](const CommonOptions&) { return WritePreview(*o); };
+  return [o](const CommonOptions& common) { return WritePreview(*o, common); };
 }
 
 }  // namespace mirq_tool

@@ -19,7 +19,12 @@ constexpr size_t kRingBytes = size_t{128} << 20;
 class Pipeline {
  public:
   Pipeline(const PipelineShape& shape, FrameWriter& writer, const FrameWritten& written)
-      : shape_(shape), writer_(writer), written_(written), slots_(static_cast<size_t>(RingFrames(shape))) {
+      : shape_(shape),
+        writer_(writer),
+        written_(written),
+        slots_(static_cast<size_t>(RingFrames(shape))),
+        rendered_(shape.first),
+        nextEncode_(shape.first) {
     for (Slot& slot : slots_) {
       slot.frame.width = shape.width, slot.frame.height = shape.height;
       slot.frame.rgba.resize(static_cast<size_t>(shape.width) * static_cast<size_t>(shape.height) * 4);
@@ -53,7 +58,7 @@ class Pipeline {
   }
 
   void Render(const FrameSource& render) {
-    for (int k = 0; k < shape_.frames; ++k) {
+    for (int k = shape_.first; k < shape_.first + shape_.frames; ++k) {
       Slot& slot = SlotOf(k);
       {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -94,7 +99,7 @@ class Pipeline {
   }
 
   void Write() {
-    for (int k = 0; k < shape_.frames; ++k) {
+    for (int k = shape_.first; k < shape_.first + shape_.frames; ++k) {
       Slot& slot = SlotOf(k);
       {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -118,7 +123,7 @@ class Pipeline {
   std::vector<Slot> slots_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  int rendered_ = 0, nextEncode_ = 0;
+  int rendered_, nextEncode_;  // frames before these numbers are rendered, or taken to encode
   bool renderEnded_ = false;
   int stopAt_ = INT_MAX;  // the earliest failed frame
   std::string failure_;

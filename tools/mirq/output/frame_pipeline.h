@@ -14,6 +14,7 @@ struct PipelineShape {
   int frames = 1;
   int width = 0, height = 0;
   int encoders = 1;  // threads for FrameWriter::Encode, at least one; no more than the ring
+  int first = 0;     // the number of the first frame: frames are first .. first + frames - 1
 };
 
 // Fills frame k (already width x height) on the calling thread. Empty, or why not.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "output/gif_stream.h"
+#include "output/frame_stream.h"
 #include "output/output_file.h"
 #include "video/video_encoder.h"
 
@@ -49,8 +50,8 @@ std::string FrameName(const std::string& pattern, int k) {
   return name.data();
 }
 
-bool EncodeStill(const std::string& name, const Picture& picture, std::vector<uint8_t>& bytes) {
-  return FormatOf(name) == Format::kJpeg ? EncodeJpeg(picture, bytes) : EncodePng(picture, bytes);
+bool EncodeStill(Format format, const Picture& picture, std::vector<uint8_t>& bytes) {
+  return format == Format::kJpeg ? EncodeJpeg(picture, bytes) : EncodePng(picture, bytes);
 }
 
 // The whole file from its bytes, in place only when complete.
@@ -65,11 +66,12 @@ std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes
 // Still pictures, one file per frame: the pattern's name for frame k, or the one name.
 class PictureWriter : public FrameWriter {
  public:
-  PictureWriter(std::string name, bool numbered, bool alpha) : name_(std::move(name)), numbered_(numbered), alpha_(alpha) {}
+  PictureWriter(std::string name, Format format, bool numbered, bool alpha)
+      : name_(std::move(name)), format_(format), numbered_(numbered), alpha_(alpha) {}
 
   std::string Encode(int k, Picture& frame, Encoded& encoded) override {
     if (alpha_) StraightAlpha(frame, frame.rgba);
-    return EncodeStill(name_, frame, encoded.bytes) ? std::string() : "cannot encode " + NameOf(k);
+    return EncodeStill(format_, frame, encoded.bytes) ? std::string() : "cannot encode " + NameOf(k);
   }
   std::string Write(int k, const Picture&, const Encoded& encoded) override { return WriteFile(NameOf(k), encoded.bytes); }
   std::string Finish() override { return {}; }
@@ -78,6 +80,7 @@ class PictureWriter : public FrameWriter {
   std::string NameOf(int k) const { return numbered_ ? FrameName(name_, k) : name_; }
 
   std::string name_;
+  Format format_;
   bool numbered_, alpha_;
 };
 
@@ -137,7 +140,7 @@ class VideoWriter : public FrameWriter {
       file_ = OutputFile::Open(name_, error, Writer::kPath);
       if (!file_) return error;
       encoder_ = VideoEncoder::Open(file_->WritingTo(), format_, frame.width, frame.height, timing_.rate, timing_.alpha, error,
-                                     timing_.frames);
+                                    {timing_.frames, timing_.fields, timing_.quality, timing_.codecThreads});
       if (!encoder_) return Named(error);
     }
     return Named(encoder_->Add(frame.rgba.data(), frame.width * 4));
@@ -170,7 +173,8 @@ class VideoWriter : public FrameWriter {
 
 std::string WritePicture(const std::string& name, const Picture& picture) {
   std::vector<uint8_t> bytes;
-  return EncodeStill(name, picture, bytes) ? WriteFile(name, bytes) : "cannot encode " + name;
+  const Format format = FormatOf(name) == Format::kJpeg ? Format::kJpeg : Format::kPng;
+  return EncodeStill(format, picture, bytes) ? WriteFile(name, bytes) : "cannot encode " + name;
 }
 
 std::string WriteGreyMap(const std::string& name, const GreyMap& map) {
@@ -178,33 +182,36 @@ std::string WriteGreyMap(const std::string& name, const GreyMap& map) {
   return EncodeGreyPng(map, bytes) ? WriteFile(name, bytes) : "cannot encode " + name;
 }
 
-std::string ParseOutput(const std::string& name, Output& kind) {
-  const std::optional<Format> format = FormatOf(name);
+std::string ParseOutput(const std::string& name, std::optional<FileFormat> format, OutputTarget& target) {
+  if (!format) format = FileFormatOf(name);
+  if (!format)
+    return "OUT '" + name + "': the extension names no format (.png, .jpg, .gif, .webm, .mov, .mp4, .y4m, .rgba)";
   const bool pattern = name.find('%') != std::string::npos;
-  if (VideoFormatOf(name) && name != "-") {
-    if (pattern) return "OUT '" + name + "': a video holds every frame; no %d pattern";
-    kind = Output::kVideo;
+  target.name = name;
+  target.format = *format;
+  if (StillFormatIn(*format)) {
+    target.kind = pattern ? Output::kNumbered : Output::kStill;
+    if (const std::string problem = pattern ? PatternProblem(name) : std::string(); !problem.empty())
+      return "OUT '" + name + "': " + problem;
     return {};
   }
-  if (!format) return "OUT '" + name + "': the extension names no format (.png, .jpg, .gif, .webm, .mov, .mp4)";
-  if (*format == Format::kGif) {
-    if (pattern) return "OUT '" + name + "': a GIF holds every frame; no %d pattern";
-    kind = Output::kAnimation;
-  } else if (pattern) {
-    if (const std::string problem = PatternProblem(name); !problem.empty()) return "OUT '" + name + "': " + problem;
-    kind = Output::kNumbered;
-  } else {
-    kind = Output::kStill;
-  }
+  target.kind = *format == FileFormat::kGif ? Output::kAnimation
+                : VideoFormatIn(*format)   ? Output::kVideo
+                                           : Output::kStream;
+  const char* holder = target.kind == Output::kAnimation ? "a GIF" : target.kind == Output::kVideo ? "a video" : "a stream";
+  if (pattern) return "OUT '" + name + "': " + holder + " holds every frame; no %d pattern";
   return {};
 }
 
-std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kind, const Timing& timing) {
-  switch (kind) {
-    case Output::kStill: return std::make_unique<PictureWriter>(name, false, timing.alpha);
-    case Output::kNumbered: return std::make_unique<PictureWriter>(name, true, timing.alpha);
-    case Output::kAnimation: return std::make_unique<AnimationWriter>(name, timing.gifDelay);
-    case Output::kVideo: return std::make_unique<VideoWriter>(name, *VideoFormatOf(name), timing);
+std::unique_ptr<FrameWriter> MakeFrameWriter(const OutputTarget& target, const Timing& timing) {
+  switch (target.kind) {
+    case Output::kStill:
+    case Output::kNumbered:
+      return std::make_unique<PictureWriter>(target.name, *StillFormatIn(target.format), target.kind == Output::kNumbered,
+                                             timing.alpha);
+    case Output::kAnimation: return std::make_unique<AnimationWriter>(target.name, timing.gifDelay);
+    case Output::kVideo: return std::make_unique<VideoWriter>(target.name, *VideoFormatIn(target.format), timing);
+    case Output::kStream: return MakeStreamWriter(target.name, target.format, timing);
   }
   return nullptr;
 }

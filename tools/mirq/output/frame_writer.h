@@ -1,5 +1,5 @@
-// Where rendered frames go: one picture, numbered pictures, an animated GIF or a video, chosen
-// by the output name. A frame goes in two stages: Encode, which may run for several frames at once on
+// Where rendered frames go: one picture, numbered pictures, an animated GIF, a video or a
+// stream of frames, chosen by the output name or the format asked for. A frame goes in two stages: Encode, which may run for several frames at once on
 // any threads, and Write, which runs on one thread for frame after frame in order.
 #pragma once
 
@@ -7,14 +7,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "output/image_output.h"
+#include "output/output_format.h"
 
 namespace mirq_tool {
 
-enum class Output { kStill, kNumbered, kAnimation, kVideo };
+enum class Output { kStill, kNumbered, kAnimation, kVideo, kStream };
+
+// An output as the command line names it: where it goes, in what format, and what it holds.
+struct OutputTarget {
+  std::string name;
+  FileFormat format = FileFormat::kPng;
+  Output kind = Output::kStill;
+};
 
 // How frames follow each other in a GIF or a video, and what their alpha is.
 struct Timing {
@@ -24,6 +33,9 @@ struct Timing {
   // else they are opaque.
   bool alpha = false;
   int frames = 0;  // how many the output gets; 0: not known
+  FieldOrder fields = FieldOrder::kProgressive;
+  CodecQuality quality{};  // a video's
+  int codecThreads = 0;    // threads a video's codec compresses with; 0: one per core
 };
 
 // A frame's encoded bytes and the encoder's working memory, kept with the frame's buffer and
@@ -52,13 +64,14 @@ std::string WritePicture(const std::string& name, const Picture& picture);
 // A grey map as a 16-bit PNG, in place only when complete.
 std::string WriteGreyMap(const std::string& name, const GreyMap& map);
 
-// What the name asks for; empty error when it makes sense. A pattern holds one %d conversion
-// and ends in a still picture's extension; "-" is one PNG on standard output; .webm, .mov and
-// .mp4 are videos.
-std::string ParseOutput(const std::string& name, Output& kind);
+// What the name asks for, in format when one is given, else by the name's extension; empty
+// error when it makes sense. A pattern holds one %d conversion and names still pictures; "-"
+// is standard output (by its extension, one PNG); .webm, .mov and .mp4 are videos, .y4m and
+// .rgba frame streams.
+std::string ParseOutput(const std::string& name, std::optional<FileFormat> format, OutputTarget& target);
 
-// For a name ParseOutput accepted.
-std::unique_ptr<FrameWriter> MakeFrameWriter(const std::string& name, Output kind, const Timing& timing);
+// For a target ParseOutput made.
+std::unique_ptr<FrameWriter> MakeFrameWriter(const OutputTarget& target, const Timing& timing);
 
 // One picture through every stage on this thread, as the whole output.
 std::string WriteOnly(FrameWriter& writer, Picture& picture);

@@ -26,17 +26,17 @@ int AppendPng(spng_ctx*, void* context, void* bytes, size_t length) {
   return 0;
 }
 
-bool EndsWith(const std::string& name, const char* extension) {
+}  // namespace
+
+bool HasExtension(const std::string& name, const char* extension) {
   const size_t length = std::char_traits<char>::length(extension);
   return name.size() > length && strcasecmp(name.c_str() + name.size() - length, extension) == 0;
 }
 
-}  // namespace
-
 std::optional<Format> FormatOf(const std::string& name) {
-  if (EndsWith(name, ".png")) return Format::kPng;
-  if (EndsWith(name, ".jpg") || EndsWith(name, ".jpeg")) return Format::kJpeg;
-  if (EndsWith(name, ".gif")) return Format::kGif;
+  if (HasExtension(name, ".png")) return Format::kPng;
+  if (HasExtension(name, ".jpg") || HasExtension(name, ".jpeg")) return Format::kJpeg;
+  if (HasExtension(name, ".gif")) return Format::kGif;
   // A stream or a device without an extension takes the usual picture.
   if (WritesInPlace(name)) return Format::kPng;
   return std::nullopt;

@@ -22,6 +22,9 @@ struct GreyMap {
 
 enum class Format { kPng, kJpeg, kGif };
 
+// Whether the name ends in the extension (".png"), any case, after something.
+bool HasExtension(const std::string& name, const char* extension);
+
 // By extension, any case; standard output ("-") and devices without one are PNG. Nothing for
 // any other name.
 std::optional<Format> FormatOf(const std::string& name);

@@ -38,6 +38,7 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& target, std::str
   } else if (WritesInPlace(target)) {
     if (!(output->stream_ = OpenStreamTarget(target, error))) return nullptr;
   }
+  if (output->stream_) WidenPipe(output->stream_);
   if (output->stream_ && writer == Writer::kBytes) {
     output->file_ = output->stream_;
     return output;

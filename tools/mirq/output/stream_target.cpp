@@ -15,6 +15,7 @@ namespace {
 // How long a pipe may wait for its reader: enough for a program started beside the tool.
 constexpr auto kReaderWait = std::chrono::seconds(2);
 constexpr auto kReaderPoll = std::chrono::milliseconds(20);
+constexpr int kPipeBytes = 1 << 20;
 
 // A pipe opened without waiting fails with ENXIO until a program opens it to read.
 int OpenPipe(const std::string& target) {
@@ -35,6 +36,13 @@ const char* Refusal(const struct stat& info) {
 }
 
 }  // namespace
+
+void WidenPipe(FILE* stream) {
+  const int fd = fileno(stream);
+  struct stat info {};
+  // Refused past the system's limit for pipes (fs.pipe-max-size): the pipe keeps its size.
+  if (fd >= 0 && fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode)) fcntl(fd, F_SETPIPE_SZ, kPipeBytes);
+}
 
 bool WritesInPlace(const std::string& target) {
   struct stat info {};

@@ -15,4 +15,8 @@ bool WritesInPlace(const std::string& target);
 // target cannot be written.
 FILE* OpenStreamTarget(const std::string& target, std::string& error);
 
+// A pipe's buffer raised to 1 MB where the system allows: a 1080p frame then crosses in a few
+// turns of writer and reader, not in a hundred. Nothing for any other stream.
+void WidenPipe(FILE* stream);
+
 }  // namespace mirq_tool

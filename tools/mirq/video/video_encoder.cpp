@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <thread>
 
 #include "video/colour_standard.h"
 #include "video/ffmpeg_error.h"
@@ -20,28 +21,74 @@ namespace {
 struct Choice {
   const char* container;
   const char* encoder;
-  AVPixelFormat withAlpha;  // AV_PIX_FMT_NONE: the format keeps no alpha
-  AVPixelFormat opaque;
+  bool keepsAlpha;
 };
 
 Choice ChoiceOf(VideoFormat format) {
   switch (format) {
-    case VideoFormat::kWebm: return {"webm", "libvpx-vp9", AV_PIX_FMT_YUVA420P, AV_PIX_FMT_YUV420P};
-    case VideoFormat::kMov: return {"mov", "prores_ks", AV_PIX_FMT_YUVA444P10LE, AV_PIX_FMT_YUV422P10LE};
+    case VideoFormat::kWebm: return {"webm", "libvpx-vp9", true};
+    case VideoFormat::kMov: return {"mov", "prores_ks", true};
     case VideoFormat::kMp4: break;
   }
-  return {"mp4", "libx264", AV_PIX_FMT_NONE, AV_PIX_FMT_YUV420P};
+  return {"mp4", "libx264", false};
+}
+
+// ProRes 422 unless alpha or the profile asks for 4444.
+ProResProfile ProfileOf(const CodecQuality& quality, bool alpha) {
+  return quality.prores.value_or(alpha ? ProResProfile::k4444 : ProResProfile::kStandard);
+}
+
+AVPixelFormat PixelsOf(VideoFormat format, const CodecQuality& quality, bool alpha) {
+  if (format != VideoFormat::kMov) return alpha ? AV_PIX_FMT_YUVA420P : AV_PIX_FMT_YUV420P;
+  if (!KeepsAlpha(ProfileOf(quality, alpha))) return AV_PIX_FMT_YUV422P10LE;
+  return alpha ? AV_PIX_FMT_YUVA444P10LE : AV_PIX_FMT_YUV444P10LE;
+}
+
+// prores_ks's names for the profiles.
+const char* ProResName(ProResProfile profile) {
+  switch (profile) {
+    case ProResProfile::kProxy: return "proxy";
+    case ProResProfile::kLt: return "lt";
+    case ProResProfile::kStandard: return "standard";
+    case ProResProfile::kHq: return "hq";
+    case ProResProfile::k4444: return "4444";
+    case ProResProfile::k4444Xq: return "4444xq";
+  }
+  return "standard";
 }
 
 // libvpx's own look-ahead, in frames, allocated in full when the encoder opens.
 constexpr int kVpxLookAhead = 25;
+// Defaults for speed at a quality that keeps a stinger clean.
+constexpr int kVpxCrf = 24, kX264Crf = 20;
+constexpr const char* kX264Preset = "veryfast";
 
-// Settings for speed at a quality that keeps a stinger clean.
-void Tune(AVCodecContext& codec, VideoFormat format, bool alpha, int frames) {
+// x264 keeps look-ahead frames for each of its threads: past this many its memory grows at
+// 1080p and more and its speed no longer does.
+constexpr int kMostX264Threads = 4;
+
+// Frame threads where the codec has them (x264), else slices (ProRes) or tiles and rows (VP9).
+void UseThreads(AVCodecContext& codec, VideoFormat format, int threads) {
+  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int chosen = threads > 0 ? threads : cores;
+  codec.thread_count = format == VideoFormat::kMp4 ? std::min(chosen, kMostX264Threads) : chosen;
+  codec.thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+  // Columns of tiles VP9 codes at once: as many as the width holds (256 pixels each), up to
+  // the threads.
+  if (format == VideoFormat::kWebm) {
+    int columns = 0;
+    while (columns < 6 && (1 << (columns + 1)) <= std::min(chosen, codec.width / 256)) ++columns;
+    av_opt_set_int(codec.priv_data, "tile-columns", columns, 0);
+  }
+}
+
+void Tune(AVCodecContext& codec, VideoFormat format, bool alpha, const EncoderOptions& options) {
+  const CodecQuality& quality = options.quality;
+  UseThreads(codec, format, options.threads);
   switch (format) {
     case VideoFormat::kWebm:
-      if (frames > 0) av_opt_set_int(codec.priv_data, "lag-in-frames", std::min(frames, kVpxLookAhead), 0);
-      av_opt_set_int(codec.priv_data, "crf", 24, 0);
+      if (options.frames > 0) av_opt_set_int(codec.priv_data, "lag-in-frames", std::min(options.frames, kVpxLookAhead), 0);
+      av_opt_set_int(codec.priv_data, "crf", quality.crf.value_or(kVpxCrf), 0);
       av_opt_set(codec.priv_data, "deadline", "good", 0);
       av_opt_set_int(codec.priv_data, "cpu-used", 5, 0);
       av_opt_set_int(codec.priv_data, "row-mt", 1, 0);
@@ -49,14 +96,26 @@ void Tune(AVCodecContext& codec, VideoFormat format, bool alpha, int frames) {
       codec.bit_rate = 0;
       break;
     case VideoFormat::kMov:
-      av_opt_set(codec.priv_data, "profile", alpha ? "4444" : "standard", 0);
+      av_opt_set(codec.priv_data, "profile", ProResName(ProfileOf(quality, alpha)), 0);
       codec.codec_tag = 0;
       break;
     case VideoFormat::kMp4:
-      av_opt_set(codec.priv_data, "preset", "veryfast", 0);
-      av_opt_set_int(codec.priv_data, "crf", 20, 0);
+      av_opt_set(codec.priv_data, "preset", quality.preset.empty() ? kX264Preset : quality.preset.c_str(), 0);
+      av_opt_set_int(codec.priv_data, "crf", quality.crf.value_or(kX264Crf), 0);
+      // x264 takes the field order from its own parameters, not from the codec's.
+      if (options.fields != FieldOrder::kProgressive)
+        av_opt_set(codec.priv_data, "x264-params", options.fields == FieldOrder::kTopFirst ? "tff=1" : "bff=1", 0);
       break;
   }
+}
+
+AVFieldOrder FfmpegFieldOrder(FieldOrder fields) {
+  switch (fields) {
+    case FieldOrder::kTopFirst: return AV_FIELD_TT;
+    case FieldOrder::kBottomFirst: return AV_FIELD_BB;
+    case FieldOrder::kProgressive: break;
+  }
+  return AV_FIELD_PROGRESSIVE;
 }
 
 class FfmpegEncoder final : public VideoEncoder {
@@ -71,12 +130,17 @@ class FfmpegEncoder final : public VideoEncoder {
   }
 
   std::string Start(const std::string& path, VideoFormat format, int width, int height, FrameRate rate, bool alpha,
-                    int frames) {
+                    const EncoderOptions& options) {
     const Choice choice = ChoiceOf(format);
-    if (alpha && choice.withAlpha == AV_PIX_FMT_NONE) return std::string(choice.container) + " keeps no alpha";
-    const AVPixelFormat pixels = alpha ? choice.withAlpha : choice.opaque;
+    if (alpha && !choice.keepsAlpha) return std::string(choice.container) + " keeps no alpha";
+    if (std::string problem = QualityProblem(format, options.quality, alpha); !problem.empty()) return problem;
+    const AVPixelFormat pixels = PixelsOf(format, options.quality, alpha);
     if (width <= 0 || height <= 0 || width % 2 || height % 2)
       return "video frames need an even width and height, not " + std::to_string(width) + "x" + std::to_string(height);
+    interlaced_ = options.fields != FieldOrder::kProgressive;
+    if (interlaced_ && height % 4)
+      return "an interlaced video's fields need an even height: the frame's height must divide by 4, not " +
+             std::to_string(height);
     if (rate.numerator <= 0 || rate.denominator <= 0) return "video needs a positive frame rate";
     int result = avformat_alloc_output_context2(&output_, nullptr, choice.container, path.c_str());
     if (result < 0) return FfmpegError(result);
@@ -99,7 +163,10 @@ class FfmpegEncoder final : public VideoEncoder {
     codec_->color_trc = colour.transfer;
     codec_->color_range = AVCOL_RANGE_MPEG;
     if (output_->oformat->flags & AVFMT_GLOBALHEADER) codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    Tune(*codec_, format, alpha, frames);
+    // Tagged in the stream and the container; x264 and ProRes then code each field apart.
+    codec_->field_order = FfmpegFieldOrder(options.fields);
+    if (interlaced_) codec_->flags |= AV_CODEC_FLAG_INTERLACED_DCT;
+    Tune(*codec_, format, alpha, options);
     if ((result = avcodec_open2(codec_, encoder, nullptr)) < 0) return choice.encoder + (": " + FfmpegError(result));
     stream_ = avformat_new_stream(output_, nullptr);
     if (!stream_) return "out of memory";
@@ -112,8 +179,12 @@ class FfmpegEncoder final : public VideoEncoder {
     frame_->width = width;
     frame_->height = height;
     if ((result = av_frame_get_buffer(frame_, 0)) < 0) return FfmpegError(result);
-    scaler_ = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, pixels, SWS_POINT, nullptr, nullptr,
-                             nullptr);
+    frame_->interlaced_frame = interlaced_;
+    frame_->top_field_first = options.fields == FieldOrder::kTopFirst;
+    // An interlaced frame is converted field by field, so no chroma mixes the two moments.
+    const int convertedHeight = interlaced_ ? height / 2 : height;
+    scaler_ = sws_getContext(width, convertedHeight, AV_PIX_FMT_RGBA, width, convertedHeight, pixels, SWS_POINT, nullptr,
+                             nullptr, nullptr);
     if (!scaler_) return "no conversion from RGBA to the encoder's pixels";
     ConvertRgbToStandard(scaler_, colour);
     frame_->colorspace = colour.space;
@@ -127,9 +198,23 @@ class FfmpegEncoder final : public VideoEncoder {
   std::string Add(const uint8_t* rgba, int rowBytes) override {
     int result = av_frame_make_writable(frame_);
     if (result < 0) return FfmpegError(result);
-    const uint8_t* source[1] = {rgba};
-    const int stride[1] = {rowBytes};
-    sws_scale(scaler_, source, stride, 0, codec_->height, frame_->data, frame_->linesize);
+    if (!interlaced_) {
+      const uint8_t* source[1] = {rgba};
+      const int stride[1] = {rowBytes};
+      sws_scale(scaler_, source, stride, 0, codec_->height, frame_->data, frame_->linesize);
+    } else {
+      for (int field = 0; field < 2; ++field) {
+        const uint8_t* source[1] = {rgba + static_cast<ptrdiff_t>(field) * rowBytes};
+        const int stride[1] = {rowBytes * 2};
+        uint8_t* target[AV_NUM_DATA_POINTERS] = {};
+        int targetStride[AV_NUM_DATA_POINTERS] = {};
+        for (int plane = 0; plane < AV_NUM_DATA_POINTERS && frame_->data[plane]; ++plane) {
+          target[plane] = frame_->data[plane] + static_cast<ptrdiff_t>(field) * frame_->linesize[plane];
+          targetStride[plane] = frame_->linesize[plane] * 2;
+        }
+        sws_scale(scaler_, source, stride, 0, codec_->height / 2, target, targetStride);
+      }
+    }
     frame_->pts = next_++;
     return Send(frame_);
   }
@@ -165,6 +250,7 @@ class FfmpegEncoder final : public VideoEncoder {
   AVPacket* packet_ = nullptr;
   SwsContext* scaler_ = nullptr;
   int64_t next_ = 0;
+  bool interlaced_ = false;
   std::string path_;
 };
 
@@ -183,10 +269,11 @@ std::optional<VideoFormat> VideoFormatOf(const std::string& name) {
 }
 
 std::unique_ptr<VideoEncoder> VideoEncoder::Open(const std::string& path, VideoFormat format, int width, int height,
-                                                 FrameRate rate, bool alpha, std::string& error, int frames) {
+                                                 FrameRate rate, bool alpha, std::string& error,
+                                                 const EncoderOptions& options) {
   QuietFfmpeg();
   auto encoder = std::make_unique<FfmpegEncoder>();
-  error = encoder->Start(path, format, width, height, rate, alpha, frames);
+  error = encoder->Start(path, format, width, height, rate, alpha, options);
   if (!error.empty()) return nullptr;
   return encoder;
 }
