@@ -1,6 +1,7 @@
 #include "viewer_session.h"
 
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <signal.h>
@@ -87,7 +88,7 @@ ViewerSession::~ViewerSession() {
 bool ViewerSession::FindWindows() {
   Display* display = server_->display();
   for (Window top : Children(display, DefaultRootWindow(display))) {
-    if (NameOf(display, top).rfind("mirq view", 0) != 0 || !Viewable(display, top)) continue;
+    if (NameOf(display, top).rfind("mirq ", 0) != 0 || !Viewable(display, top)) continue;
     for (Window child : Children(display, top)) {
       if (!Viewable(display, child)) continue;
       window_ = top;
@@ -131,16 +132,105 @@ void ViewerSession::Click(double fx, double fy) const {
   XSync(display, False);
 }
 
-void ViewerSession::Key(const char* name, const char* held) const {
+void ViewerSession::ClickWindow(int x, int y) const {
+  Display* display = server_->display();
+  int rootX = 0, rootY = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window_, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+  XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+  XSync(display, False);
+  // The controls see where the pointer is a frame before they see the button.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XSync(display, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+}
+
+void ViewerSession::Drag(double fromX, double fromY, double toX, double toY, const char* held) const {
+  Display* display = server_->display();
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, viewport_, &attributes);
+  const auto moveTo = [&](double fx, double fy) {
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, viewport_, DefaultRootWindow(display), static_cast<int>(fx * attributes.width),
+                          static_cast<int>(fy * attributes.height), &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  };
+  const KeyCode modifier = XKeysymToKeycode(display, XStringToKeysym(held));
+  XSetInputFocus(display, window_, RevertToParent, CurrentTime);
+  moveTo(fromX, fromY);
+  XTestFakeKeyEvent(display, modifier, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  constexpr int kSteps = 8;
+  for (int step = 1; step <= kSteps; ++step)
+    moveTo(fromX + (toX - fromX) * step / kSteps, fromY + (toY - fromY) * step / kSteps);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XTestFakeKeyEvent(display, modifier, False, CurrentTime);
+  XSync(display, False);
+}
+
+void ViewerSession::Key(const char* name, const char* held, const char* alsoHeld) const {
   Display* display = server_->display();
   const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name));
   const KeyCode modifier = held ? XKeysymToKeycode(display, XStringToKeysym(held)) : 0;
+  const KeyCode second = alsoHeld ? XKeysymToKeycode(display, XStringToKeysym(alsoHeld)) : 0;
   XSetInputFocus(display, window_, RevertToParent, CurrentTime);
   if (modifier) XTestFakeKeyEvent(display, modifier, True, CurrentTime);
+  if (second) XTestFakeKeyEvent(display, second, True, CurrentTime);
   XTestFakeKeyEvent(display, code, True, CurrentTime);
   XTestFakeKeyEvent(display, code, False, CurrentTime);
+  if (second) XTestFakeKeyEvent(display, second, False, CurrentTime);
   if (modifier) XTestFakeKeyEvent(display, modifier, False, CurrentTime);
   XSync(display, False);
+}
+
+void ViewerSession::Type(const std::string& text) const {
+  Display* display = server_->display();
+  XSetInputFocus(display, window_, RevertToParent, CurrentTime);
+  const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+  for (char c : text) {
+    // Printable Latin-1 characters are their own key symbols.
+    const KeySym symbol = c == '\n' ? XK_Return : static_cast<KeySym>(static_cast<unsigned char>(c));
+    const KeyCode code = XKeysymToKeycode(display, symbol);
+    const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != symbol;
+    if (shifted) XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    XSync(display, False);
+    // The program reads its events between frames; a burst of them must not outrun it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(c == '\n' ? 500 : 5));
+  }
+}
+
+void ViewerSession::Close() const {
+  Display* display = server_->display();
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window_;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window_, False, NoEventMask, &event);
+  XSync(display, False);
+}
+
+bool ViewerSession::Exits() {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+      pid_ = 0;
+      return true;
+    }
+    std::this_thread::sleep_for(kLook);
+  }
+  return false;
 }
 
 Screenshot ViewerSession::WaitFor(const std::function<bool(const Screenshot&)>& condition) const {

@@ -33,9 +33,20 @@ class ViewerSession {
   std::string Title() const;
   // A left click at fractions of the viewport.
   void Click(double fx, double fy) const;
+  // A left click at a pixel of the whole window, from its top left.
+  void ClickWindow(int x, int y) const;
+  // A left-button drag between fractions of the viewport, the modifier key held throughout.
+  void Drag(double fromX, double fromY, double toX, double toY, const char* held) const;
   // A press and release of a key named as X names key symbols ("Right", "Escape", "2"), with
   // the modifier key held (as "Control_L") when one is named.
-  void Key(const char* name, const char* held = nullptr) const;
+  void Key(const char* name, const char* held = nullptr, const char* alsoHeld = nullptr) const;
+
+  // Types text as keys, a newline as Return, holding Shift where a character needs it.
+  void Type(const std::string& text) const;
+  // Asks the window to close as a window manager does.
+  void Close() const;
+  // True once the program has ended within about ten seconds.
+  bool Exits();
 
   // The viewport once it satisfies condition, or after about ten seconds of looking; drawing
   // runs in the viewer's own time.

@@ -31,6 +31,8 @@ const std::vector<Command>& Commands() {
       {"session", "create an effect through the API and print what the engine holds", "", DeclareSession},
       {"view", "show an effect in a window: play it, look round it, pick and save",
        "EFFECT.MIRQ [--channel N=PICTURE]... [--channel-fit FIT]", DeclareView},
+      {"edit", "make or change an effect in a window, with undo",
+       "[EFFECT.MIRQ] [--channel N=PICTURE]... [--channel-fit FIT]", DeclareEdit},
       {"help", "show the help of the program or of one command", "[COMMAND]", DeclareHelp},
   };
   return commands;

@@ -52,6 +52,7 @@ CommandRun DeclareCopy(CLI::App& command);
 CommandRun DeclareImportPicture(CLI::App& command);
 CommandRun DeclareGallery(CLI::App& command);
 CommandRun DeclareView(CLI::App& command);
+CommandRun DeclareEdit(CLI::App& command);
 CommandRun DeclareHelp(CLI::App& command);
 
 // A command line the parser accepted that still makes no sense (options that do not fit

@@ -13,6 +13,8 @@
 #include "command.h"
 #include "effect_problems.h"
 #include "engine_messages.h"
+#include "view_controls.h"
+#include "view_frame_meter.h"
 #include "view_input.h"
 #include "view_messages.h"
 #include "view_navigation.h"
@@ -28,33 +30,6 @@ constexpr double kClickSlop = 4;      // pixels a press may move and still be a 
 constexpr double kIdleWait = 0.05;    // seconds between frames while nothing plays
 constexpr double kRateInterval = 0.5;  // seconds the frame rate is averaged over
 
-// Dear ImGui on the window's own context, for as long as the viewer runs.
-class Controls {
- public:
-  explicit Controls(GLFWwindow* window) : window_(window) {
-    ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;  // nothing written to the user's folder
-    ImGui::StyleColorsDark();
-    // The panel is the only part of the window's own picture that shows: it must cover it.
-    ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 1.0f;
-    glfw_ = ImGui_ImplGlfw_InitForOpenGL(window, true);
-    opengl_ = glfw_ && ImGui_ImplOpenGL3_Init("#version 330 core");
-  }
-  ~Controls() {
-    glfwMakeContextCurrent(window_);
-    if (opengl_) ImGui_ImplOpenGL3_Shutdown();
-    if (glfw_) ImGui_ImplGlfw_Shutdown();
-    ImGui::DestroyContext();
-  }
-  Controls(const Controls&) = delete;
-  Controls& operator=(const Controls&) = delete;
-  bool ok() const { return opengl_; }
-
- private:
-  GLFWwindow* window_;
-  bool glfw_ = false, opengl_ = false;
-};
-
 struct Drag {
   int button = -1;  // none held
   double startX = 0, startY = 0, lastX = 0, lastY = 0;
@@ -64,9 +39,9 @@ struct Drag {
 class Viewer {
  public:
   Viewer(CMirqInf* engine, ViewWindow& window, InputQueue& input, MessageLog& messages, std::wstring path,
-         std::string name)
+         std::string name, int measuredFrames)
       : engine_(engine), window_(window), input_(input), messages_(messages), path_(std::move(path)),
-        items_(engine->GetEffect()), navigation_(engine) {
+        items_(engine->GetEffect()), navigation_(engine), meter_(measuredFrames) {
     state_.effectName = std::move(name);
   }
 
@@ -74,13 +49,15 @@ class Viewer {
     double last = glfwGetTime(), rateStart = last;
     int frames = 0;
     while (!glfwWindowShouldClose(window_.glfw())) {
-      if (state_.playback.playing()) glfwPollEvents();
+      meter_.FrameStarts();
+      if (state_.playback.playing() || meter_.on()) glfwPollEvents();
       else glfwWaitEventsTimeout(kIdleWait);
       const double now = glfwGetTime();
       state_.playback.Advance(now - last);
       last = now;
       for (const InputEvent& event : input_.Take()) Handle(event);
       DrawFrame();
+      if (meter_.Done()) return;
       ++frames;
       if (now - rateStart >= kRateInterval) {
         state_.framesPerSecond = frames / (now - rateStart);
@@ -170,12 +147,14 @@ class Viewer {
 
     int width = 0, height = 0;
     glfwGetFramebufferSize(window_.glfw(), &width, &height);
+    meter_.PanelStarts();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     const PanelRequests requests = DrawPanel(state_, items_, messages_, height);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    meter_.PanelEnds();
     glfwSwapBuffers(window_.glfw());
 
     if (requests.save) Save();
@@ -200,6 +179,7 @@ class Viewer {
   ViewNavigation navigation_;
   ViewerState state_;
   Drag drag_;
+  FrameMeter meter_;
   bool renderFailed_ = false;
   int shownProgress_ = -1;
   float placedProgress_ = -1;
@@ -237,7 +217,7 @@ int ViewIn(ViewWindow& window, CMirqInf* engine, const ViewOptions& options, con
   const Controls controls(window.glfw());
   if (!controls.ok()) return Fail("cannot draw the controls with OpenGL 3.3");
   window.Show();
-  Viewer(engine, window, input, messages, InputPath(options.effect), FileName(options.effect)).Run();
+  Viewer(engine, window, input, messages, InputPath(options.effect), FileName(options.effect), options.measure).Run();
   return 0;
 }
 

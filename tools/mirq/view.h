@@ -12,6 +12,7 @@ struct ViewOptions {
   std::string effect;  // as named on the command line
   std::vector<ChannelPicture> channels;
   MIRQ_CHANNEL_FIT fit = MIRQ_FIT_INSIDE;
+  int measure = 0;  // frames to draw and time, then close; 0: run until closed
 };
 
 struct CommonOptions;

@@ -37,6 +37,9 @@ CommandRun DeclareView(CLI::App& command) {
   command.add_option("--channel-fit", o->fit, kChannelFitHelp)
       ->type_name("FIT")
       ->transform(CLI::CheckedTransformer(ChannelFitNames(), CLI::ignore_case));
+  command.add_option("--measure", o->measure, "draw N frames as fast as possible, print their mean time and close")
+      ->type_name("N")
+      ->check(CLI::Range(1, 100000));
   command.footer(
       "MOUSE (views 1..3):\n"
       "  click            select the object, light or camera drawn there (any view)\n"

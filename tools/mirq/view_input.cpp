@@ -20,8 +20,10 @@ InputQueue& InputQueue::Of(GLFWwindow* window) { return *static_cast<InputQueue*
 
 void InputQueue::Button(GLFWwindow* window, int button, int action, int mods) {
   InputQueue& queue = Of(window);
-  // The pointer where the button went down, not where the last motion left it.
-  glfwGetCursorPos(window, &queue.x_, &queue.y_);
+  // Where the motions before it left the pointer: asking the server instead gives where the
+  // pointer is by the time a busy window reads the press. A press with no motion before it
+  // asks.
+  if (!queue.moved_) glfwGetCursorPos(window, &queue.x_, &queue.y_);
   const auto type = action == GLFW_PRESS ? InputEvent::Type::kPress : InputEvent::Type::kRelease;
   queue.events_.push_back({type, button, mods, queue.x_, queue.y_});
 }
@@ -29,6 +31,7 @@ void InputQueue::Button(GLFWwindow* window, int button, int action, int mods) {
 void InputQueue::Cursor(GLFWwindow* window, double x, double y) {
   InputQueue& queue = Of(window);
   queue.x_ = x, queue.y_ = y;
+  queue.moved_ = true;
   queue.events_.push_back({InputEvent::Type::kMove, 0, 0, x, y});
 }
 

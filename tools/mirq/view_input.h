@@ -31,6 +31,7 @@ class InputQueue {
   static void Key(GLFWwindow* window, int key, int scancode, int action, int mods);
   std::vector<InputEvent> events_;
   double x_ = 0, y_ = 0;
+  bool moved_ = false;
 };
 
 }  // namespace mirq_tool

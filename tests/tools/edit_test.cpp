@@ -1,0 +1,206 @@
+// mirq edit driven as a user drives it, on an Xvfb of its own: a first transition made from
+// nothing and saved, and the question before unsaved changes are lost.
+#include <gtest/gtest.h>
+
+#include <mirq/mirq.h>
+
+#include <chrono>
+#include <thread>
+
+#include "gfx/image_codec.h"
+#include "support/test_support.h"
+#include "tool_run.h"
+#include "viewer_session.h"
+
+namespace mirq::test {
+namespace {
+
+std::vector<uint8_t> Red() {
+  gfx::Image image{64, 36, {}};
+  for (int i = 0; i < 64 * 36; ++i) image.rgba.insert(image.rgba.end(), {230, 20, 20, 255});
+  return gfx::EncodePng(image);
+}
+
+// The mean column of the frame's red pixels, as a share of its width; -1 without any.
+double RedColumn(const std::filesystem::path& png) {
+  const auto image = gfx::DecodeImageFile(png, nullptr);
+  if (!image) return -1;
+  double sum = 0, count = 0;
+  for (int y = 0; y < image->height; ++y)
+    for (int x = 0; x < image->width; ++x) {
+      const uint8_t* p = &image->rgba[(static_cast<size_t>(y) * static_cast<size_t>(image->width) + static_cast<size_t>(x)) * 4];
+      if (p[0] > 120 && p[1] < 60 && p[2] < 60) sum += x, ++count;
+    }
+  return count > 0 ? sum / count / image->width : -1;
+}
+
+// Ctrl+L puts the keyboard on the line for changes; it has it from the next frame on.
+void TypeLines(const ViewerSession& editor, const std::string& lines) {
+  editor.Key("l", "Control_L");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  editor.Type(lines);
+}
+
+bool WaitForFile(const std::filesystem::path& file) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return std::filesystem::exists(file);
+}
+
+TEST(MirqEdit, AFirstTransitionFromNothingSavesWhatWasTyped) {
+  TempDir dir;
+  const auto red = dir.write("red.png", Red());
+  const auto effect = dir.path() / "First.MIRQ";
+  std::string why;
+  bool skipped = false;
+  const auto editor = ViewerSession::Start({"edit", "--library", DefaultLibrary().string()}, why, skipped);
+  if (skipped) GTEST_SKIP() << why;
+  ASSERT_TRUE(editor) << why;
+  EXPECT_TRUE(editor->WaitForTitle(" - 0%")) << editor->Title();
+  EXPECT_NE(editor->Title().find("untitled"), std::string::npos) << editor->Title();
+  TypeLines(*editor, "add plane\nchannel 1\nprogress 0\nmove -1 0 5\nprogress 100\nmove 1 0 5\n");
+  EXPECT_TRUE(editor->WaitForTitle("* - 100%")) << editor->Title();
+  editor->Type("add text Hello\nsave " + effect.string() + "\n");
+  ASSERT_TRUE(WaitForFile(effect)) << editor->Title();
+  EXPECT_TRUE(editor->WaitForTitle("First.MIRQ - 100%")) << editor->Title();
+
+  // The plane shows channel 1 and goes from left to right.
+  double previous = -1;
+  for (const char* progress : {"0", "50", "100"}) {
+    const auto frame = dir.path() / (std::string("at") + progress + ".png");
+    const ToolRun run = RunTool(dir, "render " + Quoted(effect) + " --library " + Quoted(DefaultLibrary()) +
+                                         " --channel 1=" + Quoted(red) + " --size 192x108 --progress " + progress +
+                                         " -o " + Quoted(frame));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const double column = RedColumn(frame);
+    EXPECT_GT(column, previous) << "at " << progress << "%";
+    previous = column;
+  }
+
+  // The keys are in the file.
+  ApplicationFolderScope folder(DefaultLibrary().wstring() + L"/");
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(64, 36);
+  ASSERT_EQ(engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH), S_OK);
+  engine->ShutdownEffect();
+  ASSERT_EQ(engine->LoadEffect(effect.wstring().c_str()), S_OK);
+  engine->SetRenderEffect(engine->GetEffectNums() - 1);
+  CEffectInf* loaded = engine->GetEffect();
+  ASSERT_EQ(loaded->GetChileNum(), 2);
+  CObjectInf* plane = loaded->GetChild(0);
+  std::vector<int> keys;
+  plane->CheckUpFrame(keys);
+  EXPECT_EQ(keys, (std::vector<int>{0, 100}));
+  _D3DVECTOR start{}, end{};
+  plane->GetPosition(start, 0);
+  plane->GetPosition(end, 100);
+  EXPECT_FLOAT_EQ(start.x, -1);
+  EXPECT_FLOAT_EQ(end.x, 1);
+  EXPECT_EQ(plane->GetMaterialType(0), MATERIAL_VIDEO);
+  EXPECT_EQ(plane->GetVideoNum(0), 1);
+  EXPECT_EQ(loaded->GetChild(1)->IsFontObject(), 1);
+  engine->DeleteMirq();
+}
+
+// The first root object's position at a frame in a saved effect, read through the exported classes.
+_D3DVECTOR SavedPosition(const std::filesystem::path& effect, int frame, std::vector<int>& keys) {
+  ApplicationFolderScope folder(DefaultLibrary().wstring() + L"/");
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(64, 36);
+  _D3DVECTOR position{};
+  if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) == S_OK) {
+    engine->ShutdownEffect();
+    if (engine->LoadEffect(effect.wstring().c_str()) == S_OK) {
+      engine->SetRenderEffect(engine->GetEffectNums() - 1);
+      CObjectInf* object = engine->GetEffect()->GetChild(0);
+      object->GetPosition(position, frame);
+      object->CheckUpFrame(keys);
+    }
+  }
+  engine->DeleteMirq();
+  return position;
+}
+
+TEST(MirqEdit, AShiftDragInTheViewMovesTheSelectionWhereThePointerGoes) {
+  TempDir dir;
+  const auto effect = dir.path() / "Dragged.MIRQ";
+  std::string why;
+  bool skipped = false;
+  const auto editor = ViewerSession::Start({"edit", "--library", DefaultLibrary().string()}, why, skipped);
+  if (skipped) GTEST_SKIP() << why;
+  ASSERT_TRUE(editor) << why;
+  ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
+  TypeLines(*editor, "add plane\nprogress 40\nmove 0 0 5\n");
+  ASSERT_TRUE(editor->WaitForTitle("* - 40%")) << editor->Title();
+  // A fifth of the view to the right and a tenth of it up, where the view is ten units across.
+  editor->Drag(0.5, 0.5, 0.7, 0.4, "Shift_L");
+  editor->Key("l", "Control_L");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  editor->Type("save " + effect.string() + "\n");
+  ASSERT_TRUE(WaitForFile(effect));
+  std::vector<int> keys;
+  const _D3DVECTOR moved = SavedPosition(effect, 40, keys);
+  const Screenshot view = editor->Viewport();
+  ASSERT_GT(view.width, 0);
+  EXPECT_NEAR(moved.x, 2, 0.05);
+  EXPECT_NEAR(moved.y, 0.1 * view.height * 10 / view.width, 0.05);
+  EXPECT_FLOAT_EQ(moved.z, 5);
+  EXPECT_EQ(keys, (std::vector<int>{0, 40, 100}));
+}
+
+// The timeline runs across the panel under the play button, 8 to 378 pixels from the window's
+// left; a click goes to the key within a few pixels of it, or to where it is.
+TEST(MirqEdit, ATimelineClickGoesToAKeyOrToWhereItIs) {
+  std::string why;
+  bool skipped = false;
+  const auto editor = ViewerSession::Start({"edit", "--library", DefaultLibrary().string()}, why, skipped);
+  if (skipped) GTEST_SKIP() << why;
+  ASSERT_TRUE(editor) << why;
+  ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
+  TypeLines(*editor, "add plane\nprogress 30\nmove 0 0 5\nprogress 0\n");
+  ASSERT_TRUE(editor->WaitForTitle("* - 0%")) << editor->Title();
+  constexpr int kLeft = 8, kWidth = 370, kRow = 104;
+  editor->ClickWindow(kLeft + kWidth * 3 / 4, kRow);
+  EXPECT_TRUE(editor->WaitForTitle("* - 75%")) << editor->Title();
+  editor->ClickWindow(kLeft + kWidth * 30 / 100 + 3, kRow);
+  EXPECT_TRUE(editor->WaitForTitle("* - 30%")) << editor->Title();
+}
+
+TEST(MirqEdit, ClosingWithUnsavedChangesAsksFirst) {
+  std::string why;
+  bool skipped = false;
+  const auto editor = ViewerSession::Start({"edit", "--library", DefaultLibrary().string()}, why, skipped);
+  if (skipped) GTEST_SKIP() << why;
+  ASSERT_TRUE(editor) << why;
+  ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
+  TypeLines(*editor, "add light\n");
+  ASSERT_TRUE(editor->WaitForTitle("* - 0%")) << editor->Title();
+  editor->Close();
+  EXPECT_FALSE(editor->Exits()) << "closed without asking";
+  // Undone back to the state it opened in, nothing is lost by closing.
+  editor->Key("Escape");
+  editor->Key("z", "Control_L");
+  ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
+  editor->Key("z", "Control_L", "Shift_L");
+  ASSERT_TRUE(editor->WaitForTitle("* - 0%")) << editor->Title();
+  editor->Close();
+  editor->Key("d");
+  EXPECT_TRUE(editor->Exits()) << "the question's discard did not close it";
+}
+
+TEST(MirqEdit, ClosingWhatIsSavedAsksNothing) {
+  std::string why;
+  bool skipped = false;
+  const auto editor = ViewerSession::Start({"edit", DemoEffect("SpinningBox").string(), "--library",
+                                            DefaultLibrary().string()},
+                                           why, skipped);
+  if (skipped) GTEST_SKIP() << why;
+  ASSERT_TRUE(editor) << why;
+  ASSERT_TRUE(editor->WaitForTitle("SpinningBox.MIRQ - 0%")) << editor->Title();
+  editor->Close();
+  EXPECT_TRUE(editor->Exits());
+}
+
+}  // namespace
+}  // namespace mirq::test

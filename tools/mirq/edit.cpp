@@ -1,0 +1,335 @@
+#include "edit.h"
+
+#include <mirq/mirq.h>
+
+#include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "arguments.h"
+#include "command.h"
+#include "edit/document.h"
+#include "edit_handles.h"
+#include "edit_panel.h"
+#include "effect_problems.h"
+#include "engine_messages.h"
+#include "view_controls.h"
+#include "view_frame_meter.h"
+#include "view_input.h"
+#include "view_messages.h"
+#include "view_navigation.h"
+#include "view_scene.h"
+#include "view_window.h"
+
+namespace mirq_tool {
+namespace {
+
+constexpr int kWindowWidth = 1180, kWindowHeight = 720;
+constexpr double kClickSlop = 4;      // pixels a press may move and still be a click
+constexpr double kIdleWait = 0.05;    // seconds between frames while nothing plays
+constexpr double kRateInterval = 0.5;  // seconds the frame rate is averaged over
+
+std::string FileName(const std::wstring& path) {
+  if (path.empty()) return "untitled";
+  const std::string named = Narrow(path);
+  return named.substr(named.find_last_of("/\\") + 1);
+}
+
+struct Drag {
+  int button = -1;  // none held
+  double startX = 0, startY = 0, lastX = 0, lastY = 0;
+  bool moved = false;
+  HandleMode handle = HandleMode::kNone;
+  TrackValue start{};  // the selection's path where the drag began
+};
+
+class Editor {
+ public:
+  Editor(EditDocument& document, const EditOptions& options, ViewWindow& window, InputQueue& input,
+         MessageLog& messages)
+      : document_(document), options_(options), engine_(document.engine()), window_(window), input_(input),
+        messages_(messages), items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_), meter_(options.measure) {
+    state_.catalogue = ReadCatalogue(engine_);
+  }
+
+  void Run() {
+    double last = glfwGetTime(), rateStart = last;
+    int frames = 0;
+    while (!closed_) {
+      meter_.FrameStarts();
+      if (state_.playback.playing() || meter_.on()) glfwPollEvents();
+      else glfwWaitEventsTimeout(kIdleWait);
+      if (glfwWindowShouldClose(window_.glfw())) AskToClose();
+      const double now = glfwGetTime();
+      state_.playback.Advance(now - last);
+      last = now;
+      for (const InputEvent& event : input_.Take()) Handle(event);
+      DrawFrame();
+      if (meter_.Done()) return;
+      ++frames;
+      if (now - rateStart >= kRateInterval) {
+        state_.framesPerSecond = frames / (now - rateStart);
+        frames = 0;
+        rateStart = now;
+      }
+    }
+  }
+
+ private:
+  void AskToClose() {
+    glfwSetWindowShouldClose(window_.glfw(), GLFW_FALSE);
+    if (document_.Changed()) state_.askBeforeClosing = true;
+    else closed_ = true;
+  }
+
+  void Handle(const InputEvent& event) {
+    switch (event.type) {
+      case InputEvent::Type::kKey: return Key(event.button, event.mods);
+      case InputEvent::Type::kWheel:
+        if (window_.viewportRect().Contains(event.x, event.y)) navigation_.Zoom(state_.view, event.notches);
+        return;
+      case InputEvent::Type::kPress:
+        if (drag_.button < 0 && window_.viewportRect().Contains(event.x, event.y)) Press(event);
+        return;
+      case InputEvent::Type::kMove: return Move(event.x, event.y);
+      case InputEvent::Type::kRelease:
+        if (state_.dragged && window_.viewportRect().Contains(event.x, event.y)) return DropFile(event.x, event.y);
+        if (event.button != drag_.button) return;
+        // A handle ends where it is let go, whatever motion came before.
+        if (drag_.moved && drag_.handle != HandleMode::kNone) MoveHandle(event.x, event.y, false);
+        if (!drag_.moved && event.button == GLFW_MOUSE_BUTTON_LEFT) Pick(drag_.startX, drag_.startY);
+        drag_.button = -1;
+        return;
+    }
+  }
+
+  void Press(const InputEvent& event) {
+    drag_ = {event.button, event.x, event.y, event.x, event.y, false, HandleMode::kNone, {}};
+    const TrackRef path = SelectedPath();
+    if (event.button == GLFW_MOUSE_BUTTON_LEFT && Track(engine_->GetEffect(), path).Get(state_.cursor.progress, drag_.start))
+      drag_.handle = HandleModeOf(event.mods);
+    if (drag_.handle == HandleMode::kScale && path.id != TrackId::kPath) drag_.handle = HandleMode::kNone;
+  }
+
+  void MoveHandle(double x, double y, bool first) {
+    const TrackValue value = Dragged(drag_.start, drag_.handle, state_.view, x - drag_.startX, y - drag_.startY,
+                                     window_.viewportRect().width);
+    document_.SetTrack(SelectedPath(), value, state_.playback.progress(), !first);
+  }
+
+  TrackRef SelectedPath() const {
+    const SceneRef& selected = state_.cursor.selected;
+    return {selected, selected.kind == SceneRef::Kind::kObject ? TrackId::kPath : TrackId::kNodePath};
+  }
+
+  void Move(double x, double y) {
+    if (drag_.button < 0) return;
+    if (!drag_.moved && std::hypot(x - drag_.startX, y - drag_.startY) <= kClickSlop) return;
+    const bool first = !drag_.moved;
+    drag_.moved = true;
+    const ViewportRect& rect = window_.viewportRect();
+    if (drag_.handle != HandleMode::kNone) return MoveHandle(x, y, first);
+    navigation_.Drag(state_.view, drag_.button != GLFW_MOUSE_BUTTON_LEFT, x - drag_.lastX, y - drag_.lastY, rect.width,
+                     rect.height);
+    drag_.lastX = x, drag_.lastY = y;
+  }
+
+  void Key(int key, int mods) {
+    const bool control = mods & GLFW_MOD_CONTROL, shift = mods & GLFW_MOD_SHIFT;
+    if (state_.questionOpen || state_.askBeforeClosing) {
+      // Keys answer here: a quick press never reaches the controls.
+      if (key == GLFW_KEY_S) state_.closeAnswer = CloseAnswer::kSave;
+      if (key == GLFW_KEY_D) state_.closeAnswer = CloseAnswer::kDiscard;
+      if (key == GLFW_KEY_ESCAPE) state_.closeAnswer = CloseAnswer::kCancel;
+      // Answered, the keys after it are the editor's again.
+      state_.questionOpen = state_.closeAnswer == CloseAnswer::kNone;
+      state_.askBeforeClosing = state_.questionOpen && state_.askBeforeClosing;
+      return;
+    }
+    if (control && key == GLFW_KEY_L) state_.focusTyped = true;
+    if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && state_.typedActive) state_.submitTyped = true;
+    if (control && key == GLFW_KEY_Z) Undo(shift);
+    if (control && key == GLFW_KEY_Y) Undo(true);
+    if (control && key == GLFW_KEY_S) shift ? void(state_.askSaveAs = true) : Save();
+    if (control && key == GLFW_KEY_Q) glfwSetWindowShouldClose(window_.glfw(), GLFW_TRUE);
+    if (ImGui::GetIO().WantTextInput || control) return;
+    if (key >= GLFW_KEY_0 && key <= GLFW_KEY_3) state_.view = key - GLFW_KEY_0;
+    else if (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_3) state_.view = key - GLFW_KEY_KP_0;
+    switch (key) {
+      case GLFW_KEY_SPACE: state_.playback.TogglePlay(); break;
+      case GLFW_KEY_RIGHT: state_.playback.Step(1); break;
+      case GLFW_KEY_LEFT: state_.playback.Step(-1); break;
+      case GLFW_KEY_ESCAPE: state_.cursor.selected = {}; break;
+      case GLFW_KEY_DELETE:
+        if (document_.Delete(state_.cursor.selected)) state_.cursor.selected = {};
+        break;
+      case GLFW_KEY_R: navigation_.Reset(state_.view); break;
+      default: break;
+    }
+  }
+
+  void Answered() {
+    const CloseAnswer answer = std::exchange(state_.closeAnswer, CloseAnswer::kNone);
+    if (answer == CloseAnswer::kDiscard) closed_ = true;
+    if (answer != CloseAnswer::kSave) return;
+    Save();
+    // A new effect is saved through the question for its file; closing waits for the next ask.
+    closed_ = !document_.Changed();
+  }
+
+  void Undo(bool redo) {
+    const std::string label = redo ? document_.Redo() : document_.Undo();
+    messages_.Add(label.empty() ? (redo ? "nothing to redo" : "nothing to undo") : (redo ? "redid " : "undid ") + label);
+  }
+
+  void Save() {
+    if (document_.path().empty()) {
+      state_.askSaveAs = true;
+      return;
+    }
+    messages_.Add(document_.Save() ? "saved " + FileName(document_.path()) : "could not save " + FileName(document_.path()));
+  }
+
+  // A library file let go over the view goes onto what is drawn there.
+  void DropFile(double x, double y) {
+    const LibraryFile file = *state_.dragged;
+    state_.dragged = nullptr;
+    Pick(x, y);
+    state_.cursor.selected = UseLibraryFile(document_, file, state_.cursor.selected);
+  }
+
+  void Pick(double x, double y) {
+    const ViewportRect& rect = window_.viewportRect();
+    const float fx = static_cast<float>((x - rect.x) / rect.width), fy = static_cast<float>((y - rect.y) / rect.height);
+    const SceneEntry* entry = items_->Find(engine_->Choose(fx, fy, state_.view, state_.playback.progress()));
+    if (!entry) state_.cursor.selected = {};
+    else if (entry->object) state_.cursor.selected = RefOf(entry->object);
+    else if (entry->light) state_.cursor.selected = RefOf(engine_->GetEffect(), entry->light);
+    else state_.cursor.selected = SceneRef::Camera();
+  }
+
+  // The scene list again after a change of what is in it, and the engine's selection marks.
+  void Relist() {
+    if (document_.structure() != listed_) {
+      items_ = std::make_unique<SceneItems>(engine_->GetEffect());
+      listed_ = document_.structure();
+      // Saving the snapshot behind such a change draws previews with the signal pictures.
+      ShowChannelPictures(engine_, options_.channels, options_.fit);
+      if (!Exists(engine_->GetEffect(), state_.cursor.selected)) state_.cursor.selected = {};
+    }
+    if (state_.cursor.selected == marked_) return;
+    items_->ClearSelection();
+    CEffectInf* effect = engine_->GetEffect();
+    if (CObjectInf* object = FindObject(effect, state_.cursor.selected)) object->SetPickOn(true);
+    if (CLightInf* light = FindLight(effect, state_.cursor.selected)) light->SetPickOn(1);
+    if (CCameraInf* camera = FindCamera(effect, state_.cursor.selected)) camera->SetPickOn(true);
+    marked_ = state_.cursor.selected;
+  }
+
+  void DrawFrame() {
+    Relist();
+    if (window_.PlaceViewport(kEditPanelWidth)) {
+      const ViewportRect& rect = window_.viewportRect();
+      engine_->SetPixel(static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height));
+    }
+    const float progress = state_.playback.exactProgress();
+    // Objects in the editor views stand where the effect camera's last frame left them.
+    if (state_.view != 0) engine_->RenderAt(0, progress, 0);
+    const bool drawn = engine_->RenderAt(state_.view, progress, window_.viewport()) == S_OK;
+    if (!drawn && !renderFailed_) messages_.Add("the engine could not draw this frame");
+    renderFailed_ = !drawn;
+    window_.UseControlsContext();
+
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(window_.glfw(), &width, &height);
+    meter_.PanelStarts();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+    ImGui::NewFrame();
+    state_.title = FileName(document_.path());
+    state_.cursor.progress = state_.playback.progress();
+    EditRequests requests = DrawEditPanel(state_, document_, *items_, messages_, height);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    meter_.PanelEnds();
+    glfwSwapBuffers(window_.glfw());
+
+    const int progressBefore = state_.cursor.progress;
+    for (const auto& change : requests.changes) change();
+    if (state_.cursor.progress != progressBefore) state_.playback.SetProgress(state_.cursor.progress);
+    if (requests.save) Save();
+    Answered();
+    const std::string title = "mirq edit - " + state_.title + (document_.Changed() ? " *" : "") + " - " +
+                              std::to_string(state_.playback.progress()) + "%";
+    if (title != shownTitle_) window_.SetTitle(shownTitle_ = title);
+  }
+
+  EditDocument& document_;
+  const EditOptions& options_;
+  CMirqInf* engine_;
+  ViewWindow& window_;
+  InputQueue& input_;
+  MessageLog& messages_;
+  std::unique_ptr<SceneItems> items_;
+  ViewNavigation navigation_;
+  EditorState state_;
+  Drag drag_;
+  FrameMeter meter_;
+  unsigned listed_ = 0;
+  SceneRef marked_;
+  bool renderFailed_ = false, closed_ = false;
+  std::string shownTitle_;
+};
+
+// The effect named, or a new one, shown on the window's viewport; empty, or why not.
+std::string OpenEffect(CMirqInf* engine, ViewWindow& window, const EditOptions& options, const CommonOptions& common) {
+  window.PlaceViewport(kEditPanelWidth);
+  const ViewportRect& rect = window.viewportRect();
+  engine->SetPixel(static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height));
+  const bool device = engine->Init(window.viewport(), nullptr, MIRQ_LANGUAGE_ENGLISH) == S_OK;
+  window.UseControlsContext();
+  if (!device) {
+    const std::string said = common.messages->TakeJoined();
+    return "no OpenGL device to render with" + (said.empty() ? "" : " (" + said + ")");
+  }
+  if (!options.effect.empty()) {
+    engine->ShutdownEffect();
+    if (engine->LoadEffect(InputPath(options.effect).c_str()) != S_OK)
+      return LoadFailure(options.effect, common.library, *common.messages);
+    engine->SetRenderEffect(engine->GetEffectNums() - 1);
+  }
+  return ShowChannelPictures(engine, options.channels, options.fit);
+}
+
+int EditIn(ViewWindow& window, CMirqInf* engine, const EditOptions& options, const CommonOptions& common) {
+  if (const std::string error = OpenEffect(engine, window, options, common); !error.empty()) return Fail(error);
+  MessageLog messages;
+  for (const std::string& text : common.messages->Take()) messages.Add(text);
+  InputQueue input(window.glfw());
+  const Controls controls(window.glfw());
+  if (!controls.ok()) return Fail("cannot draw the controls with OpenGL 3.3");
+  window.Show();
+  EditDocument document(engine, options.effect.empty() ? std::wstring() : InputPath(options.effect));
+  Editor(document, options, window, input, messages).Run();
+  return 0;
+}
+
+}  // namespace
+
+int RunEditor(const EditOptions& options, const CommonOptions& common) {
+  std::string error;
+  const std::unique_ptr<ViewWindow> window =
+      ViewWindow::Open("mirq edit - " + FileName(Widen(options.effect)), kWindowWidth, kWindowHeight, error);
+  if (!window) return Fail(error);
+  CMirqInf* engine = getMirq();
+  const int status = EditIn(*window, engine, options, common);
+  engine->DeleteMirq();
+  return status;
+}
+
+}  // namespace mirq_tool

@@ -1,0 +1,48 @@
+// The library's catalogue by category and folder. A click adds a file to the effect: objects,
+// lights and fonts as things of their own, paths onto the selection, materials and pictures
+// onto its first part. A file can also be dragged onto a thing in the scene list or the view.
+#pragma once
+
+#include <mirq/MirqLibrary.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "edit/scene_ref.h"
+
+class CMirqInf;
+
+namespace mirq_tool {
+
+class EditDocument;
+struct EditCursor;
+
+struct LibraryFile {
+  FILE_TYPE type = FILE_GENERIC;
+  std::wstring path;  // as the catalogue names it, relative to the library
+  std::string name;
+};
+
+struct LibraryFolder {
+  std::string name;
+  std::vector<LibraryFile> files;
+};
+
+struct LibraryCategory {
+  std::string name;
+  FILE_TYPE type = FILE_GENERIC;
+  std::vector<LibraryFolder> folders;
+};
+
+// The catalogue as the engine lists it now.
+std::vector<LibraryCategory> ReadCatalogue(CMirqInf* engine);
+
+// What a file does to the effect with target selected; the thing to select afterwards.
+SceneRef UseLibraryFile(EditDocument& document, const LibraryFile& file, const SceneRef& target);
+
+// Draws the catalogue; dragged is the file being dragged, if any.
+void DrawLibrary(const std::vector<LibraryCategory>& catalogue, EditDocument& document, EditCursor& cursor,
+                 const LibraryFile*& dragged, std::vector<std::function<void()>>& changes);
+
+}  // namespace mirq_tool

@@ -1,0 +1,55 @@
+// The editor's side panel: files, views, the timeline, the scene with what can be added to it,
+// the selection's properties, a line to type changes and the messages. Changes are collected
+// while the panel draws and made afterwards, when no handle the panel drew from is in use.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "edit_library_panel.h"
+#include "edit_text_dialog.h"
+#include "edit_typed.h"
+#include "view_playback.h"
+
+namespace mirq_tool {
+
+class EditDocument;
+class MessageLog;
+class SceneItems;
+
+constexpr int kEditPanelWidth = 400;
+
+enum class CloseAnswer { kNone, kSave, kDiscard, kCancel };
+
+struct EditorState {
+  std::string title;  // the file's name, or "untitled"
+  int view = 0;
+  Playback playback;
+  double framesPerSecond = 0;
+  EditCursor cursor;
+  std::string typed;          // the line being typed
+  bool focusTyped = false;    // put the keyboard on the line this frame
+  bool typedActive = false;   // the line has the keyboard
+  // Return was pressed on the line: seen in the window's own events, since a press and release
+  // between two frames never reach the controls.
+  bool submitTyped = false;
+  bool clearTyped = false;
+  std::vector<LibraryCategory> catalogue;
+  TextDialog textDialog;
+  const LibraryFile* dragged = nullptr;  // a library file being dragged this frame
+  bool askBeforeClosing = false;  // open the question this frame
+  bool questionOpen = false;
+  CloseAnswer closeAnswer = CloseAnswer::kNone;
+  bool askSaveAs = false;
+};
+
+struct EditRequests {
+  bool save = false;
+  std::vector<std::function<void()>> changes;
+};
+
+EditRequests DrawEditPanel(EditorState& state, EditDocument& document, const SceneItems& items,
+                           MessageLog& messages, int height);
+
+}  // namespace mirq_tool

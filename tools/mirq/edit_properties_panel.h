@@ -1,0 +1,16 @@
+// The selection's tracks at the progress, to type or drag; a change where there is no key makes
+// one. Material sources and the effect's details too.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace mirq_tool {
+
+class EditDocument;
+struct EditCursor;
+
+void DrawProperties(EditDocument& document, const EditCursor& cursor, std::vector<std::function<void()>>& changes);
+void DrawEffectDetails(EditDocument& document, std::vector<std::function<void()>>& changes);
+
+}  // namespace mirq_tool
