@@ -41,10 +41,14 @@ void DrawMotionPath(const FrameContext& frame, const CObjectCore& object) {
 
 void DrawSelectionOverlay(const FrameContext& frame) {
   if (!frame.shared.editorLineEffect()) return;
-  frame.device.SetDepthFunc(gfx::DepthFunc::LessEqual);
   frame.device.SetDepthWrite(false);
-  for (const auto& object : frame.effect.objects())
-    if (ShowsBox(frame, *object)) DrawBoundingBox(frame, *object);
+  // The selection's box shows over whatever stands in front of it (a floor, a wall); the other
+  // boxes of the side and top views sit in the scene.
+  for (const auto& object : frame.effect.objects()) {
+    if (!ShowsBox(frame, *object)) continue;
+    frame.device.SetDepthFunc(object->selected ? gfx::DepthFunc::Always : gfx::DepthFunc::LessEqual);
+    DrawBoundingBox(frame, *object);
+  }
   frame.device.SetDepthWrite(true);
   frame.device.SetDepthFunc(gfx::DepthFunc::Less);
   if (frame.view == 0) return;

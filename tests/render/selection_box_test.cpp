@@ -74,5 +74,19 @@ TEST_F(SelectionBox, EachSelectedObjectShowsItsOwnBox) {
   EXPECT_EQ(left.second, 0);
 }
 
+// A floor or a wall in front of the selection hides the object, never its box.
+TEST_F(SelectionBox, TheSelectionsBoxShowsThroughWhatStandsInFrontOfIt) {
+  Cell(-1.5f);
+  ObjectFileContent wall;
+  wall.parts.resize(1);
+  wall.parts[0].vertices = PlaneVertices(1, 1, 20, 20);
+  ASSERT_EQ(WriteObjectFile(L"wall.ZRO", wall), S_OK);
+  wchar_t path[] = L"wall.ZRO";
+  CObjectInf* front = engine->GetEffect()->CreateObject(path, nullptr);
+  ASSERT_NE(front, nullptr);
+  front->SetMove({0, 0, 3}, 0);
+  EXPECT_GT(YellowHalves().first, 10);
+}
+
 }  // namespace
 }  // namespace mirq::test
