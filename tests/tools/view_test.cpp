@@ -83,7 +83,8 @@ double BlueShare(const Screenshot& s) {
 
 // A transition between the user's own two pictures: channel 1's red fills the effect camera's
 // view at the start, space plays it (round and round) through to channel 2's blue, and Ctrl+S
-// writes the effect over its file with a new preview, drawn from those pictures.
+// twice (the first asks) writes the effect over its file with a new preview, drawn from those
+// pictures.
 TEST(MirqView, ChannelPicturesPlayAndSave) {
   TempDir dir;
   const auto first = dir.write("red.png", Plain(230, 20, 20));
@@ -106,6 +107,10 @@ TEST(MirqView, ChannelPicturesPlayAndSave) {
   const Screenshot later = viewer->WaitFor([](const Screenshot& s) { return BlueShare(s) > 0.5; });
   EXPECT_GT(BlueShare(later), 0.5) << viewer->Title();
 
+  // The first Ctrl+S only asks: the file stays as it was until the second.
+  viewer->Key("s", "Control_L");
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(Slurp(effect), before) << "the first Ctrl+S wrote over the file";
   viewer->Key("s", "Control_L");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (Slurp(effect) == before && std::chrono::steady_clock::now() < deadline)

@@ -99,6 +99,9 @@ class Viewer {
 
   void Key(int key, int mods) {
     if (ImGui::GetIO().WantTextInput) return;
+    const bool save = key == GLFW_KEY_S && (mods & GLFW_MOD_CONTROL);
+    const bool modifier = key >= GLFW_KEY_LEFT_SHIFT && key <= GLFW_KEY_RIGHT_SUPER;  // Ctrl itself
+    if (!save && !modifier) overwriteAsked_ = false;
     if (key >= GLFW_KEY_0 && key <= GLFW_KEY_3) state_.view = key - GLFW_KEY_0;
     else if (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_3) state_.view = key - GLFW_KEY_KP_0;
     switch (key) {
@@ -108,7 +111,7 @@ class Viewer {
       case GLFW_KEY_ESCAPE: ClearSelection(); break;
       case GLFW_KEY_R: navigation_.Reset(state_.view); break;
       case GLFW_KEY_S:
-        if (mods & GLFW_MOD_CONTROL) Save();
+        if (save) Save();
         break;
       default: break;
     }
@@ -125,7 +128,14 @@ class Viewer {
     state_.selected = nullptr;
   }
 
+  // The file is the user's: the first Ctrl+S asks, the second writes over it.
   void Save() {
+    if (!overwriteAsked_) {
+      overwriteAsked_ = true;
+      messages_.Add("Ctrl+S again writes over " + state_.effectName + "; any other key keeps it as it is");
+      return;
+    }
+    overwriteAsked_ = false;
     if (engine_->SaveEffect(path_.c_str(), 0) == S_OK) messages_.Add("saved " + state_.effectName);
     else messages_.Add("could not save " + state_.effectName);
   }
@@ -179,6 +189,7 @@ class Viewer {
   ViewNavigation navigation_;
   ViewerState state_;
   Drag drag_;
+  bool overwriteAsked_ = false;  // a Ctrl+S waits for the second
   FrameMeter meter_;
   bool renderFailed_ = false;
   int shownProgress_ = -1;
