@@ -88,20 +88,20 @@ GstStaticPadTemplate src_template =
 
 bool IsNameProperty(guint id) { return id >= kFirstNameProperty && id < kFirstNameProperty + kChannelCount; }
 
-void SetProperty(GObject* object, guint id, const GValue* value, GParamSpec* spec) {
+void SetProperty(GObject* object, guint id, const GValue* value, GParamSpec* param) {
   OverlayState& state = *MIRQ_OVERLAY(object)->state;
   if (IsNameProperty(id))
     state.names.Set(static_cast<int>(id - kFirstNameProperty), g_value_get_string(value));
   else if (!state.properties.Set(id, value))
-    G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+    G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, param);
 }
 
-void GetProperty(GObject* object, guint id, GValue* value, GParamSpec* spec) {
+void GetProperty(GObject* object, guint id, GValue* value, GParamSpec* param) {
   OverlayState& state = *MIRQ_OVERLAY(object)->state;
   if (IsNameProperty(id))
     g_value_set_string(value, state.names.Get(static_cast<int>(id - kFirstNameProperty)).c_str());
   else if (!state.properties.Get(id, value))
-    G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+    G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, param);
 }
 
 void Finalize(GObject* object) {

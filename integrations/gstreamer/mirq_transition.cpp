@@ -50,12 +50,12 @@ GstStaticPadTemplate sink_template = GST_STATIC_PAD_TEMPLATE("sink_%u", GST_PAD_
 GstStaticPadTemplate src_template =
     GST_STATIC_PAD_TEMPLATE("src", GST_PAD_SRC, GST_PAD_ALWAYS, GST_STATIC_CAPS(GST_VIDEO_CAPS_MAKE("RGBA")));
 
-void SetProperty(GObject* object, guint id, const GValue* value, GParamSpec* spec) {
-  if (!MIRQ_TRANSITION(object)->state->properties.Set(id, value)) G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+void SetProperty(GObject* object, guint id, const GValue* value, GParamSpec* param) {
+  if (!MIRQ_TRANSITION(object)->state->properties.Set(id, value)) G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, param);
 }
 
-void GetProperty(GObject* object, guint id, GValue* value, GParamSpec* spec) {
-  if (!MIRQ_TRANSITION(object)->state->properties.Get(id, value)) G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+void GetProperty(GObject* object, guint id, GValue* value, GParamSpec* param) {
+  if (!MIRQ_TRANSITION(object)->state->properties.Get(id, value)) G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, param);
 }
 
 void Finalize(GObject* object) {
