@@ -52,7 +52,7 @@ CommandRun DeclareView(CLI::App& command) {
       "  0..3             the view: the effect's camera, perspective, side, top\n"
       "  R                the view's camera back to where it started\n"
       "  Escape           clear the selection\n"
-      "  Ctrl+S           save the effect, with its preview, over its file");
+      "  Ctrl+S, twice    save the effect, with its preview, over its file (the first asks)");
   return [o, channels](const CommonOptions& common) {
     o->channels.clear();
     for (const std::string& text : *channels) ParseChannel(text, o->channels.emplace_back());
