@@ -46,22 +46,29 @@ std::optional<Card> CardOf(const CObjectCore& object) {
   return card;
 }
 
-// The card in the frame's normalised coordinates faces the camera (one depth) and holds the
-// frame, shrunk by half a pixel, inside it.
-bool CoversTheFrame(const CObjectCore& object, const Card& card, const D3DXMATRIX& viewProjection, float width,
-                    float height) {
+// Where the card's vertices fall in the target, when its rectangle faces the camera (one depth)
+// and holds the frame, shrunk by half a pixel, inside it.
+std::optional<std::array<WindowVertex, 6>> CoveringVertices(const CObjectCore& object, const Card& card,
+                                                           const D3DXMATRIX& viewProjection, float width,
+                                                           float height) {
   const D3DXMATRIX toClip = object.WorldMatrix() * viewProjection;
-  const std::array<D3DXVECTOR3, 4> corners = {
-      {{card.x0, card.y0, card.z}, {card.x1, card.y0, card.z}, {card.x1, card.y1, card.z}, {card.x0, card.y1, card.z}}};
-  std::array<D3DXVECTOR3, 4> screen;
-  for (size_t i = 0; i < 4; ++i) {
+  auto toScreen = [&](float x, float y, float z) -> std::optional<D3DXVECTOR3> {
+    const D3DXVECTOR3 corner{x, y, z};
     D3DXVECTOR4 clip;
-    D3DXVec3Transform(&clip, &corners[i], &toClip);
-    if (clip.w <= 0) return false;
-    screen[i] = {clip.x / clip.w, clip.y / clip.w, clip.z / clip.w};
+    D3DXVec3Transform(&clip, &corner, &toClip);
+    if (clip.w <= 0) return std::nullopt;
+    return D3DXVECTOR3{clip.x / clip.w, clip.y / clip.w, clip.z / clip.w};
+  };
+  std::array<D3DXVECTOR3, 4> screen;
+  const std::array<std::array<float, 2>, 4> rectangle = {
+      {{card.x0, card.y0}, {card.x1, card.y0}, {card.x1, card.y1}, {card.x0, card.y1}}};
+  for (size_t i = 0; i < 4; ++i) {
+    const auto corner = toScreen(rectangle[i][0], rectangle[i][1], card.z);
+    if (!corner) return std::nullopt;
+    screen[i] = *corner;
   }
   for (size_t i = 1; i < 4; ++i)
-    if (std::fabs(screen[i].z - screen[0].z) > 1e-6f) return false;
+    if (std::fabs(screen[i].z - screen[0].z) > 1e-6f) return std::nullopt;
   // Every corner of the frame inside the convex quad: on the same side of each of its edges.
   const float insetX = 1 - 1 / width, insetY = 1 - 1 / height;
   const std::array<std::array<float, 2>, 4> frame = {
@@ -73,26 +80,37 @@ bool CoversTheFrame(const CObjectCore& object, const Card& card, const D3DXMATRI
       const float cross = (b.x - a.x) * (point[1] - a.y) - (b.y - a.y) * (point[0] - a.x);
       const int side = cross > 0 ? 1 : cross < 0 ? -1 : 0;
       if (side == 0) continue;
-      if (sign != 0 && side != sign) return false;
+      if (sign != 0 && side != sign) return std::nullopt;
       sign = side;
     }
   }
-  return true;
+  // The target's top row is clip y = +1.
+  std::array<WindowVertex, 6> window;
+  const std::vector<MeshVertex>& v = object.workingParts()[0].plain;
+  for (size_t i = 0; i < window.size(); ++i) {
+    const auto at = toScreen(v[i].x, v[i].y, v[i].z);
+    if (!at) return std::nullopt;
+    window[i] = {(at->x + 1) / 2 * width, (1 - at->y) / 2 * height, at->z, v[i].u, v[i].v};
+  }
+  return window;
 }
 
 }  // namespace
 
-bool HasNoEdgeToSmooth(const FrameContext& frame) {
-  if (frame.view != 0) return false;
+std::optional<std::vector<CoveringCard>> CoveringCards(const FrameContext& frame) {
+  if (frame.view != 0) return std::nullopt;
   const D3DXMATRIX viewProjection = frame.viewMatrix * frame.projection;
-  bool drawsAny = false;
+  std::vector<CoveringCard> cards;
   for (const auto& object : frame.effect.objects()) {
     if (object->isNull() || !object->program() || object->currentAlpha() <= 0) continue;
     const std::optional<Card> card = CardOf(*object);
-    if (!card || !CoversTheFrame(*object, *card, viewProjection, frame.width, frame.height)) return false;
-    drawsAny = true;
+    if (!card) return std::nullopt;
+    const auto vertices = CoveringVertices(*object, *card, viewProjection, frame.width, frame.height);
+    if (!vertices) return std::nullopt;
+    cards.push_back({object.get(), *vertices});
   }
-  return drawsAny;
+  if (cards.empty()) return std::nullopt;
+  return cards;
 }
 
 }  // namespace mirq

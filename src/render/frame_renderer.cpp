@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "render/card_stack.h"
 #include "render/edge_free_frame.h"
 #include "render/editor_geometry.h"
 #include "render/editor_helpers.h"
@@ -92,14 +93,16 @@ long RenderFrame(RenderContext& context, CEffectCore& effect, int view, float pr
   }
   // A frame without edges draws single-sampled: the same picture, at a fraction of the cost.
   // A failure to make that buffer only costs the time.
-  device->UseSmoothedFrames(effect.previewRendering || !HasNoEdgeToSmooth(frame), nullptr);
+  const auto cards = effect.previewRendering ? std::nullopt : CoveringCards(frame);
+  device->UseSmoothedFrames(!cards, nullptr);
   // Into the device's current target: the back buffer, or a preview's target.
-  device->Clear({.argb = view == 0 ? kEffectBackground : kEditorBackground});
+  const uint32_t background = view == 0 ? kEffectBackground : kEditorBackground;
+  device->Clear({.argb = background});
   device->SetBlend(gfx::BlendMode::Alpha);
   if (view != 0) DrawEditorHelpers(frame);
   const bool wireframe = view != 0 && context.wireframe();
   if (wireframe) device->SetFill(gfx::FillMode::Wireframe);
-  DrawObjects(frame, static_cast<int>(progress));
+  if (!cards || !DrawCardStack(frame, *cards, background)) DrawObjects(frame, static_cast<int>(progress));
   if (wireframe) device->SetFill(gfx::FillMode::Solid);
   if (!effect.previewRendering) DrawSelectionOverlay(frame);
   device->SetBlend(gfx::BlendMode::Opaque);

@@ -117,33 +117,40 @@ bool UpdatePartColours(const FrameContext& frame, CObjectCore& object) {
   return specular;
 }
 
-void WritePartMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part,
-                       gfx::Program& program, const ObjectUniforms& u) {
+PartLook LookOfPart(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part) {
   const float p = frame.progress;
   material.UpdateMatrices(p);
   material.UpdateCutOut(p);
-  program.SetMatrix(u.materialWorld, material.WorldMatrix());
-
+  PartLook look{};
+  look.textureMatrix = material.WorldMatrix();
   // Editor views show unselected objects half transparent.
-  float alpha = object.currentAlpha();
-  if (frame.view != 0 && !object.selected) alpha *= 0.5f;
-  program.SetFloat(u.alpha, alpha);
-
+  look.alpha = object.currentAlpha();
+  if (frame.view != 0 && !object.selected) look.alpha *= 0.5f;
   const PartColours colours = ColoursOf(object, material, part);
-  program.SetVector(u.ambient, Vector(colours.ambient));
-  program.SetVector(u.diffuse, Vector(colours.material.Diffuse));
-  program.SetVector(u.specular, Vector(colours.material.Specular));
-  program.SetFloat(u.specularPower, colours.material.Power);
-
-  bool useTexture = false;
-  const gfx::Texture* texture = TextureOf(frame, object, material, part, useTexture);
-  if (material.FilterFxCount() != 0) texture = material.filterChain().Apply(texture);
-  program.SetBool(u.useTexture, useTexture);
-  if (u.textureUnit >= 0)
-    frame.device.SetTexture(u.textureUnit, texture, SamplerFor(frame, object, material, part, texture));
-
+  look.ambient = Vector(colours.ambient);
+  look.diffuse = Vector(colours.material.Diffuse);
+  look.specular = Vector(colours.material.Specular);
+  look.specularPower = colours.material.Power;
+  look.texture = TextureOf(frame, object, material, part, look.useTexture);
+  if (material.FilterFxCount() != 0) look.texture = material.filterChain().Apply(look.texture);
+  look.sampler = SamplerFor(frame, object, material, part, look.texture);
   const CutOutBounds& bounds = material.cutOutBounds();
-  program.SetVector(u.cutOut, D3DXVECTOR4(bounds.top, bounds.bottom, bounds.left, bounds.right));
+  look.cutOut = D3DXVECTOR4(bounds.top, bounds.bottom, bounds.left, bounds.right);
+  return look;
+}
+
+void WritePartMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part,
+                       gfx::Program& program, const ObjectUniforms& u) {
+  const PartLook look = LookOfPart(frame, object, material, part);
+  program.SetMatrix(u.materialWorld, look.textureMatrix);
+  program.SetFloat(u.alpha, look.alpha);
+  program.SetVector(u.ambient, look.ambient);
+  program.SetVector(u.diffuse, look.diffuse);
+  program.SetVector(u.specular, look.specular);
+  program.SetFloat(u.specularPower, look.specularPower);
+  program.SetBool(u.useTexture, look.useTexture);
+  if (u.textureUnit >= 0) frame.device.SetTexture(u.textureUnit, look.texture, look.sampler);
+  program.SetVector(u.cutOut, look.cutOut);
 }
 
 }  // namespace mirq

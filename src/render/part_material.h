@@ -20,8 +20,23 @@ bool UpdatePartColours(const FrameContext& frame, CObjectCore& object);
 // for the work targets would resolve it.
 void RunPartFilters(const FrameContext& frame, CObjectCore& object);
 
-// The part's material constants and picture (as its filters left it). The colours must be
-// brought up to date first.
+// What a part shows at the frame's progress: its material's constants and its picture (as its
+// filters left it), with the sampler that picture is drawn through.
+struct PartLook {
+  D3DXMATRIX textureMatrix;
+  float alpha;
+  D3DXVECTOR4 ambient, diffuse, specular;
+  float specularPower;
+  bool useTexture;
+  const gfx::Texture* texture;  // null: none to show
+  gfx::SamplerDesc sampler;
+  D3DXVECTOR4 cutOut;  // texture-coordinate bounds: top, bottom, left, right
+};
+
+// The colours must be brought up to date first.
+PartLook LookOfPart(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part);
+
+// The part's look written into the object program.
 void WritePartMaterial(const FrameContext& frame, CObjectCore& object, CMaterialCore& material, int part,
                        gfx::Program& program, const ObjectUniforms& uniforms);
 

@@ -85,6 +85,7 @@ bool SharedResources::GatherFragments(std::string* error) {
 bool SharedResources::CreateSharedEffects(std::string* error) {
   const bool made = MakeEffect(device_, kGreyShadeEffect, greyShade_, error) &&
                     MakeEffect(device_, kGreyTransitEffect, greyTransit_, error) &&
+                    MakeEffect(device_, kCardStackEffect, cardStack_, error) &&
                     MakeEffect(device_, kObjectLineEffect, objectLine_, error);
   // The line effect's lit technique takes a white light from the viewer; nothing else writes it.
   if (made && objectLine_) {

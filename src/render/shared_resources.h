@@ -29,6 +29,7 @@ constexpr int kGreyShadeEffect = 136;
 constexpr int kGreyTransitEffect = 143;
 constexpr int kObjectLineEffect = 139;
 constexpr int kEditorLineEffect = 140;
+constexpr int kCardStackEffect = 150;
 constexpr int kSignalPictures = 10;
 
 // Object textures: linear magnification, anisotropic minification, linear mip levels.
@@ -69,6 +70,7 @@ class SharedResources final : public FilterEffectSource {
   MagnificationCache& magnification() { return magnification_; }
   gfx::Effect* greyShadeEffect() { return greyShade_.get(); }
   gfx::Effect* greyTransitEffect() { return greyTransit_.get(); }
+  gfx::Effect* cardStackEffect() { return cardStack_.get(); }
   // The grey shade's or the grey transit's effect by its shader file; null for another.
   gfx::Effect* SharedEffect(int shaderFile) override;
   gfx::Effect* objectLineEffect() { return objectLine_.get(); }
@@ -101,6 +103,7 @@ class SharedResources final : public FilterEffectSource {
   MagnificationCache magnification_;
   std::unique_ptr<gfx::Effect> greyShade_;
   std::unique_ptr<gfx::Effect> greyTransit_;
+  std::unique_ptr<gfx::Effect> cardStack_;
   std::unique_ptr<gfx::Effect> objectLine_;
   std::unique_ptr<gfx::Effect> editorLine_;
   std::unique_ptr<gfx::LineDrawer> lineDrawer_;
