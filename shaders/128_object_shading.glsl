@@ -10,6 +10,10 @@
 //   OBJECT_NO_SPECULAR  the material's specular colour is zero: there is no highlight.
 uniform mat4 g_mWorld;
 uniform mat4 g_mWorldViewProjection;
+// The texture transform, applied to each vertex: it is affine, so interpolating the moved
+// coordinates gives every pixel what moving its own would, and a pixel stage that samples an
+// interpolated coordinate as it comes is the cheaper one where shaders run on the CPU.
+uniform mat4 g_materialWorld;
 uniform float mAlpha;
 uniform vec4 g_CutOut;  // texture-coordinate bounds: top, bottom, left, right
 uniform bool useTex;
@@ -71,7 +75,7 @@ void BasicRenderVSFragment(inout MirqVertex v) {
   gl_Position = v.position * g_mWorldViewProjection;
   v_WorldPos = (v.position * g_mWorld).xyz;
   v_Normal = normalize(v.normal * mat3(g_mWorld));
-  v_TexCoord = v.texCoord;
+  v_TexCoord = (vec4(v.texCoord, 0.0, 1.0) * g_materialWorld).xy;
 }
 
 //@pixel
@@ -79,7 +83,6 @@ in vec3 v_Normal;
 in vec2 v_TexCoord;
 in vec3 v_WorldPos;
 
-uniform mat4 g_materialWorld;
 uniform vec4 g_MaterialAmbientColor;
 uniform vec4 g_MaterialDiffuseColor;
 uniform vec4 g_MaterialSpecularColor;
@@ -97,7 +100,7 @@ uniform float g_LightsConeSoft[7];
 uniform float PSProgress;  // fades lighting in and out at the ends of the effect
 uniform sampler2D MeshTextureSampler;
 
-vec2 objectTexCoord() { return (vec4(v_TexCoord, 0.0, 1.0) * g_materialWorld).xy; }
+vec2 objectTexCoord() { return v_TexCoord; }
 
 vec4 objectTexel(vec2 t) { return texture(MeshTextureSampler, t); }
 

@@ -7,7 +7,10 @@
 // A card facing the camera shows its picture without perspective: its texture coordinate, the
 // texture transform included, is an affine function of the window position, which the quad's
 // corners carry (two cards to an attribute). Each card has uniforms of its own, since arrays
-// of uniforms cost a software rasteriser a load per pixel.
+// of uniforms cost a software rasteriser a load per pixel, and every operation a pixel is
+// spared counts there: the common stacks (one or two pictures, blended everywhere) have entries
+// of their own, reading texels where the pictures lie texel for texel on the target, and
+// working out alpha only for a target that keeps it.
 uniform vec4 cardColour0;
 uniform vec4 cardCutOut0;
 uniform vec4 cardLook0;
@@ -43,66 +46,92 @@ void CardStackVS() {
 //@pixel
 in vec4 v_CardAt[2];
 
-// look: alpha, depth, and whether the card shows its picture (1) or its colour (0). A product
-// rather than a branch: a software rasteriser runs both sides of a branch around a texture read.
-vec4 cardPixel(sampler2D picture, vec2 at, vec4 colour, vec4 look) {
-  vec4 c = texture(picture, at) * look.z + colour;
-  c.a *= look.x;
-  return c;
-}
+// The texel under the pixel, for a picture lying texel for texel on the target: what filtering
+// at the texel's centre gives.
+vec4 cardTexel(sampler2D picture) { return texelFetch(picture, ivec2(gl_FragCoord.xy), 0); }
 
 // Alpha blending as the device does it: source alpha over one minus source alpha, the target's
 // alpha gaining the source's share. The target keeps 8 bits a channel between cards, which
 // moves a pixel by less than a level. A transparent pixel leaves what is kept as it is.
-void cardOver(vec4 c, inout vec4 kept) {
-  kept = vec4(c.rgb * c.a + kept.rgb * (1.0 - c.a), c.a + kept.a * (1.0 - c.a));
+void cardOver(vec4 c, float alpha, bool keyed, inout vec4 kept) {
+  float a = c.a * alpha;
+  kept.rgb = c.rgb * a + kept.rgb * (1.0 - a);
+  if (keyed) kept.a = a + kept.a * (1.0 - a);
 }
 
-// With the cut-out, the discarded transparent pixels and the depth test, for stacks where they
-// can change the picture.
+// look: alpha, depth, and whether the card shows its picture (1) or its colour (0). A product
+// rather than a branch: a software rasteriser runs both sides of a branch around a texture read.
+// With the cut-out, the discarded transparent pixels and the depth test, for any stack.
 vec4 cardChecked(sampler2D picture, vec2 at, vec4 colour, vec4 cut, vec4 look) {
-  vec4 c = cardPixel(picture, at, colour, look);
+  vec4 c = texture(picture, at) * look.z + colour;
+  c.a *= look.x;
   if (at.y < cut.x || at.y > cut.y || at.x < cut.z || at.x > cut.w) c.a = 0.0;
   return clamp(c, 0.0, 1.0);
 }
 
 void cardOverChecked(vec4 c, float cardDepth, inout vec4 kept, inout float depth) {
   if (c.a <= 0.0 || !(cardDepth < depth)) return;
-  cardOver(c, kept);
+  cardOver(c, 1.0, true, kept);
   depth = cardDepth;
 }
 
-//@pixel CardStack1PS
-vec4 CardStack1PS() {
+//@pixel CardStackTexels1PS
+vec4 CardStackTexels1PS() {
   vec4 kept = cardBackground;
-  cardOver(cardPixel(card0, v_CardAt[0].xy, cardColour0, cardLook0), kept);
+  cardOver(cardTexel(card0), cardLook0.x, false, kept);
   return kept;
 }
 
-//@pixel CardStack2PS
-vec4 CardStack2PS() {
+//@pixel CardStackTexelsKeyed1PS
+vec4 CardStackTexelsKeyed1PS() {
   vec4 kept = cardBackground;
-  cardOver(cardPixel(card0, v_CardAt[0].xy, cardColour0, cardLook0), kept);
-  cardOver(cardPixel(card1, v_CardAt[0].zw, cardColour1, cardLook1), kept);
+  cardOver(cardTexel(card0), cardLook0.x, true, kept);
   return kept;
 }
 
-//@pixel CardStack3PS
-vec4 CardStack3PS() {
+//@pixel CardStackPictures1PS
+vec4 CardStackPictures1PS() {
   vec4 kept = cardBackground;
-  cardOver(cardPixel(card0, v_CardAt[0].xy, cardColour0, cardLook0), kept);
-  cardOver(cardPixel(card1, v_CardAt[0].zw, cardColour1, cardLook1), kept);
-  cardOver(cardPixel(card2, v_CardAt[1].xy, cardColour2, cardLook2), kept);
+  cardOver(texture(card0, v_CardAt[0].xy), cardLook0.x, false, kept);
   return kept;
 }
 
-//@pixel CardStack4PS
-vec4 CardStack4PS() {
+//@pixel CardStackPicturesKeyed1PS
+vec4 CardStackPicturesKeyed1PS() {
   vec4 kept = cardBackground;
-  cardOver(cardPixel(card0, v_CardAt[0].xy, cardColour0, cardLook0), kept);
-  cardOver(cardPixel(card1, v_CardAt[0].zw, cardColour1, cardLook1), kept);
-  cardOver(cardPixel(card2, v_CardAt[1].xy, cardColour2, cardLook2), kept);
-  cardOver(cardPixel(card3, v_CardAt[1].zw, cardColour3, cardLook3), kept);
+  cardOver(texture(card0, v_CardAt[0].xy), cardLook0.x, true, kept);
+  return kept;
+}
+
+//@pixel CardStackTexels2PS
+vec4 CardStackTexels2PS() {
+  vec4 kept = cardBackground;
+  cardOver(cardTexel(card0), cardLook0.x, false, kept);
+  cardOver(cardTexel(card1), cardLook1.x, false, kept);
+  return kept;
+}
+
+//@pixel CardStackTexelsKeyed2PS
+vec4 CardStackTexelsKeyed2PS() {
+  vec4 kept = cardBackground;
+  cardOver(cardTexel(card0), cardLook0.x, true, kept);
+  cardOver(cardTexel(card1), cardLook1.x, true, kept);
+  return kept;
+}
+
+//@pixel CardStackPictures2PS
+vec4 CardStackPictures2PS() {
+  vec4 kept = cardBackground;
+  cardOver(texture(card0, v_CardAt[0].xy), cardLook0.x, false, kept);
+  cardOver(texture(card1, v_CardAt[0].zw), cardLook1.x, false, kept);
+  return kept;
+}
+
+//@pixel CardStackPicturesKeyed2PS
+vec4 CardStackPicturesKeyed2PS() {
+  vec4 kept = cardBackground;
+  cardOver(texture(card0, v_CardAt[0].xy), cardLook0.x, true, kept);
+  cardOver(texture(card1, v_CardAt[0].zw), cardLook1.x, true, kept);
   return kept;
 }
 
@@ -144,14 +173,22 @@ vec4 CardStackChecked4PS() {
   return kept;
 }
 
-//@technique CardStack1
-//@pass P0 vertex=CardStackVS pixel=CardStack1PS blend=none depthtest=off depthwrite=off cull=none
-//@technique CardStack2
-//@pass P0 vertex=CardStackVS pixel=CardStack2PS blend=none depthtest=off depthwrite=off cull=none
-//@technique CardStack3
-//@pass P0 vertex=CardStackVS pixel=CardStack3PS blend=none depthtest=off depthwrite=off cull=none
-//@technique CardStack4
-//@pass P0 vertex=CardStackVS pixel=CardStack4PS blend=none depthtest=off depthwrite=off cull=none
+//@technique CardStackTexels1
+//@pass P0 vertex=CardStackVS pixel=CardStackTexels1PS blend=none depthtest=off depthwrite=off cull=none
+//@technique CardStackTexelsKeyed1
+//@pass P0 vertex=CardStackVS pixel=CardStackTexelsKeyed1PS blend=none depthtest=off depthwrite=off cull=none
+//@technique CardStackPictures1
+//@pass P0 vertex=CardStackVS pixel=CardStackPictures1PS blend=none depthtest=off depthwrite=off cull=none
+//@technique CardStackPicturesKeyed1
+//@pass P0 vertex=CardStackVS pixel=CardStackPicturesKeyed1PS blend=none depthtest=off depthwrite=off cull=none
+//@technique CardStackTexels2
+//@pass P0 vertex=CardStackVS pixel=CardStackTexels2PS blend=none depthtest=off depthwrite=off cull=none
+//@technique CardStackTexelsKeyed2
+//@pass P0 vertex=CardStackVS pixel=CardStackTexelsKeyed2PS blend=none depthtest=off depthwrite=off cull=none
+//@technique CardStackPictures2
+//@pass P0 vertex=CardStackVS pixel=CardStackPictures2PS blend=none depthtest=off depthwrite=off cull=none
+//@technique CardStackPicturesKeyed2
+//@pass P0 vertex=CardStackVS pixel=CardStackPicturesKeyed2PS blend=none depthtest=off depthwrite=off cull=none
 //@technique CardStackChecked1
 //@pass P0 vertex=CardStackVS pixel=CardStackChecked1PS blend=none depthtest=off depthwrite=off cull=none
 //@technique CardStackChecked2

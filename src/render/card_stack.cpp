@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "gfx/render_target.h"
+#include "gfx/texture.h"
 #include "render/part_material.h"
 #include "render/shared_resources.h"
 #include "scene/material_core.h"
@@ -15,6 +17,7 @@ namespace mirq {
 namespace {
 
 constexpr size_t kMostCards = 4;
+constexpr size_t kMostPlainCards = 2;  // the stacks with entries of their own
 constexpr float kDepthSteps = 16777215.0f;  // of the 24-bit depth buffer
 constexpr float kClearDepth = 1.0f;
 
@@ -88,7 +91,10 @@ struct StackValues {
   std::array<D3DXVECTOR4, kMostCards> colour{}, cutOut{}, look{};
   std::array<const gfx::Texture*, kMostCards> texture{};
   std::array<gfx::SamplerDesc, kMostCards> sampler{};
-  bool checked = false;  // the cut-out, discarding or the depth test may change a pixel
+  // The stack needs the general entry: a card without a picture, or one whose cut-out, discarded
+  // pixels or depth test may change a pixel, or more cards than the common entries take.
+  bool checked = false;
+  bool texelForTexel = true;  // every picture lies texel for texel on the target's pixels
 };
 
 float At(const D3DXVECTOR3& row, float x, float y) { return row.x * x + row.y * y + row.z; }
@@ -102,6 +108,18 @@ bool CutOutKeepsAll(const TextureRows& map, const D3DXVECTOR4& cut, float width,
       const float s = At(map.s, x, y), t = At(map.t, x, y);
       if (t < cut.x + kMargin || t > cut.y - kMargin || s < cut.z + kMargin || s > cut.w - kMargin) return false;
     }
+  return true;
+}
+
+// Whether the picture's texels fall on the target's pixels: every pixel centre maps to its
+// texel's centre, to a thousandth of a texel, so that filtering reads that texel alone.
+bool TexelForTexel(const TextureRows& map, const gfx::Texture& picture, float width, float height) {
+  if (picture.width() != static_cast<int>(width) || picture.height() != static_cast<int>(height)) return false;
+  constexpr float kSlip = 1e-3f;
+  for (const float x : {0.5f, width - 0.5f})
+    for (const float y : {0.5f, height - 0.5f})
+      if (std::fabs(At(map.s, x, y) * width - x) > kSlip || std::fabs(At(map.t, x, y) * height - y) > kSlip)
+        return false;
   return true;
 }
 
@@ -126,9 +144,11 @@ bool AddCard(const FrameContext& frame, const CoveringCard& card, size_t k, floa
   values.cutOut[k] = look.cutOut;
   values.texture[k] = look.texture;
   values.sampler[k] = look.sampler;
-  // Nearer than every card before it, opaque at most and uncut, a card is blended everywhere.
-  values.checked = values.checked || !(depth < nearest) || look.alpha > 1 ||
+  // A picture nearer than every card before it, opaque at most and uncut, is blended everywhere.
+  values.checked = values.checked || !look.useTexture || !(depth < nearest) || look.alpha > 1 ||
                    !CutOutKeepsAll(values.map[k], look.cutOut, frame.width, frame.height);
+  values.texelForTexel = values.texelForTexel &&
+                         (!look.useTexture || TexelForTexel(values.map[k], *look.texture, frame.width, frame.height));
   return true;
 }
 
@@ -164,8 +184,13 @@ bool DrawCardStack(const FrameContext& frame, std::span<const CoveringCard> card
     if (!AddCard(frame, cards[k], k, nearest, values)) return false;
     nearest = std::min(nearest, values.look[k].y);
   }
-  const std::string count = std::to_string(cards.size());
-  if (!effect->SetTechnique((values.checked ? "CardStackChecked" : "CardStack") + count)) return false;
+  values.checked = values.checked || cards.size() > kMostPlainCards;
+  const gfx::RenderTarget* target = frame.device.renderTarget();
+  const std::string technique =
+      values.checked ? "CardStackChecked"
+                     : std::string("CardStack") + (values.texelForTexel ? "Texels" : "Pictures") +
+                           (target && !target->opaque() ? "Keyed" : "");
+  if (!effect->SetTechnique(technique + std::to_string(cards.size()))) return false;
   for (const CoveringCard& card : cards) card.object->viewProjection = frame.viewMatrix * frame.projection;
   for (size_t k = 0; k < cards.size(); ++k) {
     const std::string n = std::to_string(k);

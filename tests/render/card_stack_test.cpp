@@ -34,12 +34,15 @@ class CardStack : public testing::Test {
     std::filesystem::create_directories(dir.path() / "object");
     ASSERT_EQ(engine->MakeObjectFile(L"plane", 1, 1, 16, 9, 0, nullptr, L"object\\card.ZRO"), S_OK);
     ASSERT_EQ(engine->MakeObjectFile(L"plane", 1, 1, 1, 1, 0, nullptr, L"object\\small.ZRO"), S_OK);
+    // Exactly the frame: its pictures lie texel for texel on the pixels.
+    ASSERT_EQ(engine->MakeObjectFile(L"plane", 1, 1, 3 * 16.0f / 9, 3, 0, nullptr, L"object\\frame.ZRO"), S_OK);
     const Picture grid = mirq::test::NumberedGrid(kWidth, kHeight), bars = mirq::test::ColourBars(kWidth, kHeight);
     ASSERT_EQ(engine->SetChannelFrame(1, grid.data(), kWidth, kHeight, kWidth * 4), S_OK);
     ASSERT_EQ(engine->SetChannelFrame(2, bars.data(), kWidth, kHeight, kWidth * 4), S_OK);
   }
   void TearDown() override {
     engine->DeleteMirq();
+    engine->SetOutputAlpha(0);
     engine->SetSamples(4);
     engine->SetPixel(640, 480);
   }
@@ -72,6 +75,8 @@ class CardStack : public testing::Test {
 
   mirq::test::TempDir dir;
   mirq::test::ApplicationFolderScope folder{dir.path().wstring() + L"/"};
+
+ public:
   CMirqInf* engine = getMirq();
 };
 
@@ -85,6 +90,25 @@ TEST_F(CardStack, DrawsWhatDrawingTheCardsOneByOneDraws) {
          CObjectInf* back = t.Card(kFill + 1, 2);
          CObjectInf* front = t.Card(kFill, 1);
          return back && front && front->SetAlphaFrame(0.5f, 0) == S_OK;
+       }},
+      {"two pictures lying texel for texel on the frame",
+       [](CardStack& t) {
+         CObjectInf* back = t.Card(kFill + 1, 2, L"object\\frame.ZRO");
+         CObjectInf* front = t.Card(kFill, 1, L"object\\frame.ZRO");
+         return back && back->SetScale({(kFill + 1) / kFill, (kFill + 1) / kFill, 1}, 0) == S_OK && front &&
+                front->SetAlphaFrame(0.4f, 0) == S_OK;
+       }},
+      {"a half transparent picture over a picture, keyed",
+       [](CardStack& t) {
+         CObjectInf* back = t.Card(kFill + 1, 2);
+         CObjectInf* front = t.Card(kFill, 1);
+         return t.engine->SetOutputAlpha(1) == S_OK && back && back->SetAlphaFrame(0.7f, 0) == S_OK && front &&
+                front->SetAlphaFrame(0.5f, 0) == S_OK;
+       }},
+      {"one half transparent picture lying texel for texel on the frame, keyed",
+       [](CardStack& t) {
+         CObjectInf* card = t.Card(kFill, 2, L"object\\frame.ZRO");
+         return t.engine->SetOutputAlpha(1) == S_OK && card && card->SetAlphaFrame(0.6f, 0) == S_OK;
        }},
       {"the nearer card drawn first, hiding the one behind where it draws",
        [](CardStack& t) {
@@ -127,6 +151,7 @@ TEST_F(CardStack, DrawsWhatDrawingTheCardsOneByOneDraws) {
        }},
   };
   for (const auto& c : cases) {
+    ASSERT_EQ(engine->SetOutputAlpha(0), S_OK);
     ASSERT_EQ(engine->NewProject(), S_OK);
     ASSERT_EQ(engine->SetRenderEffect(engine->GetEffectNums() - 1), S_OK);
     ASSERT_TRUE(c.build(*this)) << c.what;
