@@ -39,15 +39,13 @@ vec4 GreyTransitPS() {
   vec4 c = pictureTexel();
   float p = mGreyShadeProgress;
   float e = mGreyEdge;
-  if (clamp(p - e, 0.0, 1.0) < g && g < clamp(p + e, 0.0, 1.0)) {
-    float d = abs(g - p) / e;
-    float a = d * d * d;
-    c.rgb = c.rgb * a + mGreyEdgeColor * (1.0 - a);
-  }
-  if (g > p)
-    g = min(1.0, g + mGreyGentle * (g - p));
-  else if (g < p)
-    g = max(0.0, g - mGreyGentle * (p - g));
+  // Selections rather than branches: where shaders run on the CPU, a branch costs both sides.
+  float d = abs(g - p) / e;
+  float a = d * d * d;
+  bool onEdge = clamp(p - e, 0.0, 1.0) < g && g < clamp(p + e, 0.0, 1.0);
+  c.rgb = onEdge ? c.rgb * a + mGreyEdgeColor * (1.0 - a) : c.rgb;
+  // Away from the threshold the ramp steepens on both sides alike.
+  g = clamp(g + mGreyGentle * (g - p), 0.0, 1.0);
   return vec4(c.rgb, c.a * g);
 }
 
