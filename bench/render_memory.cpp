@@ -2,7 +2,8 @@
 // tool runs as a child and its peak resident memory (getrusage of the child) is the counter
 // peak_rss_MiB; frame_MiB is one frame's RGBA for comparison. The tool keeps three frames in
 // flight at this size whatever the count; more frames cost only what an encoder looks ahead
-// (VP9 up to 25 frames, H.264 its own).
+// (VP9 up to 25 frames, H.264 its own). A line of its own renders 100 frames of CameraMove
+// to an MP4 at 1920 x 1080, judged against 400 MiB (over_target).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -17,6 +18,7 @@ extern char** environ;
 namespace {
 
 constexpr int kWidth = 3840, kHeight = 2160;
+constexpr double kMp4TargetMiB = 400;
 
 struct Output {
   const char* name;
@@ -30,11 +32,7 @@ constexpr Output kOutputs[] = {
 };
 
 // The tool's peak resident memory in KB, or -1 when it failed.
-long RenderPeak(const Output& output, int frames, const std::filesystem::path& folder) {
-  std::vector<std::string> args = {MIRQ_TOOL, "--quiet", "render", MIRQ_DEFAULT_LIBRARY "/effect/Demo/SpinningBox.MIRQ",
-                                   "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--frames",
-                                   std::to_string(frames), "-o", (folder / output.out).string()};
-  if (output.alpha) args.emplace_back("--alpha");
+long RenderPeak(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -46,13 +44,22 @@ long RenderPeak(const Output& output, int frames, const std::filesystem::path& f
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
 }
 
+std::filesystem::path Folder() {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("mirq-bench-memory-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 void BM_RenderPeakMemory(benchmark::State& state) {
   const Output& output = kOutputs[state.range(0)];
   const int frames = static_cast<int>(state.range(1));
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("mirq-bench-memory-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = Folder();
+  std::vector<std::string> args = {MIRQ_TOOL, "--quiet", "render", MIRQ_DEFAULT_LIBRARY "/effect/Demo/SpinningBox.MIRQ",
+                                   "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--frames",
+                                   std::to_string(frames), "-o", (folder / output.out).string()};
+  if (output.alpha) args.emplace_back("--alpha");
   long peak = 0;
-  for (auto _ : state) peak = RenderPeak(output, frames, folder);
+  for (auto _ : state) peak = RenderPeak(args);
   std::filesystem::remove_all(folder);
   if (peak < 0) return state.SkipWithError("mirq render failed");
   state.SetLabel(std::string(output.name) + ", " + std::to_string(frames) + " frames");
@@ -66,5 +73,19 @@ void Outputs(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_RenderPeakMemory)->Apply(Outputs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Mp4PeakMemoryAt1080p(benchmark::State& state) {
+  const std::filesystem::path folder = Folder();
+  long peak = 0;
+  for (auto _ : state)
+    peak = RenderPeak({MIRQ_TOOL, "--quiet", "render", MIRQ_DEFAULT_LIBRARY "/effect/Demo/CameraMove.MIRQ", "--size",
+                       "1920x1080", "--frames", "100", "-o", (folder / "x.mp4").string()});
+  std::filesystem::remove_all(folder);
+  if (peak < 0) return state.SkipWithError("mirq render failed");
+  state.counters["peak_rss_MiB"] = static_cast<double>(peak) / 1024;
+  state.counters["over_target"] = static_cast<double>(peak) / 1024 / kMp4TargetMiB;
+}
+
+BENCHMARK(BM_Mp4PeakMemoryAt1080p)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

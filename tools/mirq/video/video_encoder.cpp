@@ -63,16 +63,17 @@ constexpr int kVpxLookAhead = 25;
 constexpr int kVpxCrf = 24, kX264Crf = 20;
 constexpr const char* kX264Preset = "veryfast";
 
-// x264 keeps look-ahead frames for each of its threads: past this many its memory grows at
-// 1080p and more and its speed no longer does.
+// x264 codes each frame in slices, one a thread: its frame threads would each keep frames of
+// their own (90 MB more at 1080p for four) for no more speed than slices give. Past this many
+// slices its speed no longer grows.
 constexpr int kMostX264Threads = 4;
 
-// Frame threads where the codec has them (x264), else slices (ProRes) or tiles and rows (VP9).
+// Slices (x264, ProRes), or tiles and rows (VP9).
 void UseThreads(AVCodecContext& codec, VideoFormat format, int threads) {
   const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   const int chosen = threads > 0 ? threads : cores;
   codec.thread_count = format == VideoFormat::kMp4 ? std::min(chosen, kMostX264Threads) : chosen;
-  codec.thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+  codec.thread_type = format == VideoFormat::kMp4 ? FF_THREAD_SLICE : FF_THREAD_FRAME | FF_THREAD_SLICE;
   // Columns of tiles VP9 codes at once: as many as the width holds (256 pixels each), up to
   // the threads.
   if (format == VideoFormat::kWebm) {
