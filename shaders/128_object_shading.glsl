@@ -7,8 +7,7 @@
 // work that cannot change its colour:
 //   OBJECT_LIGHT_KINDS  the g_LightsType values of the places in use, in order ("1, 3"), so
 //                       that BasicRenderPS works out only the kinds it will meet;
-//   OBJECT_NO_SPECULAR  the material's specular colour is zero: there is no highlight;
-//   OBJECT_NO_CUT_OUT   every texture coordinate lies inside the cut-out: nothing is cut.
+//   OBJECT_NO_SPECULAR  the material's specular colour is zero: there is no highlight.
 uniform mat4 g_mWorld;
 uniform mat4 g_mWorldViewProjection;
 // The texture transform, applied to each vertex: it is affine, so interpolating the moved
@@ -107,9 +106,7 @@ vec4 objectTexel(vec2 t) { return texture(MeshTextureSampler, t); }
 
 // Pixels outside the cut-out bounds, and fully transparent ones, are not drawn.
 vec4 objectCutOut(vec4 colour, vec2 t) {
-#ifndef OBJECT_NO_CUT_OUT
   if (t.y < g_CutOut.x || t.y > g_CutOut.y || t.x < g_CutOut.z || t.x > g_CutOut.w) colour.a = 0.0;
-#endif
   if (colour.a <= 0.0) discard;
   return colour;
 }

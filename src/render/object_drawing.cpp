@@ -37,9 +37,8 @@ void WriteLights(gfx::Program& program, const ObjectUniforms& u, const LightShad
   WriteLightArrays(program, u, lights);
 }
 
-ObjectPixelOptions PixelOptionsFor(int mode, const LightShaderValues& lights, bool specular, bool cutOut) {
+ObjectPixelOptions PixelOptionsFor(int mode, const LightShaderValues& lights, bool specular) {
   ObjectPixelOptions options;
-  options.cutOut = cutOut;
   if (mode == kModeLightingOff) return options;
   options.specular = specular;
   if (mode == kModeSeveralLights) {
@@ -149,8 +148,7 @@ long DrawObject(const FrameContext& frame, CObjectCore& object, const LightShade
   lightsOff.count = -1;
   const LightShaderValues& lights = object.lightState == 0 ? lightsOff : effectLights;
   const int mode = LightingModeFor(lights);
-  const ObjectPixelOptions options =
-      PixelOptionsFor(mode, lights, UpdatePartColours(frame, object), PartsMayBeCut(frame, object));
+  const ObjectPixelOptions options = PixelOptionsFor(mode, lights, UpdatePartColours(frame, object));
   if (mode != object.lightingMode || options != object.pixelOptions) {
     object.lightingMode = mode;
     object.pixelOptions = options;

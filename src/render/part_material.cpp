@@ -1,9 +1,7 @@
 #include "render/part_material.h"
 
-#include <cstring>
 #include <span>
 
-#include "fx/base_fx_core.h"
 #include "gfx/render_target.h"
 #include "render/shared_resources.h"
 #include "render/magnification_cache.h"
@@ -105,28 +103,6 @@ void RunPartFilters(const FrameContext& frame, CObjectCore& object) {
     const gfx::Texture* picture = TextureOf(frame, object, *material, part, useTexture);
     material->filterChain().Run(frame.device, frame.shared, material->filters(), picture, frame.progress);
   }
-}
-
-bool PartsMayBeCut(const FrameContext& frame, CObjectCore& object) {
-  const CMeshData* mesh = object.mesh();
-  if (object.kind() == CObjectCore::kTextKind || !mesh) return true;
-  for (size_t i = 0; i < object.ShapeFxCount(); ++i)
-    if (object.ShapeFx(i)->type() == FX_CHANGE) return true;
-  D3DXMATRIX identity;
-  D3DXMatrixIdentity(&identity);
-  for (int part = 0; part < object.materialCount(); ++part) {
-    CMaterialCore* material = object.Material(part);
-    if (!material) continue;
-    material->UpdateMatrices(frame.progress);
-    material->UpdateCutOut(frame.progress);
-    const CutOutBounds& b = material->cutOutBounds();
-    const D3DXMATRIX& m = material->WorldMatrix();
-    const bool whole = b.top == 0 && b.bottom == 1 && b.left == 0 && b.right == 1;
-    if (!whole || std::memcmp(&m, &identity, sizeof m) != 0 || part >= mesh->partCount() ||
-        !mesh->parts[static_cast<size_t>(part)].texCoordsInUnitSquare)
-      return true;
-  }
-  return false;
 }
 
 bool UpdatePartColours(const FrameContext& frame, CObjectCore& object) {

@@ -15,11 +15,6 @@ namespace mirq {
 // (a specular colour other than zero).
 bool UpdatePartColours(const FrameContext& frame, CObjectCore& object);
 
-// Whether any part's cut-out may cut a pixel: one does unless its bounds hold the whole
-// picture, its texture is not moved and its texture coordinates all lie within 0..1 (as no
-// shape effect moves them). Brings the parts' texture transforms and cut-outs up to date.
-bool PartsMayBeCut(const FrameContext& frame, CObjectCore& object);
-
 // Draws the picture of every part whose media has filters through its filter chain, at the
 // frame's progress. Before the frame's target is drawn into: leaving a multisampled target
 // for the work targets would resolve it.

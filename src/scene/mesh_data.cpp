@@ -6,6 +6,5 @@ MeshPart CopyVertices(const MeshPart& part) {
   copy.skinned = part.skinned;
   copy.auxiliary = part.auxiliary;
   copy.vertexCount = part.vertexCount;
-  copy.texCoordsInUnitSquare = part.texCoordsInUnitSquare;
   return copy;
 }

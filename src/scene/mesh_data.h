@@ -50,8 +50,6 @@ struct MeshPart {
   std::vector<SkinVertex> skinned;
   std::vector<float> auxiliary;  // text objects: per-vertex shape data
   int vertexCount = 0;
-  // Every texture coordinate lies within 0..1, so an uncut picture is never cut.
-  bool texCoordsInUnitSquare = false;
   std::unique_ptr<mirq::gfx::Buffer> vertexBuffer;
   std::unique_ptr<mirq::gfx::Buffer> indexBuffer;
   mirq::gfx::IndexType indexType = mirq::gfx::IndexType::UInt16;

@@ -82,12 +82,6 @@ bool CreateVertexBuffer(MeshPart& part, bool skinned, bool withDevice) {
   return withDevice && CreatePartBuffers(part, skinned);
 }
 
-template <typename Vertex>
-bool InUnitSquare(const std::vector<Vertex>& vertices) {
-  return std::all_of(vertices.begin(), vertices.end(),
-                     [](const Vertex& v) { return v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1; });
-}
-
 bool ReadPart(BinaryReader& in, CMeshData& mesh, bool withDevice) {
   MeshMaterial material;
   if (!ReadNameField(in, material.name) || !in.read(material.material) || !ReadNameField(in, material.textureName))
@@ -102,7 +96,6 @@ bool ReadPart(BinaryReader& in, CMeshData& mesh, bool withDevice) {
                            : ReadVertices(in, part.plain, vertexCount);
   if (!read) return false;
   part.vertexCount = vertexCount;
-  part.texCoordsInUnitSquare = mesh.skinned ? InUnitSquare(part.skinned) : InUnitSquare(part.plain);
   if (!CreateVertexBuffer(part, mesh.skinned != 0, withDevice)) return false;
   LoadPartTexture(material, withDevice);
   mesh.parts.push_back(std::move(part));

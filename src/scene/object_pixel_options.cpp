@@ -18,11 +18,10 @@ PixelDefines::PixelDefines(const ObjectPixelOptions& options) {
     Append("\n");
   }
   if (!options.specular) Append("#define OBJECT_NO_SPECULAR\n");
-  if (!options.cutOut) Append("#define OBJECT_NO_CUT_OUT\n");
 }
 
 void PixelDefines::Append(std::string_view part) {
-  // Seven kinds of at most eleven characters and the other lines fit; the size is fixed.
+  // Seven kinds of at most eleven characters and both lines fit; the size is fixed.
   const size_t n = std::min(part.size(), text_.size() - size_);
   std::copy_n(part.data(), n, text_.data() + size_);
   size_ += n;

@@ -1,6 +1,6 @@
 // What an object's pixel program may leave out, given the lights and materials it draws with
-// now: the kinds of the lights in use (several-lights shading), the highlight when no part
-// has a specular colour, and the cut-out when none can cut. Objects drawing with the same options share one program.
+// now: the kinds of the lights in use (several-lights shading), and the highlight when no part
+// has a specular colour. Objects drawing with the same options share one program.
 #pragma once
 
 #include <array>
@@ -17,7 +17,6 @@ struct ObjectPixelOptions {
   int lightCount = -1;
   std::array<int32_t, kShaderLights> lightKinds{};
   bool specular = true;
-  bool cutOut = true;  // false: no part's cut-out can cut a pixel
 
   bool operator==(const ObjectPixelOptions&) const = default;
 };
@@ -31,7 +30,7 @@ class PixelDefines {
  private:
   void Append(std::string_view part);
 
-  std::array<char, 192> text_{};
+  std::array<char, 160> text_{};
   size_t size_ = 0;
 };
 
