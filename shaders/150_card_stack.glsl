@@ -50,11 +50,16 @@ in vec4 v_CardAt[2];
 // at the texel's centre gives.
 vec4 cardTexel(sampler2D picture) { return texelFetch(picture, ivec2(gl_FragCoord.xy), 0); }
 
+// A colour at the target's 8 bits a channel: the device blends a card's colour at that depth
+// into what the target keeps at that depth.
+vec4 cardStored(vec4 c) { return floor(c * 255.0 + 0.5) * (1.0 / 255.0); }
+
 // Alpha blending as the device does it: source alpha over one minus source alpha, the target's
-// alpha gaining the source's share. The target keeps 8 bits a channel between cards, which
-// moves a pixel by less than a level. A transparent pixel leaves what is kept as it is.
+// alpha gaining the source's share. A transparent pixel leaves what is kept as it is.
 void cardOver(vec4 c, float alpha, bool keyed, inout vec4 kept) {
-  float a = c.a * alpha;
+  c.a *= alpha;
+  c = cardStored(c);
+  float a = c.a;
   kept.rgb = c.rgb * a + kept.rgb * (1.0 - a);
   if (keyed) kept.a = a + kept.a * (1.0 - a);
 }
@@ -107,6 +112,7 @@ vec4 CardStackPicturesKeyed1PS() {
 vec4 CardStackTexels2PS() {
   vec4 kept = cardBackground;
   cardOver(cardTexel(card0), cardLook0.x, false, kept);
+  kept = cardStored(kept);
   cardOver(cardTexel(card1), cardLook1.x, false, kept);
   return kept;
 }
@@ -115,6 +121,7 @@ vec4 CardStackTexels2PS() {
 vec4 CardStackTexelsKeyed2PS() {
   vec4 kept = cardBackground;
   cardOver(cardTexel(card0), cardLook0.x, true, kept);
+  kept = cardStored(kept);
   cardOver(cardTexel(card1), cardLook1.x, true, kept);
   return kept;
 }
@@ -123,6 +130,7 @@ vec4 CardStackTexelsKeyed2PS() {
 vec4 CardStackPictures2PS() {
   vec4 kept = cardBackground;
   cardOver(texture(card0, v_CardAt[0].xy), cardLook0.x, false, kept);
+  kept = cardStored(kept);
   cardOver(texture(card1, v_CardAt[0].zw), cardLook1.x, false, kept);
   return kept;
 }
@@ -131,6 +139,7 @@ vec4 CardStackPictures2PS() {
 vec4 CardStackPicturesKeyed2PS() {
   vec4 kept = cardBackground;
   cardOver(texture(card0, v_CardAt[0].xy), cardLook0.x, true, kept);
+  kept = cardStored(kept);
   cardOver(texture(card1, v_CardAt[0].zw), cardLook1.x, true, kept);
   return kept;
 }
@@ -148,6 +157,7 @@ vec4 CardStackChecked2PS() {
   vec4 kept = cardBackground;
   float depth = cardClearDepth;
   cardOverChecked(cardChecked(card0, v_CardAt[0].xy, cardColour0, cardCutOut0, cardLook0), cardLook0.y, kept, depth);
+  kept = cardStored(kept);
   cardOverChecked(cardChecked(card1, v_CardAt[0].zw, cardColour1, cardCutOut1, cardLook1), cardLook1.y, kept, depth);
   return kept;
 }
@@ -157,7 +167,9 @@ vec4 CardStackChecked3PS() {
   vec4 kept = cardBackground;
   float depth = cardClearDepth;
   cardOverChecked(cardChecked(card0, v_CardAt[0].xy, cardColour0, cardCutOut0, cardLook0), cardLook0.y, kept, depth);
+  kept = cardStored(kept);
   cardOverChecked(cardChecked(card1, v_CardAt[0].zw, cardColour1, cardCutOut1, cardLook1), cardLook1.y, kept, depth);
+  kept = cardStored(kept);
   cardOverChecked(cardChecked(card2, v_CardAt[1].xy, cardColour2, cardCutOut2, cardLook2), cardLook2.y, kept, depth);
   return kept;
 }
@@ -167,8 +179,11 @@ vec4 CardStackChecked4PS() {
   vec4 kept = cardBackground;
   float depth = cardClearDepth;
   cardOverChecked(cardChecked(card0, v_CardAt[0].xy, cardColour0, cardCutOut0, cardLook0), cardLook0.y, kept, depth);
+  kept = cardStored(kept);
   cardOverChecked(cardChecked(card1, v_CardAt[0].zw, cardColour1, cardCutOut1, cardLook1), cardLook1.y, kept, depth);
+  kept = cardStored(kept);
   cardOverChecked(cardChecked(card2, v_CardAt[1].xy, cardColour2, cardCutOut2, cardLook2), cardLook2.y, kept, depth);
+  kept = cardStored(kept);
   cardOverChecked(cardChecked(card3, v_CardAt[1].zw, cardColour3, cardCutOut3, cardLook3), cardLook3.y, kept, depth);
   return kept;
 }
