@@ -153,6 +153,7 @@ class Editor {
     }
     if (control && key == GLFW_KEY_L) state_.focusTyped = true;
     if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && state_.typedActive) state_.submitTyped = true;
+    if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) state_.textDialog.Submit();
     if (control && key == GLFW_KEY_Z) Undo(shift);
     if (control && key == GLFW_KEY_Y) Undo(true);
     if (control && key == GLFW_KEY_S) shift ? void(state_.askSaveAs = true) : Save();
@@ -169,6 +170,9 @@ class Editor {
         if (document_.Delete(state_.cursor.selected)) state_.cursor.selected = {};
         break;
       case GLFW_KEY_R: navigation_.Reset(state_.view); break;
+      case GLFW_KEY_F2:
+        if (const auto text = document_.TextOf(state_.cursor.selected)) state_.textDialog.OpenFor(state_.cursor.selected, *text);
+        break;
       default: break;
     }
   }

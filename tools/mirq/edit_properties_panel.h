@@ -1,5 +1,5 @@
 // The selection's tracks at the progress, to type or drag; a change where there is no key makes
-// one. Material sources and the effect's details too.
+// one. Material sources, shape effects, filters, a text's words and the effect's details too.
 #pragma once
 
 #include <functional>
@@ -9,8 +9,10 @@ namespace mirq_tool {
 
 class EditDocument;
 struct EditCursor;
+class TextDialog;
 
-void DrawProperties(EditDocument& document, const EditCursor& cursor, std::vector<std::function<void()>>& changes);
+void DrawProperties(EditDocument& document, const EditCursor& cursor, TextDialog& textDialog,
+                    std::vector<std::function<void()>>& changes);
 void DrawEffectDetails(EditDocument& document, std::vector<std::function<void()>>& changes);
 
 }  // namespace mirq_tool
