@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 // The panel's rows, in window pixels: the scene list's entries under the camera, and the
 // buttons of the selection's first track (its path) for a thing that is no text.
 constexpr int kSceneX = 60, kFirstSceneRow = 291, kSceneRowHeight = 17;
-constexpr int kPathRow = 506, kCopyX = 322, kPasteX = 345;
+constexpr int kPathRow = 529, kCopyX = 322, kPasteX = 345;
 // A drawn handle is this long on the screen.
 constexpr double kHandle = 80;
 

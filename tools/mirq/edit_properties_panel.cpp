@@ -145,6 +145,20 @@ void Filters(EditDocument& document, const SceneRef& ref, int part, std::vector<
   }
 }
 
+// What the handles drawn on the selection in the view do.
+void HandleRow(HandleMode& handles) {
+  const struct {
+    const char* label;
+    HandleMode mode;
+  } kModes[] = {{"move (W)", HandleMode::kMove}, {"turn (E)", HandleMode::kTurn}, {"scale (S)", HandleMode::kScale},
+                {"off", HandleMode::kNone}};
+  ImGui::TextUnformatted("handles");
+  for (const auto& mode : kModes) {
+    ImGui::SameLine();
+    if (ImGui::RadioButton(mode.label, handles == mode.mode)) handles = mode.mode;
+  }
+}
+
 // A text's words, face and quality are asked again in the text dialog (F2).
 void TextRow(EditDocument& document, const SceneRef& ref, TextDialog& dialog) {
   const std::optional<TextRecipe> text = document.TextOf(ref);
@@ -168,12 +182,13 @@ void LightType(EditDocument& document, const SceneRef& ref, std::vector<std::fun
 
 }  // namespace
 
-void DrawProperties(EditDocument& document, const EditCursor& cursor, TextDialog& textDialog,
+void DrawProperties(EditDocument& document, const EditCursor& cursor, TextDialog& textDialog, HandleMode& handles,
                     std::vector<std::function<void()>>& changes) {
   if (!Exists(document.effect(), cursor.selected)) {
     ImGui::TextDisabled("Select something in the scene or the view.");
     return;
   }
+  HandleRow(handles);
   NameField(document, cursor.selected, changes);
   TextRow(document, cursor.selected, textDialog);
   ShapeEffects(document, cursor.selected, changes);

@@ -5,13 +5,16 @@
 #include <functional>
 #include <vector>
 
+#include "edit/handle_geometry.h"
+
 namespace mirq_tool {
 
 class EditDocument;
 struct EditCursor;
 class TextDialog;
 
-void DrawProperties(EditDocument& document, const EditCursor& cursor, TextDialog& textDialog,
+// handles: the mode of the handles drawn in the view, switched here too.
+void DrawProperties(EditDocument& document, const EditCursor& cursor, TextDialog& textDialog, HandleMode& handles,
                     std::vector<std::function<void()>>& changes);
 void DrawEffectDetails(EditDocument& document, std::vector<std::function<void()>>& changes);
 
