@@ -191,6 +191,8 @@ TEST_F(EditUndo, EveryKindOfChangeUndoneSavesTheBytesOfBefore) {
        [](EditDocument& d, EditUndo& t) {
          return d.SetTrack({t.Root(1), TrackId::kGreyEdgeColour, 0}, {255, 0, 40}, 10);
        }},
+      {"give a grey transit its map", AddGreyTransit,
+       [](EditDocument& d, EditUndo& t) { return d.SetGreyTransitMap(t.Root(1), 0, L"images\\Basic\\Gradient.png"); }},
       {"change a 3D text's words and face", Add3DText,
        [](EditDocument& d, EditUndo& t) {
          mirq_tool::TextRecipe words;

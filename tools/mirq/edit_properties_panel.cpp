@@ -143,6 +143,15 @@ void Filters(EditDocument& document, const SceneRef& ref, int part, std::vector<
       changes.push_back([&document, ref, part, type = filter.type] { document.SetFilterFx(ref, part, type, false); });
     ImGui::PopID();
   }
+  if (CGreyTransitShapeFxInf* grey = GreyTransitOf(material)) {
+    static TextField map;
+    ImGui::TextUnformatted("grey map");
+    ImGui::SameLine(110);
+    ImGui::SetNextItemWidth(-1);
+    const wchar_t* shown = grey->getGreyTransitTexPath();
+    if (map.Draw("##greymap", shown ? Narrow(shown) : ""))
+      changes.push_back([&document, ref, part, file = Widen(map.text())] { document.SetGreyTransitMap(ref, part, file); });
+  }
 }
 
 // What the handles drawn on the selection in the view do.

@@ -225,6 +225,13 @@ bool EditDocument::SetFilterFx(const SceneRef& thing, int part, FX_TYPE type, bo
                     [&] { return (attached ? media->AddFilterFx(type) : media->DeleteFilterFx(type)) == S_OK; });
 }
 
+bool EditDocument::SetGreyTransitMap(const SceneRef& thing, int part, const std::wstring& picture) {
+  CMaterialInf* material = FindMaterial(effect(), thing, part);
+  CGreyTransitShapeFxInf* grey = material ? GreyTransitOf(material) : nullptr;
+  if (!grey || picture == grey->getGreyTransitTexPath()) return false;
+  return Structural("grey transit map", [&] { return grey->setGreyTransitTexPath(picture.c_str()) == S_OK; });
+}
+
 bool EditDocument::SetLightType(const SceneRef& thing, LIGHT_TYPE type) {
   CLightInf* light = FindLight(effect(), thing);
   if (!light || light->GetLightType() == type) return false;

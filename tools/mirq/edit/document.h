@@ -81,6 +81,8 @@ class EditDocument {
   bool SetShapeFx(const SceneRef& object, FX_TYPE type, bool attached);
   // A filter over the picture of an object's part.
   bool SetFilterFx(const SceneRef& object, int part, FX_TYPE type, bool attached);
+  // The picture whose grey values order the grey transit over a part's picture.
+  bool SetGreyTransitMap(const SceneRef& object, int part, const std::wstring& picture);
   bool SetLightType(const SceneRef& light, LIGHT_TYPE type);
   bool SetInfo(const EffectInfo& info);
 

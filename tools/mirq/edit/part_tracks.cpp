@@ -69,18 +69,6 @@ Ops CutOutOps(CObjectInf* o, int part) {
   return ops;
 }
 
-CGreyTransitShapeFxInf* GreyTransit(CMaterialInf* material) {
-  CMediaInf* media = material->GetMedia();
-  if (!media) return nullptr;
-  // At most one filter of each type: a grey shade has no handle, so look past it.
-  constexpr unsigned kFilterTypes = 3;
-  for (unsigned i = 0; i < kFilterTypes; ++i) {
-    CBaseFxInf* fx = media->GetFilterFxInf(i);
-    if (fx && fx->GetType() == FX_GREY_TRANSIT) return static_cast<CGreyTransitShapeFxInf*>(fx);
-  }
-  return nullptr;
-}
-
 Ops GreyOps(CGreyTransitShapeFxInf* g, TrackId id) {
   using G = CGreyTransitShapeFxInf;
   switch (id) {
@@ -125,7 +113,7 @@ Ops PartOps(CObjectInf* object, int part, TrackId id) {
   if (id == TrackId::kCutOut) return CutOutOps(object, part);
   if (id == TrackId::kTexturePath) return TextureOps(material);
   if (FxOf(id) == FX_GREY_TRANSIT) {
-    CGreyTransitShapeFxInf* grey = GreyTransit(material);
+    CGreyTransitShapeFxInf* grey = GreyTransitOf(material);
     return grey ? GreyOps(grey, id) : Ops{};
   }
   return MaterialOps(material, id);
