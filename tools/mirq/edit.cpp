@@ -181,7 +181,8 @@ class Editor {
       case GLFW_KEY_E: state_.handleMode = HandleMode::kTurn; break;
       case GLFW_KEY_S: state_.handleMode = HandleMode::kScale; break;
       case GLFW_KEY_F2:
-        if (const auto text = document_.TextOf(state_.cursor.selected)) state_.textDialog.OpenFor(state_.cursor.selected, *text);
+        if (const auto text = document_.TextOf(state_.cursor.selected))
+          state_.textDialog.OpenFor(state_.cursor.selected, *text);
         break;
       default: break;
     }

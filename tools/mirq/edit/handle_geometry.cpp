@@ -171,13 +171,23 @@ std::optional<HandleFrame> FrameOf(CEffectInf* effect, const SceneRef& thing, in
     }
     return f;
   }
+  // Lights and the camera have no parent.
   _D3DVECTOR position{}, degrees{};
-  if (CLightInf* light = FindLight(effect, thing)) light->GetPosition(position, frame), light->GetRotate(degrees, frame);
-  else if (CCameraInf* camera = FindCamera(effect, thing)) camera->GetPosition(position, frame), camera->GetRotate(degrees, frame);
-  else return std::nullopt;
+  if (CLightInf* light = FindLight(effect, thing)) {
+    light->GetPosition(position, frame);
+    light->GetRotate(degrees, frame);
+  } else if (CCameraInf* camera = FindCamera(effect, thing)) {
+    camera->GetPosition(position, frame);
+    camera->GetRotate(degrees, frame);
+  } else {
+    return std::nullopt;
+  }
   f.pivot = position;
   const D3DXMATRIX own = Rotation(Radians(degrees));
-  for (int axis = 0; axis < 3; ++axis) f.moveAxes[axis] = kUnit[axis], f.ownAxes[axis] = Direction(kUnit[axis], own);
+  for (int axis = 0; axis < 3; ++axis) {
+    f.moveAxes[axis] = kUnit[axis];
+    f.ownAxes[axis] = Direction(kUnit[axis], own);
+  }
   return f;
 }
 
@@ -198,15 +208,13 @@ std::vector<Stroke> Strokes(const HandleFrame& frame, const Projection& p, Handl
   for (int axis = 0; axis < 3; ++axis) {
     if (mode == HandleMode::kTurn) {
       // The ring about an axis: the circle through the other two.
-      const D3DXVECTOR3& u = frame.moveAxes[(axis + 1) % 3];
-      const D3DXVECTOR3& v = frame.moveAxes[(axis + 2) % 3];
+      D3DXVECTOR3 u = frame.moveAxes[(axis + 1) % 3], v = frame.moveAxes[(axis + 2) % 3];
+      D3DXVec3Normalize(&u, &u);
+      D3DXVec3Normalize(&v, &v);
       std::optional<D3DXVECTOR2> last;
       for (int i = 0; i <= kRingSegments; ++i) {
         const float a = 2 * D3DX_PI * static_cast<float>(i) / kRingSegments;
-        D3DXVECTOR3 su = u, sv = v;
-        D3DXVec3Normalize(&su, &su);
-        D3DXVec3Normalize(&sv, &sv);
-        const auto at = OnScreen(p, frame.pivot + (su * std::cos(a) + sv * std::sin(a)) * length);
+        const auto at = OnScreen(p, frame.pivot + (u * std::cos(a) + v * std::sin(a)) * length);
         if (at && last) strokes.push_back({*last, *at, axis, false});
         last = at;
       }
