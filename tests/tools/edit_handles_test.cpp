@@ -159,6 +159,7 @@ TEST(MirqEdit, TheTextDialogChangesTheWordsOfTheSelectedText) {
   ASSERT_TRUE(editor) << why;
   TypeLines(*editor, "add text Hello\n");
   ASSERT_TRUE(editor->WaitForTitle("* - 0%")) << editor->Title();
+  ScrollPanelToTop(*editor);
   editor->ClickWindow(kSceneX, kFirstSceneRow);
   editor->Key("F2");
   Settle();
@@ -185,6 +186,7 @@ TEST(MirqEdit, DraggingInTheSceneListPutsOneObjectUnderAnother) {
   TypeLines(*editor, "add plane\nadd box\n");
   ASSERT_TRUE(editor->WaitForTitle("* - 0%")) << editor->Title();
   // The box (second) onto the plane (first).
+  ScrollPanelToTop(*editor);
   editor->DragWindow(kSceneX, kFirstSceneRow + kSceneRowHeight, kSceneX, kFirstSceneRow);
   Settle();
   SaveAndRead(*editor, dir.path() / "Under.MIRQ", [](CEffectInf* effect) {
