@@ -70,6 +70,7 @@ bool DrawnHandles::Grab(double x, double y) {
   if (!projection_ || !frame_) return false;
   from_ = D3DXVECTOR2(static_cast<float>(x - left_), static_cast<float>(y - top_));
   held_ = PickAxis(strokes_, from_);
+  heldMode_ = mode_;
   heldProjection_ = *projection_;
   heldFrame_ = *frame_;
   return held_.has_value();
@@ -78,7 +79,7 @@ bool DrawnHandles::Grab(double x, double y) {
 TrackValue DrawnHandles::DragTo(const TrackValue& start, double x, double y) const {
   if (!held_) return start;
   const D3DXVECTOR2 to(static_cast<float>(x - left_), static_cast<float>(y - top_));
-  return DragAlong(start, heldFrame_, heldProjection_, mode_, *held_, from_, to);
+  return DragAlong(start, heldFrame_, heldProjection_, heldMode_, *held_, from_, to);
 }
 
 void DrawnHandles::Let() { held_.reset(); }

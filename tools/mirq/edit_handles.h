@@ -36,7 +36,7 @@ class DrawnHandles {
             const ViewportRect& rect, const ViewNavigation& navigation);
   // A press at a window pixel: true when it holds a handle, which the drag then follows.
   bool Grab(double x, double y);
-  HandleMode held() const { return held_ ? mode_ : HandleMode::kNone; }
+  HandleMode held() const { return held_ ? heldMode_ : HandleMode::kNone; }
   // The path value with the pointer at a window pixel, from start where the press was.
   TrackValue DragTo(const TrackValue& start, double x, double y) const;
   void Let();
@@ -48,8 +48,9 @@ class DrawnHandles {
   std::optional<HandleFrame> frame_;
   std::vector<Stroke> strokes_;
   double left_ = 0, top_ = 0;  // the viewport in the window
-  // What the press held: the axis, where it was and the view as it was then.
+  // What the press held: the axis, where it was and the handles and view as they were then.
   std::optional<int> held_;
+  HandleMode heldMode_ = HandleMode::kNone;
   D3DXVECTOR2 from_;
   Projection heldProjection_;
   HandleFrame heldFrame_;
