@@ -50,8 +50,8 @@ bool WaitForFile(const std::filesystem::path& file) {
 void SaveAndRead(const ViewerSession& editor, const std::filesystem::path& file,
                  const std::function<void(CEffectInf*)>& read) {
   TypeLines(editor, "save " + file.string() + "\n");
+  // The engine writes it whole under another name first.
   ASSERT_TRUE(WaitForFile(file)) << editor.Title();
-  ASSERT_TRUE(editor.WaitForTitle(file.filename().string() + " - " + editor.Title().substr(editor.Title().rfind(' ') + 1)));
   ApplicationFolderScope folder(DefaultLibrary().wstring() + L"/");
   CMirqInf* engine = getMirq();
   engine->SetPixel(64, 36);

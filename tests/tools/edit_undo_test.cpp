@@ -88,8 +88,8 @@ void AddFontObject(EditDocument&, EditUndo& t) {
 }
 
 void Add3DText(EditDocument&, EditUndo& t) {
-  ASSERT_TRUE(
-      t.engine->GetEffect()->Create3DFontObject(L"Hello", L"Liberation Sans", false, FONT_QUAL_MEDIUM, nullptr, nullptr));
+  CEffectInf* effect = t.engine->GetEffect();
+  ASSERT_TRUE(effect->Create3DFontObject(L"Hello", L"Liberation Sans", false, FONT_QUAL_MEDIUM, nullptr, nullptr));
 }
 
 // The plane shows a picture with a grey transit over it.

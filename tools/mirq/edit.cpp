@@ -53,8 +53,8 @@ class Editor {
   Editor(EditDocument& document, const EditOptions& options, ViewWindow& window, InputQueue& input,
          MessageLog& messages)
       : document_(document), options_(options), engine_(document.engine()), window_(window), input_(input),
-        messages_(messages), items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_), meter_(options.measure),
-        handles_(window.viewport()) {
+        messages_(messages), items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_),
+        meter_(options.measure), handles_(window.viewport()) {
     state_.catalogue = ReadCatalogue(engine_);
   }
 

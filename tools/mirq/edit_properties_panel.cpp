@@ -150,7 +150,9 @@ void Filters(EditDocument& document, const SceneRef& ref, int part, std::vector<
     ImGui::SetNextItemWidth(-1);
     const wchar_t* shown = grey->getGreyTransitTexPath();
     if (map.Draw("##greymap", shown ? Narrow(shown) : ""))
-      changes.push_back([&document, ref, part, file = Widen(map.text())] { document.SetGreyTransitMap(ref, part, file); });
+      changes.push_back([&document, ref, part, file = Widen(map.text())] {
+        document.SetGreyTransitMap(ref, part, file);
+      });
   }
 }
 

@@ -148,7 +148,8 @@ Projection OrthoProjection(int view, D3DXVECTOR2 pan, float orthoWidth, int widt
   const bool side = view == 2;
   // The side view looks down -X with +Y up, the top view down -Y with +Z up; a pan moves the
   // eye across (Z, X) and up (Y, Z) the view.
-  const D3DXVECTOR3 centre = side ? kSideCentre + D3DXVECTOR3(0, pan.y, pan.x) : kTopCentre + D3DXVECTOR3(pan.x, 0, pan.y);
+  const D3DXVECTOR3 centre =
+      side ? kSideCentre + D3DXVECTOR3(0, pan.y, pan.x) : kTopCentre + D3DXVECTOR3(pan.x, 0, pan.y);
   const D3DXVECTOR3 back = side ? D3DXVECTOR3(100, 0, 0) : D3DXVECTOR3(0, 100, 0);
   const D3DXVECTOR3 eye = centre + back, up = side ? D3DXVECTOR3(0, 1, 0) : D3DXVECTOR3(0, 0, 1);
   D3DXMatrixLookAtLH(&p.view, &eye, &centre, &up);
