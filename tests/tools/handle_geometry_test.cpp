@@ -118,5 +118,36 @@ TEST_F(HandleGeometry, HandlesStandOnWhatTheViewDrawsAndArrowsCarryItAlong) {
   }
 }
 
+// Seen from the top, the Y axis points at the eye: a ring dragged round turns the box as far
+// round, the same way, as the pointer went.
+TEST_F(HandleGeometry, ARingTurnsTheSelectionAsFarRoundAsThePointerGoes) {
+  const Projection top = ProjectionOf(3);
+  const auto frame = mirq_tool::FrameOf(effect, boxRef, 0);
+  ASSERT_TRUE(frame);
+  const auto pivot = mirq_tool::OnScreen(top, frame->pivot);
+  ASSERT_TRUE(pivot);
+  // The screen angle of the box's own X axis, rows running down.
+  const auto xAngle = [&] {
+    const auto now = mirq_tool::FrameOf(effect, boxRef, 0);
+    const auto tip = mirq_tool::OnScreen(top, now->pivot + now->ownAxes[0]);
+    return std::atan2(tip->y - pivot->y, tip->x - pivot->x);
+  };
+  const float before = xAngle();
+  for (const float swept : {0.9f, -0.4f}) {
+    SCOPED_TRACE(swept);
+    const D3DXVECTOR2 from = *pivot + D3DXVECTOR2(std::cos(0.3f), std::sin(0.3f)) * 30;
+    const D3DXVECTOR2 to = *pivot + D3DXVECTOR2(std::cos(0.3f + swept), std::sin(0.3f + swept)) * 30;
+    const mirq_tool::Track path(effect, {boxRef, mirq_tool::TrackId::kPath});
+    mirq_tool::TrackValue start{};
+    ASSERT_TRUE(path.Get(0, start));
+    const auto turned = mirq_tool::DragAlong(start, *frame, top, HandleMode::kTurn, 1, from, to);
+    EXPECT_EQ(turned[3], start[3]);
+    EXPECT_EQ(turned[5], start[5]);
+    ASSERT_TRUE(path.Set(turned, 0));
+    EXPECT_NEAR(xAngle() - before, swept, 0.01);
+    ASSERT_TRUE(path.Set(start, 0));
+  }
+}
+
 }  // namespace
 }  // namespace mirq::test
