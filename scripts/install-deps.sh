@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   uuid-dev libpugixml-dev
-  libepoxy-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri libgbm1 libx11-dev
+  libepoxy-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri libgbm1 libx11-dev libxext-dev
   xvfb xauth libxtst-dev libxrandr-dev
   libglfw3-dev libimgui-dev libgl1
   libstb-dev libgif-dev libspng-dev libimagequant-dev

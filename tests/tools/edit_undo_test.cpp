@@ -14,6 +14,7 @@ namespace mirq::test {
 namespace {
 
 using mirq_tool::EditDocument;
+using mirq_tool::FindObject;
 using mirq_tool::SceneRef;
 using mirq_tool::TrackId;
 using mirq_tool::TrackRef;
@@ -74,6 +75,32 @@ class EditUndo : public testing::Test {
 };
 
 TrackValue Moved(float x, float y, float z) { return {x, y, z, 0, 0, 0, 1, 1, 1}; }
+
+// The plane (the second root) with a shape effect.
+std::function<void(EditDocument&, EditUndo&)> AttachTo(FX_TYPE type) {
+  return [type](EditDocument&, EditUndo& t) {
+    ASSERT_EQ(t.engine->GetEffect()->GetChild(1)->AddShapeFx(type), S_OK);
+  };
+}
+
+void AddFontObject(EditDocument&, EditUndo& t) {
+  ASSERT_TRUE(t.engine->GetEffect()->CreateFontObject(L"Flat", L"Arial", false, FONT_QUAL_MEDIUM, nullptr, nullptr));
+}
+
+void Add3DText(EditDocument&, EditUndo& t) {
+  CEffectInf* effect = t.engine->GetEffect();
+  ASSERT_TRUE(effect->Create3DFontObject(L"Hello", L"Liberation Sans", false, FONT_QUAL_MEDIUM, nullptr, nullptr));
+}
+
+// The plane shows a picture with a grey transit over it.
+void AddGreyTransit(EditDocument&, EditUndo& t) {
+  CObjectInf* plane = t.engine->GetEffect()->GetChild(1);
+  ASSERT_EQ(plane->GetMaterial(0)->SetMaterialType(MATERIAL_TEXTURE, {1, 1, 1, 1}, nullptr, 0), S_OK);
+  CMediaInf* media = plane->GetMaterial(0)->GetMedia();
+  ASSERT_TRUE(media);
+  ASSERT_EQ(media->LoadMediaFile(L"media\\Basic\\Stripes.ZRI"), S_OK);
+  ASSERT_EQ(media->AddFilterFx(FX_GREY_TRANSIT), S_OK);
+}
 
 TEST_F(EditUndo, EveryKindOfChangeUndoneSavesTheBytesOfBefore) {
   const SceneRef light = SceneRef::Light(0);
@@ -141,7 +168,50 @@ TEST_F(EditUndo, EveryKindOfChangeUndoneSavesTheBytesOfBefore) {
        [](EditDocument& d, EditUndo& t) { return d.SetFilterFx(t.Root(1), 0, FX_GREY_SHADE, true); }},
       {"make a light a spot", nullptr, [&](EditDocument& d, EditUndo&) { return d.SetLightType(light, LIGHT_SPOT); }},
       {"effect details", nullptr,
-       [](EditDocument& d, EditUndo&) { return d.SetInfo({L"Wipes", L"a box that spins away"}); }},
+       [](EditDocument& d, EditUndo&) { return d.SetInfo({L"Wipes", L"a box that spins away", L"Spin away"}); }},
+      {"key a cut-out", nullptr,
+       [](EditDocument& d, EditUndo& t) { return d.SetTrack({t.Root(1), TrackId::kCutOut, 0}, {10, 20, 5, 0}, 30); }},
+      {"key a texture transform", nullptr,
+       [](EditDocument& d, EditUndo& t) {
+         return d.SetTrack({t.Root(1), TrackId::kTexturePath, 0}, {0.1f, 0.2f, 2, 1, 0, 0, 30}, 50);
+       }},
+      {"key a ripple's height", AttachTo(FX_RIPPLE),
+       [](EditDocument& d, EditUndo& t) { return d.SetTrack({t.Root(1), TrackId::kRippleHeight}, {0.3f}, 40); }},
+      {"key a ripple's centre at the start", AttachTo(FX_RIPPLE),
+       [](EditDocument& d, EditUndo& t) { return d.SetTrack({t.Root(1), TrackId::kRippleCentre}, {0.5f, -1}, 0); }},
+      {"key a peel's progress", AttachTo(FX_PEEL),
+       [](EditDocument& d, EditUndo& t) { return d.SetTrack({t.Root(1), TrackId::kPeelProgress}, {60}, 70); }},
+      {"key a sphere's morph", AttachTo(FX_SPHERE),
+       [](EditDocument& d, EditUndo& t) { return d.SetTrack({t.Root(1), TrackId::kSphereProgress}, {1}, 100); }},
+      {"key a font object's depth", AddFontObject,
+       [](EditDocument& d, EditUndo& t) { return d.SetTrack({t.Root(2), TrackId::kFontExt}, {0.4f}, 20); }},
+      {"key a grey transit's progress", AddGreyTransit,
+       [](EditDocument& d, EditUndo& t) { return d.SetTrack({t.Root(1), TrackId::kGreyProgress, 0}, {0.7f}, 60); }},
+      {"key a grey transit's edge colour", AddGreyTransit,
+       [](EditDocument& d, EditUndo& t) {
+         return d.SetTrack({t.Root(1), TrackId::kGreyEdgeColour, 0}, {255, 0, 40}, 10);
+       }},
+      {"give a grey transit its map", AddGreyTransit,
+       [](EditDocument& d, EditUndo& t) { return d.SetGreyTransitMap(t.Root(1), 0, L"images\\Basic\\Gradient.png"); }},
+      {"change a 3D text's words and face", Add3DText,
+       [](EditDocument& d, EditUndo& t) {
+         mirq_tool::TextRecipe words;
+         words.text = L"Goodbye";
+         words.face = L"DejaVu Sans";
+         return d.EditText(t.Root(2), words, false);
+       }},
+      {"change a 3D text's quality", Add3DText,
+       [](EditDocument& d, EditUndo& t) {
+         mirq_tool::TextRecipe low = *d.TextOf(t.Root(2));
+         low.quality = FONT_QUAL_LOW;
+         return d.EditText(t.Root(2), low, true);
+       }},
+      {"change a font object's words", AddFontObject,
+       [](EditDocument& d, EditUndo& t) {
+         mirq_tool::TextRecipe words = *d.TextOf(t.Root(2));
+         words.text = L"Level";
+         return d.EditText(t.Root(2), words, false);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -186,6 +256,32 @@ TEST_F(EditUndo, ManyStepsBackAndForthEndWhereTheyStarted) {
   }
   const auto redone = Saved();
   EXPECT_TRUE(redone == end) << Difference(redone, end);
+}
+
+// New words or quality leave 3D text 3D text (one part) and a font object a font object (four).
+TEST_F(EditUndo, AChangedTextStaysTheSortItWasMadeAs) {
+  EditDocument document(engine, {});
+  for (const bool extruded : {true, false}) {
+    SCOPED_TRACE(extruded ? "3D text" : "font object");
+    mirq_tool::TextRecipe recipe;
+    recipe.extruded = extruded;
+    const SceneRef text = document.AddText(recipe, {});
+    ASSERT_TRUE(text);
+    CObjectInf* object = FindObject(engine->GetEffect(), text);
+    const int parts = object->GetNumMaterial();
+    EXPECT_EQ(parts, extruded ? 1 : 4);
+    recipe.text = L"Changed";
+    recipe.quality = FONT_QUAL_LOW;
+    ASSERT_TRUE(document.EditText(text, recipe, true));
+    object = FindObject(engine->GetEffect(), text);
+    EXPECT_EQ(object->GetNumMaterial(), parts);
+    const auto now = document.TextOf(text);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->text, L"Changed");
+    EXPECT_EQ(now->extruded, extruded);
+    EXPECT_FALSE(document.EditText(text, *now, false)) << "the same words again are no change";
+  }
+  EXPECT_FALSE(document.TextOf(Root(0))) << "a box is no text";
 }
 
 TEST_F(EditUndo, ADragIsOneStepAndTheSavedMarkFollowsUndo) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "support/x_server.h"
@@ -99,12 +100,16 @@ bool ViewerSession::FindWindows() {
   return false;
 }
 
-Screenshot ViewerSession::Viewport() const {
+Screenshot ViewerSession::Viewport() const { return ShotOf(viewport_); }
+
+Screenshot ViewerSession::WindowShot() const { return ShotOf(window_); }
+
+Screenshot ViewerSession::ShotOf(unsigned long window) const {
   Display* display = server_->display();
   XWindowAttributes attributes{};
   Screenshot shot;
-  if (!XGetWindowAttributes(display, viewport_, &attributes)) return shot;
-  XImage* image = XGetImage(display, viewport_, 0, 0, static_cast<unsigned>(attributes.width),
+  if (!XGetWindowAttributes(display, window, &attributes)) return shot;
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
   if (!image) return shot;
   shot.width = attributes.width, shot.height = attributes.height;
@@ -161,16 +166,54 @@ void ViewerSession::Drag(double fromX, double fromY, double toX, double toY, con
     XSync(display, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
   };
-  const KeyCode modifier = XKeysymToKeycode(display, XStringToKeysym(held));
+  const KeyCode modifier = held ? XKeysymToKeycode(display, XStringToKeysym(held)) : 0;
   XSetInputFocus(display, window_, RevertToParent, CurrentTime);
   moveTo(fromX, fromY);
-  XTestFakeKeyEvent(display, modifier, True, CurrentTime);
+  if (modifier) XTestFakeKeyEvent(display, modifier, True, CurrentTime);
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
   constexpr int kSteps = 8;
   for (int step = 1; step <= kSteps; ++step)
     moveTo(fromX + (toX - fromX) * step / kSteps, fromY + (toY - fromY) * step / kSteps);
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
-  XTestFakeKeyEvent(display, modifier, False, CurrentTime);
+  if (modifier) XTestFakeKeyEvent(display, modifier, False, CurrentTime);
+  XSync(display, False);
+}
+
+void ViewerSession::WheelWindow(int x, int y, int notches) const {
+  Display* display = server_->display();
+  int rootX = 0, rootY = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window_, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+  XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+  const unsigned button = notches > 0 ? 4 : 5;  // X's wheel up and down
+  for (int i = 0; i < std::abs(notches); ++i) {
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+  }
+  XSync(display, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+void ViewerSession::DragWindow(int fromX, int fromY, int toX, int toY) const {
+  Display* display = server_->display();
+  const auto moveTo = [&](int x, int y) {
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window_, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+    XSync(display, False);
+    // The controls take one step of the pointer a frame.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  };
+  moveTo(fromX, fromY);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XSync(display, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  constexpr int kSteps = 10;
+  for (int step = 1; step <= kSteps; ++step)
+    moveTo(fromX + (toX - fromX) * step / kSteps, fromY + (toY - fromY) * step / kSteps);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
   XSync(display, False);
 }
 

@@ -28,15 +28,21 @@ class ViewerSession {
   ViewerSession(const ViewerSession&) = delete;
   ViewerSession& operator=(const ViewerSession&) = delete;
 
-  // What the viewport (the window the engine draws into) shows.
+  // What the viewport (the window the engine draws into) shows, and the whole window.
   Screenshot Viewport() const;
+  Screenshot WindowShot() const;
   std::string Title() const;
   // A left click at fractions of the viewport.
   void Click(double fx, double fy) const;
   // A left click at a pixel of the whole window, from its top left.
   void ClickWindow(int x, int y) const;
-  // A left-button drag between fractions of the viewport, the modifier key held throughout.
+  // A left-button drag between fractions of the viewport, the modifier key held throughout
+  // when one is named.
   void Drag(double fromX, double fromY, double toX, double toY, const char* held) const;
+  // Wheel notches over a pixel of the whole window, positive up (away from the user).
+  void WheelWindow(int x, int y, int notches) const;
+  // A slow left-button drag between pixels of the whole window, for the controls' drag and drop.
+  void DragWindow(int fromX, int fromY, int toX, int toY) const;
   // A press and release of a key named as X names key symbols ("Right", "Escape", "2"), with
   // the modifier key held (as "Control_L") when one is named.
   void Key(const char* name, const char* held = nullptr, const char* alsoHeld = nullptr) const;
@@ -56,6 +62,7 @@ class ViewerSession {
  private:
   ViewerSession(std::unique_ptr<XServer> server, int pid);
   bool FindWindows();
+  Screenshot ShotOf(unsigned long window) const;
   std::unique_ptr<XServer> server_;
   int pid_;
   unsigned long window_ = 0, viewport_ = 0;

@@ -53,7 +53,8 @@ class Editor {
   Editor(EditDocument& document, const EditOptions& options, ViewWindow& window, InputQueue& input,
          MessageLog& messages)
       : document_(document), options_(options), engine_(document.engine()), window_(window), input_(input),
-        messages_(messages), items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_), meter_(options.measure) {
+        messages_(messages), items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_),
+        meter_(options.measure), handles_(window.viewport()) {
     state_.catalogue = ReadCatalogue(engine_);
   }
 
@@ -102,7 +103,9 @@ class Editor {
         if (event.button != drag_.button) return;
         // A handle ends where it is let go, whatever motion came before.
         if (drag_.moved && drag_.handle != HandleMode::kNone) MoveHandle(event.x, event.y, false);
-        if (!drag_.moved && event.button == GLFW_MOUSE_BUTTON_LEFT) Pick(drag_.startX, drag_.startY);
+        if (!drag_.moved && event.button == GLFW_MOUSE_BUTTON_LEFT && handles_.held() == HandleMode::kNone)
+          Pick(drag_.startX, drag_.startY);
+        handles_.Let();
         drag_.button = -1;
         return;
     }
@@ -113,12 +116,16 @@ class Editor {
     const TrackRef path = SelectedPath();
     if (event.button == GLFW_MOUSE_BUTTON_LEFT && Track(engine_->GetEffect(), path).Get(state_.cursor.progress, drag_.start))
       drag_.handle = HandleModeOf(event.mods);
+    if (drag_.handle == HandleMode::kNone && event.button == GLFW_MOUSE_BUTTON_LEFT && handles_.Grab(event.x, event.y))
+      drag_.handle = handles_.held();
     if (drag_.handle == HandleMode::kScale && path.id != TrackId::kPath) drag_.handle = HandleMode::kNone;
   }
 
   void MoveHandle(double x, double y, bool first) {
-    const TrackValue value = Dragged(drag_.start, drag_.handle, state_.view, x - drag_.startX, y - drag_.startY,
-                                     window_.viewportRect().width);
+    const TrackValue value = handles_.held() != HandleMode::kNone
+                                 ? handles_.DragTo(drag_.start, x, y)
+                                 : Dragged(drag_.start, drag_.handle, state_.view, x - drag_.startX, y - drag_.startY,
+                                           window_.viewportRect().width);
     document_.SetTrack(SelectedPath(), value, state_.playback.progress(), !first);
   }
 
@@ -153,6 +160,7 @@ class Editor {
     }
     if (control && key == GLFW_KEY_L) state_.focusTyped = true;
     if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && state_.typedActive) state_.submitTyped = true;
+    if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) state_.textDialog.Submit();
     if (control && key == GLFW_KEY_Z) Undo(shift);
     if (control && key == GLFW_KEY_Y) Undo(true);
     if (control && key == GLFW_KEY_S) shift ? void(state_.askSaveAs = true) : Save();
@@ -169,6 +177,13 @@ class Editor {
         if (document_.Delete(state_.cursor.selected)) state_.cursor.selected = {};
         break;
       case GLFW_KEY_R: navigation_.Reset(state_.view); break;
+      case GLFW_KEY_W: state_.handleMode = HandleMode::kMove; break;
+      case GLFW_KEY_E: state_.handleMode = HandleMode::kTurn; break;
+      case GLFW_KEY_S: state_.handleMode = HandleMode::kScale; break;
+      case GLFW_KEY_F2:
+        if (const auto text = document_.TextOf(state_.cursor.selected))
+          state_.textDialog.OpenFor(state_.cursor.selected, *text);
+        break;
       default: break;
     }
   }
@@ -243,6 +258,8 @@ class Editor {
     const bool drawn = engine_->RenderAt(state_.view, progress, window_.viewport()) == S_OK;
     if (!drawn && !renderFailed_) messages_.Add("the engine could not draw this frame");
     renderFailed_ = !drawn;
+    handles_.Show(engine_->GetEffect(), state_.cursor.selected, state_.handleMode, state_.view,
+                  state_.playback.progress(), window_.viewportRect(), navigation_);
     window_.UseControlsContext();
 
     int width = 0, height = 0;
@@ -280,6 +297,7 @@ class Editor {
   EditorState state_;
   Drag drag_;
   FrameMeter meter_;
+  DrawnHandles handles_;
   unsigned listed_ = 0;
   SceneRef marked_;
   bool renderFailed_ = false, closed_ = false;

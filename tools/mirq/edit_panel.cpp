@@ -220,7 +220,7 @@ EditRequests DrawEditPanel(EditorState& state, EditDocument& document, const Sce
   ImGui::Separator();
   ImGui::TextUnformatted("Properties");
   ImGui::BeginChild("properties", ImVec2(0, static_cast<float>(height) * 0.35f), false);
-  DrawProperties(document, state.cursor, requests.changes);
+  DrawProperties(document, state.cursor, state.textDialog, state.handleMode, requests.changes);
   if (ImGui::CollapsingHeader("Effect")) DrawEffectDetails(document, requests.changes);
   ImGui::EndChild();
   ImGui::Separator();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/handle_geometry.h"
 #include "edit_library_panel.h"
 #include "edit_text_dialog.h"
 #include "edit_typed.h"
@@ -28,6 +29,7 @@ struct EditorState {
   Playback playback;
   double framesPerSecond = 0;
   EditCursor cursor;
+  HandleMode handleMode = HandleMode::kMove;  // the handles drawn on the selection
   std::string typed;          // the line being typed
   bool focusTyped = false;    // put the keyboard on the line this frame
   bool typedActive = false;   // the line has the keyboard

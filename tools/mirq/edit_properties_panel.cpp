@@ -4,10 +4,12 @@
 
 #include <imgui.h>
 
+#include <optional>
 #include <string>
 
 #include "command.h"
 #include "edit/document.h"
+#include "edit_text_dialog.h"
 #include "edit_text_field.h"
 #include "edit_typed.h"
 
@@ -46,8 +48,7 @@ void TrackRow(EditDocument& document, const TrackRef& ref, int progress, std::ve
     float* first = value.data() + field.first;
     const bool bounded = field.low < field.high;
     const float low = bounded ? field.low : 0, high = bounded ? field.high : 0;
-    if (field.count == 3) edited = ImGui::DragFloat3("##v", first, field.step, low, high, "%.2f");
-    else edited = ImGui::DragFloat("##v", first, field.step, low, high, "%.2f");
+    edited = ImGui::DragScalarN("##v", ImGuiDataType_Float, first, field.count, field.step, &low, &high, "%.2f");
     const bool continuing = edited && !ImGui::IsItemActivated() && ImGui::IsItemActive();
     if (edited) changes.push_back([&document, ref, value, progress, continuing] {
       document.SetTrack(ref, value, progress, continuing);
@@ -142,6 +143,40 @@ void Filters(EditDocument& document, const SceneRef& ref, int part, std::vector<
       changes.push_back([&document, ref, part, type = filter.type] { document.SetFilterFx(ref, part, type, false); });
     ImGui::PopID();
   }
+  if (CGreyTransitShapeFxInf* grey = GreyTransitOf(material)) {
+    static TextField map;
+    ImGui::TextUnformatted("grey map");
+    ImGui::SameLine(110);
+    ImGui::SetNextItemWidth(-1);
+    const wchar_t* shown = grey->getGreyTransitTexPath();
+    if (map.Draw("##greymap", shown ? Narrow(shown) : ""))
+      changes.push_back([&document, ref, part, file = Widen(map.text())] {
+        document.SetGreyTransitMap(ref, part, file);
+      });
+  }
+}
+
+// What the handles drawn on the selection in the view do.
+void HandleRow(HandleMode& handles) {
+  const struct {
+    const char* label;
+    HandleMode mode;
+  } kModes[] = {{"move (W)", HandleMode::kMove}, {"turn (E)", HandleMode::kTurn}, {"scale (S)", HandleMode::kScale},
+                {"off", HandleMode::kNone}};
+  ImGui::TextUnformatted("handles");
+  for (const auto& mode : kModes) {
+    ImGui::SameLine();
+    if (ImGui::RadioButton(mode.label, handles == mode.mode)) handles = mode.mode;
+  }
+}
+
+// A text's words, face and quality are asked again in the text dialog (F2).
+void TextRow(EditDocument& document, const SceneRef& ref, TextDialog& dialog) {
+  const std::optional<TextRecipe> text = document.TextOf(ref);
+  if (!text) return;
+  ImGui::TextUnformatted("text");
+  ImGui::SameLine(110);
+  if (ImGui::SmallButton("Change text... (F2)")) dialog.OpenFor(ref, *text);
 }
 
 void LightType(EditDocument& document, const SceneRef& ref, std::vector<std::function<void()>>& changes) {
@@ -158,12 +193,15 @@ void LightType(EditDocument& document, const SceneRef& ref, std::vector<std::fun
 
 }  // namespace
 
-void DrawProperties(EditDocument& document, const EditCursor& cursor, std::vector<std::function<void()>>& changes) {
+void DrawProperties(EditDocument& document, const EditCursor& cursor, TextDialog& textDialog, HandleMode& handles,
+                    std::vector<std::function<void()>>& changes) {
   if (!Exists(document.effect(), cursor.selected)) {
     ImGui::TextDisabled("Select something in the scene or the view.");
     return;
   }
+  HandleRow(handles);
   NameField(document, cursor.selected, changes);
+  TextRow(document, cursor.selected, textDialog);
   ShapeEffects(document, cursor.selected, changes);
   LightType(document, cursor.selected, changes);
   int part = -1;
@@ -184,17 +222,22 @@ void DrawProperties(EditDocument& document, const EditCursor& cursor, std::vecto
 }
 
 void DrawEffectDetails(EditDocument& document, std::vector<std::function<void()>>& changes) {
-  static TextField category, description;
+  static TextField name, category, description;
   const EffectInfo info = InfoOf(document.engine());
+  ImGui::TextUnformatted("name");
+  if (name.Draw("##effectname", Narrow(info.name)))
+    changes.push_back([&document, info, text = Widen(name.text())] {
+      document.SetInfo({info.category, info.description, text});
+    });
   ImGui::TextUnformatted("category");
   if (category.Draw("##category", Narrow(info.category)))
     changes.push_back([&document, info, text = Widen(category.text())] {
-      document.SetInfo({text, info.description});
+      document.SetInfo({text, info.description, info.name});
     });
   ImGui::TextUnformatted("description");
   if (description.Draw("##description", Narrow(info.description), true))
     changes.push_back([&document, info, text = Widen(description.text())] {
-      document.SetInfo({info.category, text});
+      document.SetInfo({info.category, text, info.name});
     });
 }
 

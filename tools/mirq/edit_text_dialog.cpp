@@ -2,7 +2,8 @@
 
 #include <imgui.h>
 
-#include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "command.h"
 #include "edit/document.h"
@@ -10,41 +11,76 @@
 #include "font_faces.h"
 
 namespace mirq_tool {
+namespace {
+
+constexpr const char* kTitle = "Text";
+constexpr const char* kQualities[] = {"high", "medium", "low"};
+
+}  // namespace
+
+void TextDialog::Open() {
+  open_ = true;
+  submit_ = false;
+  editing_ = {};
+}
+
+void TextDialog::OpenFor(const SceneRef& thing, const TextRecipe& now) {
+  open_ = true;
+  submit_ = false;
+  editing_ = thing;
+  std::snprintf(text_, sizeof text_, "%s", Narrow(now.text).c_str());
+  face_ = Narrow(now.face);
+  quality_ = 1;
+  qualityChanged_ = false;
+  extruded_ = now.extruded;
+}
+
+void TextDialog::ReadFaces() {
+  if (faces_.empty()) faces_ = FontFaces();
+}
 
 void TextDialog::Draw(EditDocument& document, EditCursor& cursor, std::vector<std::function<void()>>& changes) {
   if (open_) {
-    ImGui::OpenPopup("Add text");
-    if (faces_.empty()) {
-      faces_ = FontFaces();
-      const auto liberation = std::find(faces_.begin(), faces_.end(), "Liberation Sans");
-      face_ = liberation == faces_.end() ? 0 : static_cast<int>(liberation - faces_.begin());
-    }
+    ImGui::OpenPopup(kTitle);
+    ReadFaces();
     open_ = false;
   }
-  if (!ImGui::BeginPopupModal("Add text", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) return;
-  ImGui::InputText("text", text_, sizeof text_);
-  const char* shown = faces_.empty() ? "" : faces_[static_cast<size_t>(face_)].c_str();
-  if (ImGui::BeginCombo("face", shown)) {
-    for (size_t i = 0; i < faces_.size(); ++i)
-      if (ImGui::Selectable(faces_[i].c_str(), static_cast<int>(i) == face_)) face_ = static_cast<int>(i);
+  shown_ = ImGui::BeginPopupModal(kTitle, nullptr, ImGuiWindowFlags_AlwaysAutoResize);
+  if (!shown_) return;
+  if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
+  const bool submitted = std::exchange(submit_, false);
+  const bool entered = ImGui::InputText("text", text_, sizeof text_,
+                                        ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll) ||
+                       submitted;
+  // A font object always shows its own face.
+  ImGui::BeginDisabled(editing_ && !extruded_);
+  if (ImGui::BeginCombo("face", face_.c_str())) {
+    for (const std::string& face : faces_)
+      if (ImGui::Selectable(face.c_str(), face == face_)) face_ = face;
     ImGui::EndCombo();
   }
-  static constexpr const char* kQualities[] = {"high", "medium", "low"};
-  ImGui::Combo("quality", &quality_, kQualities, 3);
-  ImGui::Checkbox("3D text (else a font object of four coloured parts)", &extruded_);
-  if (ImGui::Button("Add")) {
+  ImGui::EndDisabled();
+  if (ImGui::Combo("quality", &quality_, kQualities, 3)) qualityChanged_ = true;
+  if (!editing_) ImGui::Checkbox("3D text (else a font object of four coloured parts)", &extruded_);
+  if (ImGui::Button(editing_ ? "Change" : "Add") || entered) {
     TextRecipe recipe;
     recipe.text = Widen(text_);
-    if (!faces_.empty()) recipe.face = Widen(faces_[static_cast<size_t>(face_)]);
+    recipe.face = Widen(face_);
     recipe.quality = static_cast<FONT_QUAL>(quality_);
     recipe.extruded = extruded_;
-    changes.push_back([&document, &cursor, recipe] {
-      if (const SceneRef made = document.AddText(recipe, {})) cursor.selected = made;
-    });
+    if (editing_)
+      changes.push_back([&document, thing = editing_, recipe, quality = qualityChanged_] {
+        document.EditText(thing, recipe, quality);
+      });
+    else
+      changes.push_back([&document, &cursor, recipe] {
+        if (const SceneRef made = document.AddText(recipe, {})) cursor.selected = made;
+      });
     ImGui::CloseCurrentPopup();
+    shown_ = false;
   }
   ImGui::SameLine();
-  if (ImGui::Button("Cancel")) ImGui::CloseCurrentPopup();
+  if (ImGui::Button("Cancel")) ImGui::CloseCurrentPopup(), shown_ = false;
   ImGui::EndPopup();
 }
 

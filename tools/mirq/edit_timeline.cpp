@@ -12,16 +12,19 @@
 namespace mirq_tool {
 namespace {
 
-constexpr float kRowHeight = 12, kKeyReach = 5;  // pixels a click may miss a key by
+// The bar keeps its height whatever is selected, so the panel below it stays in place.
+constexpr float kHeight = 120, kRowHeight = 12, kKeyReach = 5;  // pixels a click may miss a key by
 const ImU32 kKeyColour = IM_COL32(255, 204, 51, 255), kBarColour = IM_COL32(60, 60, 70, 255),
             kNowColour = IM_COL32(230, 80, 80, 255);
 
 }  // namespace
 
 void DrawTimeline(EditDocument& document, const EditCursor& cursor, Playback& playback) {
-  const std::vector<TrackRef> tracks = TracksOf(document.effect(), cursor.selected);
-  const float width = ImGui::GetContentRegionAvail().x;
-  const float height = kRowHeight * static_cast<float>(std::max<size_t>(tracks.size(), 1));
+  // Only keyed tracks have anything to show; many of them share the height.
+  std::vector<TrackRef> tracks = TracksOf(document.effect(), cursor.selected);
+  std::erase_if(tracks, [&](const TrackRef& ref) { return Track(document.effect(), ref).Keys().empty(); });
+  const float width = ImGui::GetContentRegionAvail().x, height = kHeight;
+  const float row = std::min(kRowHeight, height / static_cast<float>(std::max<size_t>(tracks.size(), 1)));
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   ImGui::InvisibleButton("timeline", ImVec2(width, height));
   const auto xOf = [&](float percent) { return origin.x + width * percent / 100.0f; };
@@ -30,9 +33,9 @@ void DrawTimeline(EditDocument& document, const EditCursor& cursor, Playback& pl
   ImDrawList* draw = ImGui::GetWindowDrawList();
   draw->AddRectFilled(origin, ImVec2(origin.x + width, origin.y + height), kBarColour);
   int nearest = -1;
-  for (size_t row = 0; row < tracks.size(); ++row) {
-    const float y = origin.y + kRowHeight * (static_cast<float>(row) + 0.5f);
-    for (int frame : Track(document.effect(), tracks[row]).Keys()) {
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    const float y = origin.y + row * (static_cast<float>(i) + 0.5f);
+    for (int frame : Track(document.effect(), tracks[i]).Keys()) {
       draw->AddCircleFilled(ImVec2(xOf(static_cast<float>(frame)), y), 3, kKeyColour);
       if (std::fabs(xOf(static_cast<float>(frame)) - ImGui::GetIO().MousePos.x) <= kKeyReach) nearest = frame;
     }
@@ -43,8 +46,8 @@ void DrawTimeline(EditDocument& document, const EditCursor& cursor, Playback& pl
   else if (ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left))
     playback.SetProgress(static_cast<int>(std::lround(mouse)));
   if (ImGui::IsItemHovered() && !tracks.empty()) {
-    const size_t row = std::min(tracks.size() - 1, static_cast<size_t>((ImGui::GetIO().MousePos.y - origin.y) / kRowHeight));
-    ImGui::SetTooltip("%s", InfoOf(tracks[row].id).name);
+    const auto under = static_cast<size_t>(std::max(0.0f, ImGui::GetIO().MousePos.y - origin.y) / row);
+    ImGui::SetTooltip("%s", InfoOf(tracks[std::min(tracks.size() - 1, under)].id).name);
   }
 }
 

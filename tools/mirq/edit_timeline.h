@@ -1,4 +1,4 @@
-// The progress bar with the selection's keys marked, one row a track: a click on a key goes
+// The progress bar with the selection's keys marked, one row a keyed track: a click on a key goes
 // there, a drag anywhere scrubs.
 #pragma once
 

@@ -27,7 +27,8 @@ void ViewNavigation::Drag(int view, bool pan, double dx, double dy, int width, i
   // The scene follows the pointer: the camera moves the other way across the screen.
   const double across = view == 1 ? kPerspectiveUnitsPerPixel : orthoWidth_[view] / width;
   const double down = view == 1 ? kPerspectiveUnitsPerPixel : orthoWidth_[view] * 0.75 / height;
-  engine_->MoveCamera(view, {static_cast<float>(-dx * across), static_cast<float>(dy * down)});
+  const D3DXVECTOR2 moved(static_cast<float>(-dx * across), static_cast<float>(dy * down));
+  if (engine_->MoveCamera(view, moved) == S_OK) pan_[view] = pan_[view] + moved;
 }
 
 void ViewNavigation::Zoom(int view, double notches) {
@@ -45,7 +46,7 @@ void ViewNavigation::Zoom(int view, double notches) {
 
 void ViewNavigation::Reset(int view) {
   if (!Editor(view) || engine_->ResetCamera(view) != S_OK) return;
-  if (view >= 2) orthoWidth_[view] = kInitialOrthoWidth;
+  if (view >= 2) orthoWidth_[view] = kInitialOrthoWidth, pan_[view] = {};
 }
 
 }  // namespace mirq_tool

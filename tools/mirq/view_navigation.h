@@ -2,6 +2,8 @@
 // effect's own camera and does not move.
 #pragma once
 
+#include <mirq/MirqMath.h>
+
 class CMirqInf;
 
 namespace mirq_tool {
@@ -17,12 +19,16 @@ class ViewNavigation {
   // Wheel notches, positive away from the user: closer in.
   void Zoom(int view, double notches);
   void Reset(int view);
+  // How far views 2 and 3 were panned from where they start, and how wide they are.
+  D3DXVECTOR2 Pan(int view) const { return pan_[view]; }
+  float OrthoWidth(int view) const { return orthoWidth_[view]; }
 
  private:
   static bool Editor(int view) { return view >= 1 && view <= 3; }
   CMirqInf* engine_;
   // The orthographic width of views 2 and 3, which the engine does not report.
   float orthoWidth_[4] = {0, 0, 10, 10};
+  D3DXVECTOR2 pan_[4] = {};
 };
 
 }  // namespace mirq_tool

@@ -40,6 +40,40 @@ SceneRef EditDocument::AddText(const TextRecipe& recipe, const SceneRef& parent)
   });
 }
 
+std::optional<TextRecipe> EditDocument::TextOf(const SceneRef& thing) const {
+  CObjectInf* object = FindObject(effect(), thing);
+  if (!object || object->IsFontObject() != 1) return std::nullopt;
+  wchar_t text[MIRQ_MAX_PATH] = {}, face[MIRQ_MAX_PATH] = {};
+  object->Get3DText(text);
+  object->Get3DFontFaceName(face);
+  TextRecipe recipe;
+  recipe.text = text;
+  recipe.face = face;
+  // Only a font object carries the font shape effect.
+  recipe.extruded = true;
+  for (int i = 0; i < object->GetShapeFxNum(); ++i) {
+    CBaseFxInf* fx = object->GetShapeFxInf(static_cast<unsigned>(i));
+    if (fx && fx->GetType() == FX_FONT) recipe.extruded = false;
+  }
+  return recipe;
+}
+
+bool EditDocument::EditText(const SceneRef& thing, const TextRecipe& recipe, bool newQuality) {
+  const std::optional<TextRecipe> before = TextOf(thing);
+  if (!before || (!newQuality && before->text == recipe.text && before->face == recipe.face)) return false;
+  CObjectInf* object = FindObject(effect(), thing);
+  return Structural("text", [&] {
+    if (!before->extruded) {
+      // A font object is always drawn in its own face.
+      return object->SetText(recipe.text.c_str()) == S_OK &&
+             (!newQuality || object->SetFontQual(recipe.quality) == S_OK);
+    }
+    // The quality rebuilds a font object; the 3D members that follow build 3D text again.
+    if (newQuality && object->SetFontQual(recipe.quality) != S_OK) return false;
+    return object->Set3DFontFaceName(recipe.face.c_str()) == S_OK && object->Set3DText(recipe.text.c_str()) == S_OK;
+  });
+}
+
 SceneRef EditDocument::AddLight(LIGHT_TYPE type) {
   return Added("add light", [type](CMirqInf* engine) {
     CEffectInf* effect = engine->GetEffect();
@@ -189,6 +223,13 @@ bool EditDocument::SetFilterFx(const SceneRef& thing, int part, FX_TYPE type, bo
   if (!media) return false;
   return Structural(attached ? "add filter" : "remove filter",
                     [&] { return (attached ? media->AddFilterFx(type) : media->DeleteFilterFx(type)) == S_OK; });
+}
+
+bool EditDocument::SetGreyTransitMap(const SceneRef& thing, int part, const std::wstring& picture) {
+  CMaterialInf* material = FindMaterial(effect(), thing, part);
+  CGreyTransitShapeFxInf* grey = material ? GreyTransitOf(material) : nullptr;
+  if (!grey || picture == grey->getGreyTransitTexPath()) return false;
+  return Structural("grey transit map", [&] { return grey->setGreyTransitTexPath(picture.c_str()) == S_OK; });
 }
 
 bool EditDocument::SetLightType(const SceneRef& thing, LIGHT_TYPE type) {

@@ -52,6 +52,12 @@ class EditDocument {
   // Objects from object files (relative to the library or absolute), under parent or a root.
   SceneRef AddObject(const std::wstring& objectFile, const SceneRef& parent);
   SceneRef AddText(const TextRecipe& recipe, const SceneRef& parent);
+  // What a text says and in which face; none for an object that is no text. The engine does
+  // not report the quality, so the recipe's is the default.
+  std::optional<TextRecipe> TextOf(const SceneRef& thing) const;
+  // New words and face for a text, which stays the sort it was made as; the quality too when
+  // newQuality.
+  bool EditText(const SceneRef& thing, const TextRecipe& recipe, bool newQuality);
   SceneRef AddLight(LIGHT_TYPE type);
   // A library file that makes a thing of its own: an object, a light or a font object.
   SceneRef AddFile(FILE_TYPE type, const std::wstring& path);
@@ -75,6 +81,8 @@ class EditDocument {
   bool SetShapeFx(const SceneRef& object, FX_TYPE type, bool attached);
   // A filter over the picture of an object's part.
   bool SetFilterFx(const SceneRef& object, int part, FX_TYPE type, bool attached);
+  // The picture whose grey values order the grey transit over a part's picture.
+  bool SetGreyTransitMap(const SceneRef& object, int part, const std::wstring& picture);
   bool SetLightType(const SceneRef& light, LIGHT_TYPE type);
   bool SetInfo(const EffectInfo& info);
 

@@ -48,4 +48,16 @@ SceneRef RefOf(CEffectInf* effect, CLightInf* light) {
   return {};
 }
 
+CGreyTransitShapeFxInf* GreyTransitOf(CMaterialInf* material) {
+  CMediaInf* media = material->GetMedia();
+  if (!media) return nullptr;
+  // At most one filter of each type: a grey shade has no handle, so look past it.
+  constexpr unsigned kFilterTypes = 3;
+  for (unsigned i = 0; i < kFilterTypes; ++i) {
+    CBaseFxInf* fx = media->GetFilterFxInf(i);
+    if (fx && fx->GetType() == FX_GREY_TRANSIT) return static_cast<CGreyTransitShapeFxInf*>(fx);
+  }
+  return nullptr;
+}
+
 }  // namespace mirq_tool

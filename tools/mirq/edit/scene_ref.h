@@ -8,6 +8,7 @@ class CObjectInf;
 class CLightInf;
 class CCameraInf;
 class CMaterialInf;
+class CGreyTransitShapeFxInf;
 
 namespace mirq_tool {
 
@@ -28,6 +29,8 @@ CLightInf* FindLight(CEffectInf* effect, const SceneRef& ref);
 CCameraInf* FindCamera(CEffectInf* effect, const SceneRef& ref);
 CMaterialInf* FindMaterial(CEffectInf* effect, const SceneRef& ref, int part);
 bool Exists(CEffectInf* effect, const SceneRef& ref);
+// The grey transit over the picture of a material; null without one.
+CGreyTransitShapeFxInf* GreyTransitOf(CMaterialInf* material);
 
 SceneRef RefOf(CObjectInf* object);
 // The light's position in the effect, or none.

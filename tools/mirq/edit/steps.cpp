@@ -109,12 +109,13 @@ std::unique_ptr<EditStep> SnapshotStep(std::string label, const SnapshotFolder& 
 }
 
 EffectInfo InfoOf(CMirqInf* engine) {
-  wchar_t category[MIRQ_MAX_PATH] = {}, description[MIRQ_MAX_PATH] = {};
+  wchar_t category[MIRQ_MAX_PATH] = {}, description[MIRQ_MAX_PATH] = {}, name[MIRQ_MAX_PATH] = {};
   CEffectInf* effect = engine->GetEffect();
   if (!effect) return {};
   effect->GetEffectType(category);
   effect->GetEffectDescription(description);
-  return {category, description};
+  effect->GetEffectName(name);
+  return {category, description, name};
 }
 
 void Apply(CMirqInf* engine, const EffectInfo& info) {
@@ -122,6 +123,7 @@ void Apply(CMirqInf* engine, const EffectInfo& info) {
   if (!effect) return;
   effect->SetEffectType(info.category.c_str());
   effect->SetEffectDescription(info.description.c_str());
+  effect->SetEffectName(info.name.c_str());
 }
 
 std::unique_ptr<EditStep> InfoStep(EffectInfo before, EffectInfo after) {

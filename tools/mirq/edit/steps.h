@@ -28,9 +28,9 @@ std::unique_ptr<EditStep> AddStep(std::string label, SceneRef made, Maker make);
 std::unique_ptr<EditStep> SnapshotStep(std::string label, const SnapshotFolder& folder, EffectBytes before,
                                        EffectBytes after);
 
-// The effect's category and description.
+// The effect's category, description and name.
 struct EffectInfo {
-  std::wstring category, description;
+  std::wstring category, description, name;
   bool operator==(const EffectInfo&) const = default;
 };
 EffectInfo InfoOf(CMirqInf* engine);

@@ -3,64 +3,12 @@
 #include <mirq/mirq.h>
 
 #include <algorithm>
-#include <functional>
-#include <type_traits>
+#include <iterator>
+
+#include "edit/track_ops.h"
 
 namespace mirq_tool {
 namespace {
-
-TrackValue Pack(float v) { return {v}; }
-TrackValue Pack(int v) { return {static_cast<float>(v)}; }
-TrackValue Pack(const _ColorDataParams& c) {
-  return {static_cast<float>(c.red), static_cast<float>(c.green), static_cast<float>(c.blue)};
-}
-
-TrackValue Pack(const _D3DVECTOR& v) { return {v.x, v.y, v.z}; }
-
-template <typename T>
-T Unpack(const TrackValue& v);
-template <>
-float Unpack<float>(const TrackValue& v) { return v[0]; }
-template <>
-_D3DVECTOR Unpack<_D3DVECTOR>(const TrackValue& v) { return {v[0], v[1], v[2]}; }
-template <>
-int Unpack<int>(const TrackValue& v) { return static_cast<int>(v[0]); }
-template <>
-_ColorDataParams Unpack<_ColorDataParams>(const TrackValue& v) {
-  const auto channel = [](float x) { return static_cast<uint32_t>(std::clamp(x, 0.0f, 255.0f) + 0.5f); };
-  return {channel(v[0]), channel(v[1]), channel(v[2])};
-}
-
-_D3DVECTOR Vector(const TrackValue& v, int first) { return {v[first], v[first + 1], v[first + 2]}; }
-void Put(TrackValue& v, int first, const _D3DVECTOR& x) { v[first] = x.x, v[first + 1] = x.y, v[first + 2] = x.z; }
-
-// The frame family of one track, bound to its owner.
-struct Ops {
-  std::function<long(std::vector<int>&)> keys;
-  std::function<long(TrackValue&, int)> get;
-  std::function<long(const TrackValue&, int)> set;
-  std::function<long(int)> create, remove;
-  std::function<long()> removeAll;
-  explicit operator bool() const { return static_cast<bool>(get); }
-};
-
-template <typename O, typename T>
-Ops Family(O* o, long (O::*keys)(std::vector<int>&), long (O::*get)(T&, int), long (O::*set)(T, int),
-           long (O::*create)(int), long (O::*remove)(int), long (O::*removeAll)()) {
-  Ops ops;
-  ops.keys = [=](std::vector<int>& frames) { return (o->*keys)(frames); };
-  ops.get = [=](TrackValue& value, int frame) {
-    T got{};
-    const long status = (o->*get)(got, frame);
-    value = Pack(got);
-    return status;
-  };
-  ops.set = [=](const TrackValue& value, int frame) { return (o->*set)(Unpack<T>(value), frame); };
-  ops.create = [=](int frame) { return (o->*create)(frame); };
-  ops.remove = [=](int frame) { return (o->*remove)(frame); };
-  ops.removeAll = [=] { return (o->*removeAll)(); };
-  return ops;
-}
 
 // The transform path of an object (with scale), a light or the camera (without).
 template <typename O>
@@ -108,28 +56,6 @@ Ops ObjectOps(CObjectInf* o, TrackId id) {
   }
 }
 
-Ops MaterialOps(CMaterialInf* m, TrackId id) {
-  using M = CMaterialInf;
-  switch (id) {
-    case TrackId::kDiffuse:
-      return Family(m, &M::CheckUpBaseColorFrame, &M::GetBaseColorFrame, &M::SetBaseColorFrame, &M::CreateBaseColorFrame,
-                    &M::DeleteBaseColorFrame, &M::DeleteAllBaseColorFrame);
-    case TrackId::kEmissive:
-      return Family(m, &M::CheckUpEmissiveColorFrame, &M::GetEmissiveColorFrame, &M::SetEmissiveColorFrame,
-                    &M::CreateEmissiveColorFrame, &M::DeleteEmissiveColorFrame, &M::DeleteAllEmissiveColorFrame);
-    case TrackId::kSpecular:
-      return Family(m, &M::CheckUpSpecularColorFrame, &M::GetSpecularColorFrame, &M::SetSpecularColorFrame,
-                    &M::CreateSpecularColorFrame, &M::DeleteSpecularColorFrame, &M::DeleteAllSpecularColorFrame);
-    case TrackId::kMaterialAlpha:
-      return Family(m, &M::CheckUpAlphaFrame, &M::GetAlphaFrame, &M::SetAlphaFrame, &M::CreateAlphaFrame,
-                    &M::DeleteAlphaFrame, &M::DeleteAllAlphaFrame);
-    case TrackId::kPower:
-      return Family(m, &M::CheckUpPowerFrame, &M::GetPowerFrame, &M::SetPowerFrame, &M::CreatePowerFrame,
-                    &M::DeletePowerFrame, &M::DeleteAllPowerFrame);
-    default: return {};
-  }
-}
-
 Ops LightOps(CLightInf* l, TrackId id) {
   using L = CLightInf;
   switch (id) {
@@ -170,13 +96,11 @@ Ops CameraOps(CCameraInf* c, TrackId id) {
 Ops OpsOf(CEffectInf* effect, const TrackRef& ref) {
   switch (ref.owner.kind) {
     case SceneRef::Kind::kObject:
-      if (ref.part >= 0) {
-        CMaterialInf* material = FindMaterial(effect, ref.owner, ref.part);
-        return material ? MaterialOps(material, ref.id) : Ops{};
-      } else {
-        CObjectInf* object = FindObject(effect, ref.owner);
-        return object ? ObjectOps(object, ref.id) : Ops{};
+      if (CObjectInf* object = FindObject(effect, ref.owner)) {
+        if (ref.part >= 0) return PartOps(object, ref.part, ref.id);
+        return FxOf(ref.id) == FX_NONE ? ObjectOps(object, ref.id) : ShapeFxOps(object, ref.id);
       }
+      return {};
     case SceneRef::Kind::kLight: {
       CLightInf* light = FindLight(effect, ref.owner);
       return light ? LightOps(light, ref.id) : Ops{};
@@ -201,59 +125,74 @@ constexpr float kColourStep = 1, kUnbounded = 0;
 }  // namespace
 
 const TrackInfo& InfoOf(TrackId id) {
-  static const TrackInfo kPosition{"path", {{"position", 0, 3, 0.02f, kUnbounded, kUnbounded},
-                                            {"rotation", 3, 3, 0.5f, kUnbounded, kUnbounded},
-                                            {"scale", 6, 3, 0.01f, kUnbounded, kUnbounded}}};
-  static const TrackInfo kNode{"path", {{"position", 0, 3, 0.02f, kUnbounded, kUnbounded},
-                                        {"rotation", 3, 3, 0.5f, kUnbounded, kUnbounded}}};
-  static const TrackInfo kCentreInfo{"centre", {{"centre", 0, 3, 0.02f, kUnbounded, kUnbounded}}};
-  static const TrackInfo kAlphaInfo{"opacity", {{"opacity", 0, 1, 0.01f, 0, 1}}};
-  static const TrackInfo kAnim{"animation", {{"animation", 0, 1, 0.5f, 0, 100}}};
-  static const TrackInfo kDiffuseInfo{"colour", {{"colour", 0, 3, kColourStep, 0, 255}}};
-  static const TrackInfo kEmissiveInfo{"glow", {{"glow", 0, 3, kColourStep, 0, 255}}};
-  static const TrackInfo kSpecularInfo{"shine colour", {{"shine colour", 0, 3, kColourStep, 0, 255}}};
-  static const TrackInfo kMaterialAlphaInfo{"opacity", {{"opacity", 0, 1, 0.01f, 0, 1}}};
-  static const TrackInfo kPowerInfo{"shininess", {{"shininess", 0, 1, 0.5f, 0, 255}}};
-  static const TrackInfo kLightColourInfo{"colour", {{"colour", 0, 3, kColourStep, 0, 255}}};
-  static const TrackInfo kBrightnessInfo{"brightness", {{"brightness", 0, 1, 1, 0, 100}}};
-  static const TrackInfo kAttenuationInfo{"attenuation", {{"attenuation", 0, 1, 1, 0, 100}}};
-  static const TrackInfo kConeAngleInfo{"cone angle", {{"cone angle", 0, 1, 1, 0, 90}}};
-  static const TrackInfo kConeSoftInfo{"cone softness", {{"cone softness", 0, 1, 1, 0, 128}}};
-  static const TrackInfo kViewAreaInfo{"field of view", {{"field of view", 0, 1, 0.2f, 0, 180}}};
-  static const TrackInfo kCameraLightInfo{"camera light", {{"camera light", 0, 3, kColourStep, 0, 255}}};
-  switch (id) {
-    case TrackId::kPath: return kPosition;
-    case TrackId::kNodePath: return kNode;
-    case TrackId::kCentre: return kCentreInfo;
-    case TrackId::kAlpha: return kAlphaInfo;
-    case TrackId::kAnimProgress: return kAnim;
-    case TrackId::kDiffuse: return kDiffuseInfo;
-    case TrackId::kEmissive: return kEmissiveInfo;
-    case TrackId::kSpecular: return kSpecularInfo;
-    case TrackId::kMaterialAlpha: return kMaterialAlphaInfo;
-    case TrackId::kPower: return kPowerInfo;
-    case TrackId::kLightColour: return kLightColourInfo;
-    case TrackId::kBrightness: return kBrightnessInfo;
-    case TrackId::kAttenuation: return kAttenuationInfo;
-    case TrackId::kConeAngle: return kConeAngleInfo;
-    case TrackId::kConeSoft: return kConeSoftInfo;
-    case TrackId::kViewArea: return kViewAreaInfo;
-    case TrackId::kCameraLight: return kCameraLightInfo;
-  }
-  return kPosition;
+  constexpr float u = kUnbounded;
+  // In the order of TrackId.
+  static const TrackInfo kInfos[] = {
+      {"path", {{"position", 0, 3, 0.02f, u, u}, {"rotation", 3, 3, 0.5f, u, u}, {"scale", 6, 3, 0.01f, u, u}}},
+      {"path", {{"position", 0, 3, 0.02f, u, u}, {"rotation", 3, 3, 0.5f, u, u}}},
+      {"centre", {{"centre", 0, 3, 0.02f, u, u}}},
+      {"opacity", {{"opacity", 0, 1, 0.01f, 0, 1}}},
+      {"animation", {{"animation", 0, 1, 0.5f, 0, 100}}},
+      {"colour", {{"colour", 0, 3, kColourStep, 0, 255}}},
+      {"glow", {{"glow", 0, 3, kColourStep, 0, 255}}},
+      {"shine colour", {{"shine colour", 0, 3, kColourStep, 0, 255}}},
+      {"opacity", {{"opacity", 0, 1, 0.01f, 0, 1}}},
+      {"shininess", {{"shininess", 0, 1, 0.5f, 0, 255}}},
+      {"colour", {{"colour", 0, 3, kColourStep, 0, 255}}},
+      {"brightness", {{"brightness", 0, 1, 1, 0, 100}}},
+      {"attenuation", {{"attenuation", 0, 1, 1, 0, 100}}},
+      {"cone angle", {{"cone angle", 0, 1, 1, 0, 90}}},
+      {"cone softness", {{"cone softness", 0, 1, 1, 0, 128}}},
+      {"field of view", {{"field of view", 0, 1, 0.2f, 0, 180}}},
+      {"camera light", {{"camera light", 0, 3, kColourStep, 0, 255}}},
+      {"cut-out", {{"cut top bottom", 0, 2, 0.5f, 0, 100}, {"cut left right", 2, 2, 0.5f, 0, 100}}},
+      {"texture",
+       {{"texture offset", 0, 2, 0.01f, u, u}, {"texture scale", 2, 2, 0.01f, u, u},
+        {"texture turn", 4, 3, 0.5f, u, u}}},
+      {"ripple height", {{"ripple height", 0, 1, 0.01f, -1, 1}}},
+      {"ripple centre", {{"ripple centre", 0, 2, 0.02f, u, u}}},
+      {"ripple frequency", {{"ripple frequency", 0, 2, 0.05f, u, u}}},
+      {"ripple progress", {{"ripple progress", 0, 1, 0.5f, 0, 100}}},
+      {"peel speed", {{"peel speed", 0, 1, 0.01f, u, u}}},
+      {"peel radius", {{"peel radius", 0, 1, 0.01f, u, u}}},
+      {"peel angle", {{"peel angle", 0, 1, 0.01f, u, u}}},
+      {"peel progress", {{"peel progress", 0, 1, 0.5f, 0, 100}}},
+      {"sphere", {{"sphere", 0, 1, 0.01f, 0, 100}}},
+      {"letter walls out", {{"walls out", 0, 1, 0.001f, -0.0049f, 0.149f}}},
+      {"letter depth", {{"letter depth", 0, 1, 0.01f, u, u}}},
+      {"letter caps apart", {{"caps apart", 0, 1, 0.01f, 0, 100}}},
+      {"grey progress", {{"grey progress", 0, 1, 0.01f, 0, 1}}},
+      {"grey softness", {{"grey softness", 0, 1, 0.5f, 0, 100}}},
+      {"grey edge", {{"grey edge", 0, 1, 0.01f, 0, 1}}},
+      {"grey edge colour", {{"grey edge colour", 0, 3, kColourStep, 0, 255}}},
+      {"grey centre x", {{"grey centre x", 0, 1, 0.01f, u, u}}},
+      {"grey centre y", {{"grey centre y", 0, 1, 0.01f, u, u}}},
+      {"grey turn", {{"grey turn", 0, 1, 0.01f, u, u}}},
+      {"grey ratio x", {{"grey ratio x", 0, 1, 0.01f, u, u}}},
+      {"grey ratio y", {{"grey ratio y", 0, 1, 0.01f, u, u}}},
+  };
+  static_assert(std::size(kInfos) == static_cast<size_t>(TrackId::kCount));
+  return kInfos[static_cast<size_t>(id)];
 }
 
 std::vector<TrackRef> TracksOf(CEffectInf* effect, const SceneRef& owner) {
   std::vector<TrackRef> tracks;
+  const auto add = [&](TrackId first, TrackId last, int part) {
+    for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id)
+      tracks.push_back({owner, static_cast<TrackId>(id), part});
+  };
   switch (owner.kind) {
     case SceneRef::Kind::kObject: {
       for (TrackId id : {TrackId::kPath, TrackId::kCentre, TrackId::kAlpha, TrackId::kAnimProgress})
         tracks.push_back({owner, id});
+      // Those of shape effects that are not attached fall out below.
+      add(TrackId::kRippleHeight, TrackId::kFontOut, -1);
       CObjectInf* object = FindObject(effect, owner);
-      for (int part = 0; object && part < object->GetNumMaterial(); ++part)
-        for (TrackId id : {TrackId::kDiffuse, TrackId::kEmissive, TrackId::kSpecular, TrackId::kMaterialAlpha,
-                           TrackId::kPower})
-          tracks.push_back({owner, id, part});
+      for (int part = 0; object && part < object->GetNumMaterial(); ++part) {
+        add(TrackId::kDiffuse, TrackId::kPower, part);
+        add(TrackId::kCutOut, TrackId::kTexturePath, part);
+        add(TrackId::kGreyProgress, TrackId::kGreyRatioY, part);
+      }
       break;
     }
     case SceneRef::Kind::kLight:

@@ -31,6 +31,33 @@ enum class TrackId {
   kConeSoft,
   kViewArea,
   kCameraLight,
+  // A part's cut-out (percent from the top, bottom, left, right) and texture transform.
+  kCutOut,
+  kTexturePath,   // offset x y, scale x y, rotation x y z (degrees)
+  // Shape effects on an object.
+  kRippleHeight,
+  kRippleCentre,
+  kRippleFrequency,
+  kRippleProgress,
+  kPeelSpeed,
+  kPeelRadius,
+  kPeelAngle,
+  kPeelProgress,
+  kSphereProgress,
+  kFontDev,
+  kFontExt,
+  kFontOut,
+  // The grey transit filter on a part's picture.
+  kGreyProgress,
+  kGreyGentle,
+  kGreyEdge,
+  kGreyEdgeColour,
+  kGreyCentreX,
+  kGreyCentreY,
+  kGreyAngle,
+  kGreyRatioX,
+  kGreyRatioY,
+  kCount
 };
 
 using TrackValue = std::array<float, 9>;
@@ -38,7 +65,7 @@ using TrackValue = std::array<float, 9>;
 struct TrackRef {
   SceneRef owner;
   TrackId id = TrackId::kPath;
-  int part = -1;  // the material's part for material tracks
+  int part = -1;  // the material's part for material, cut-out, texture and filter tracks
   bool operator==(const TrackRef&) const = default;
 };
 
