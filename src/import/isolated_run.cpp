@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,7 +25,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What the child writes into the pipe: frames of a kind, a length and as many bytes.
+// What the child writes into the pipe: frames of a kind, a length and as many bytes. The result
+// itself goes into the shared memory file; its frame says how long it is.
 enum class Frame : uint8_t { kMessage = 1, kResult = 2, kFailure = 3 };
 
 bool WriteAll(int descriptor, const uint8_t* data, size_t size) {
@@ -87,7 +89,14 @@ std::wstring Seconds(std::chrono::milliseconds time) {
   return std::to_wstring(tenths / 10) + (tenths % 10 ? L"." + std::to_wstring(tenths % 10) : L"") + L" seconds";
 }
 
-[[noreturn]] void RunChild(int pipe, pid_t parent, const std::function<std::vector<uint8_t>()>& work,
+void SendResult(int pipe, int shared, const std::vector<uint8_t>& bytes) {
+  if (!WriteAll(shared, bytes.data(), bytes.size())) throw std::runtime_error("cannot hand back what it made");
+  ByteWriter length;
+  length.Put<uint64_t>(bytes.size());
+  SendFrame(pipe, Frame::kResult, length.bytes());
+}
+
+[[noreturn]] void RunChild(int pipe, int shared, pid_t parent, const std::function<std::vector<uint8_t>()>& work,
                            const IsolationLimits& limits) {
   // Killed with the parent, whose clock is the only time limit: an orphan could hang for ever.
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -97,7 +106,7 @@ std::wstring Seconds(std::chrono::milliseconds time) {
   SetMessageHandler(ForwardMessage, &pipe);
   int status = 0;
   try {
-    SendFrame(pipe, Frame::kResult, work());
+    SendResult(pipe, shared, work());
   } catch (const std::bad_alloc&) {
     SendText(pipe, Frame::kFailure, L"it needs more memory than the " + Megabytes(limits.memoryBytes) + L" it may use");
     status = 1;
@@ -128,19 +137,21 @@ Reading ReadUntilEnd(int pipe, Clock::time_point deadline, uint64_t limit, std::
   }
 }
 
-// Shows the messages the child sent, in order, and picks out its result or its reason.
-void TakeFrames(const std::vector<uint8_t>& received, IsolatedResult& result) {
+// Shows the messages the child sent, in order, and picks out the length of its result or its
+// reason.
+void TakeFrames(const std::vector<uint8_t>& received, std::optional<uint64_t>& resultBytes, IsolatedResult& result) {
   ByteReader reader(received);
   Frame kind{};
   uint64_t length = 0;
   while (reader.Get(kind) && reader.Get(length) && length <= reader.remaining()) {
     std::vector<uint8_t> payload(length);
     reader.GetBytes(payload.data(), payload.size());
+    ByteReader fields(payload);
     if (kind == Frame::kResult) {
-      result.bytes = std::move(payload);
+      uint64_t bytes = 0;
+      if (fields.Get(bytes)) resultBytes = bytes;
       continue;
     }
-    ByteReader fields(payload);
     std::wstring text, caption;
     if (!fields.GetText(text) || !fields.GetText(caption)) continue;
     if (kind == Frame::kMessage) ShowMessage(text.c_str(), caption.c_str());
@@ -170,8 +181,14 @@ void LimitAddressSpace(uint64_t extra) {
 }
 
 IsolatedResult RunIsolated(const std::function<std::vector<uint8_t>()>& work, const IsolationLimits& limits) {
+  const int shared = ::memfd_create("isolated-result", MFD_CLOEXEC);
+  if (shared < 0) return {{}, SystemError("cannot make a shared memory file")};
   int pipe[2];
-  if (::pipe2(pipe, O_CLOEXEC) != 0) return {{}, SystemError("cannot make a pipe")};
+  if (::pipe2(pipe, O_CLOEXEC) != 0) {
+    const std::wstring reason = SystemError("cannot make a pipe");
+    ::close(shared);
+    return {{}, reason};
+  }
   const Clock::time_point deadline = Clock::now() + limits.time;
   const pid_t parent = ::getpid();
   // fork() copies this thread only; POSIX then allows async-signal-safe calls alone, since a
@@ -184,11 +201,12 @@ IsolatedResult RunIsolated(const std::function<std::vector<uint8_t>()>& work, co
     const std::wstring reason = SystemError("cannot start a process");
     ::close(pipe[0]);
     ::close(pipe[1]);
+    ::close(shared);
     return {{}, reason};
   }
   if (child == 0) {
     ::close(pipe[0]);
-    RunChild(pipe[1], parent, work, limits);
+    RunChild(pipe[1], shared, parent, work, limits);
   }
   ::close(pipe[1]);
   std::vector<uint8_t> received;
@@ -199,15 +217,20 @@ IsolatedResult RunIsolated(const std::function<std::vector<uint8_t>()>& work, co
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   IsolatedResult result;
-  TakeFrames(received, result);
+  std::optional<uint64_t> resultBytes;
+  TakeFrames(received, resultBytes, result);
   if (reading == Reading::kTimedOut) {
     result = {{}, L"it took longer than " + Seconds(limits.time)};
-  } else if (reading == Reading::kTooLarge) {
+  } else if (reading == Reading::kTooLarge || (resultBytes && *resultBytes > limits.memoryBytes)) {
     result = {{}, L"what it hands back is larger than " + Megabytes(limits.memoryBytes)};
   } else if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-    result.bytes.reset();
     if (result.failure.empty()) result.failure = Ended(status);
+  } else if (resultBytes) {
+    // The child has ended: nothing writes to the file any more.
+    result.bytes = SharedBytes::Map(shared, *resultBytes);
+    if (!result.bytes) result.failure = L"what it handed back cannot be read";
   }
+  ::close(shared);
   return result;
 }
 

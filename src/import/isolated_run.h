@@ -3,7 +3,8 @@
 //
 // The child is fork()ed: it runs on the caller's memory image without the other threads, so the
 // work must be pure CPU (no GL, no driver, no locks that other threads take). Messages the work
-// shows travel back and are shown by the caller's process, in order, as if shown there.
+// shows travel back and are shown by the caller's process, in order, as if shown there; what it
+// returns comes back through a memory file the two processes share.
 #pragma once
 
 #include <chrono>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "import/shared_bytes.h"
+
 namespace mirq {
 
 struct IsolationLimits {
@@ -21,7 +24,7 @@ struct IsolationLimits {
 };
 
 struct IsolatedResult {
-  std::optional<std::vector<uint8_t>> bytes;  // what the work returned
+  std::optional<SharedBytes> bytes;  // what the work returned
   std::wstring failure;                       // else why it returned nothing
 };
 

@@ -45,7 +45,7 @@ IsolationLimits LimitsFor(const std::filesystem::path& file) {
 std::optional<ModelConversion> ConvertIsolated(const std::filesystem::path& file, const std::wstring& stem) {
   const IsolatedResult result =
       RunIsolated([&] { return EncodeConversion(ConvertModelFile(file, stem)); }, LimitsFor(file));
-  std::optional<ModelConversion> conversion = result.bytes ? DecodeConversion(*result.bytes) : std::nullopt;
+  std::optional<ModelConversion> conversion = result.bytes ? DecodeConversion(result.bytes->view()) : std::nullopt;
   if (!conversion) {
     const std::wstring reason = result.failure.empty() ? L"what it handed back is damaged" : result.failure;
     ShowMessage((L"Reading the model failed: " + reason).c_str(), kCaption);

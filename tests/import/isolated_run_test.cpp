@@ -42,6 +42,25 @@ TEST(IsolatedRun, HandsBackTheBytesAndShowsTheMessagesHere) {
   EXPECT_THAT(messages.messages(), ElementsAre(L"Mesh|first", L"|second"));
 }
 
+// Far more than a pipe holds, every byte in its place; and nothing at all is a result too.
+TEST(IsolatedRun, HandsBackResultsOfAnySize) {
+  for (const size_t size : {size_t{0}, size_t{16} << 20}) {
+    SCOPED_TRACE(size);
+    const IsolatedResult result = RunIsolated(
+        [size] {
+          std::vector<uint8_t> bytes(size);
+          for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 4096);
+          return bytes;
+        },
+        kLimits);
+    ASSERT_TRUE(result.bytes);
+    ASSERT_EQ(result.bytes->size(), size);
+    size_t misplaced = 0;
+    for (size_t i = 0; i < size; ++i) misplaced += result.bytes->data()[i] != static_cast<uint8_t>(i * 7 + i / 4096);
+    EXPECT_EQ(misplaced, 0u);
+  }
+}
+
 TEST(IsolatedRun, EveryEndWithoutAResultIsAReason) {
   struct Case {
     const char* name;
