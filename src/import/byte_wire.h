@@ -31,6 +31,8 @@ class ByteWriter {
     bytes_.insert(bytes_.end(), bytes, bytes + size);
   }
   std::vector<uint8_t>& bytes() { return bytes_; }
+  // Room for this many bytes in all, so that large arrays are copied once.
+  void Reserve(size_t size) { bytes_.reserve(size); }
 
  private:
   std::vector<uint8_t> bytes_;
