@@ -57,7 +57,9 @@ int ServeIsolatedWork(int argc, char** argv, const IsolatedWork& work) {
   // Killed with the host, whose clock is the only time limit: an orphan could hang for ever.
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() != static_cast<pid_t>(std::strtol(argv[1], nullptr, 10))) return 1;
-  // A crash ends the program without a core dump left behind.
+  // A crash ends the program as the crash it is (a sanitizer's handler would report and abort
+  // instead), without a core dump left behind.
+  for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE}) ::signal(signal, SIG_DFL);
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
   const uint64_t memory = std::strtoull(argv[2], nullptr, 10);

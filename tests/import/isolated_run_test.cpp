@@ -127,13 +127,16 @@ bool HasEnded(pid_t process) {
 // Only the host's clock limits the work: a host killed while it waits takes the work with it.
 TEST(IsolatedRun, TheWorkEndsWithAKilledHost) {
   int pids[2];
-  ASSERT_EQ(::pipe(pids), 0);  // the worker inherits the writing end
+  ASSERT_EQ(::pipe(pids), 0);
+  // The worker inherits the writing end, above the descriptors it is given.
+  const int writing = ::fcntl(pids[1], F_DUPFD, 20);
+  ::close(pids[1]);
   const pid_t host = ::fork();
   if (host == 0) {
-    RunWorker({"pause", std::to_string(pids[1])}, {60s, kLimits.memoryBytes});
+    RunWorker({"pause", std::to_string(writing)}, {60s, kLimits.memoryBytes});
     ::_exit(0);
   }
-  ::close(pids[1]);
+  ::close(writing);
   pid_t work = 0;
   ASSERT_EQ(::read(pids[0], &work, sizeof(work)), static_cast<ssize_t>(sizeof(work)));
   ::close(pids[0]);
