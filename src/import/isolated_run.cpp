@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 #include "import/byte_wire.h"
 #include "import/isolated_frames.h"
@@ -79,6 +80,28 @@ std::wstring Ended(int status) {
 
 std::wstring SystemError(const char* what) { return Utf8ToWide(std::string(what) + ": " + strerror(errno)); }
 
+std::vector<char*> Pointers(const std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// The host's environment, with glibc's malloc asked for transparent huge pages: the program
+// fills tens of megabytes once, and a fault per 4 KB page costs more than its reading.
+std::vector<std::string> Environment() {
+  constexpr std::string_view kTunables = "GLIBC_TUNABLES=", kHugePages = "glibc.malloc.hugetlb=1";
+  std::vector<std::string> environment;
+  std::string tunables(kTunables);
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view text(*variable);
+    if (text.starts_with(kTunables)) tunables = std::string(text) + ":";
+    else environment.emplace_back(text);
+  }
+  environment.push_back(tunables + std::string(kHugePages));
+  return environment;
+}
+
 // The descriptors the program finds as kIsolatedPipe and kIsolatedResult, and what it starts
 // with: default signal handling, nothing blocked, the host's environment.
 class Spawning {
@@ -104,10 +127,10 @@ class Spawning {
 
   // The program's process, or an errno.
   int Start(const std::filesystem::path& program, const std::vector<std::string>& arguments, pid_t& child) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    return posix_spawn(&child, program.c_str(), &actions_, &attributes_, argv.data(), environ);
+    std::vector<char*> argv = Pointers(arguments);
+    const std::vector<std::string> environment = Environment();
+    std::vector<char*> envp = Pointers(environment);
+    return posix_spawn(&child, program.c_str(), &actions_, &attributes_, argv.data(), envp.data());
   }
 
  private:

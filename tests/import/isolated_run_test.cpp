@@ -52,6 +52,18 @@ TEST(IsolatedRun, HandsBackResultsOfAnySize) {
   }
 }
 
+// The host's environment reaches the work, its own malloc tunables kept beside the one added.
+TEST(IsolatedRun, TheWorkRunsInTheHostsEnvironment) {
+  ASSERT_EQ(::setenv("MIRQ_ISOLATED_VALUE", "here", 1), 0);
+  ASSERT_EQ(::setenv("GLIBC_TUNABLES", "glibc.malloc.check=0", 1), 0);
+  const IsolatedResult result = RunWorker({"environment", "MIRQ_ISOLATED_VALUE"});
+  ::unsetenv("GLIBC_TUNABLES");
+  ::unsetenv("MIRQ_ISOLATED_VALUE");
+  ASSERT_TRUE(result.bytes);
+  EXPECT_EQ(std::string(result.bytes->begin(), result.bytes->end()),
+            "here\nglibc.malloc.check=0:glibc.malloc.hugetlb=1");
+}
+
 TEST(IsolatedRun, EveryEndWithoutAResultIsAReason) {
   struct Case {
     const char* work;

@@ -29,6 +29,13 @@ std::vector<uint8_t> Work(std::span<char* const> arguments) {
     mirq::ShowMessage(L"second", L"");
     return {1, 2, 3};
   }
+  if (what == "environment") {
+    // The variable the test names and glibc's tunables, a line each.
+    const char* value = std::getenv(arguments[1]);
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    const std::string text = std::string(value ? value : "") + "\n" + (tunables ? tunables : "");
+    return std::vector<uint8_t>(text.begin(), text.end());
+  }
   if (what == "pattern") return Pattern(std::strtoull(arguments[1], nullptr, 10));
   if (what == "fault") raise(SIGSEGV);
   if (what == "abort") std::abort();
