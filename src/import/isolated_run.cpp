@@ -150,7 +150,7 @@ int Raised(int descriptor) {
 
 IsolatedResult RunIsolated(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                            const IsolationLimits& limits) {
-  const int shared = Raised(::memfd_create("isolated-result", MFD_CLOEXEC));
+  const int shared = Raised(::memfd_create("isolated-result", MFD_CLOEXEC | MFD_ALLOW_SEALING));
   if (shared < 0) return {{}, SystemError("cannot make a shared memory file")};
   int pipe[2];
   if (::pipe2(pipe, O_CLOEXEC) != 0) {

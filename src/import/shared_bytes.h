@@ -14,8 +14,8 @@ class SharedBytes {
   using value_type = uint8_t;
   using const_iterator = const uint8_t*;
 
-  // The first size bytes of the file open as descriptor; nothing when the file is shorter or
-  // cannot be mapped.
+  // The first size bytes of the memory file open as descriptor (made with sealing allowed);
+  // nothing when the file is shorter or cannot be sealed or mapped.
   static std::optional<SharedBytes> Map(int descriptor, size_t size);
 
   SharedBytes(SharedBytes&& other) noexcept;
