@@ -9,7 +9,7 @@
 #include "platform/text.h"
 
 int main(int argc, char** argv) {
-  return mirq::ServeIsolatedWork(argc, argv, [](std::span<char* const> arguments) {
+  mirq::ServeIsolatedWork(argc, argv, [](std::span<char* const> arguments) {
     if (arguments.size() != 2) throw std::runtime_error("the reader takes a model file and a name");
     return mirq::EncodeConversion(mirq::ConvertModelFile(arguments[0], mirq::Utf8ToWide(arguments[1])));
   });

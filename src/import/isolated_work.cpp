@@ -52,11 +52,11 @@ void LimitAddressSpace(uint64_t extra) {
   setrlimit(RLIMIT_AS, &limit);
 }
 
-int ServeIsolatedWork(int argc, char** argv, const IsolatedWork& work) {
-  if (argc < 3) return 2;
+[[noreturn]] void ServeIsolatedWork(int argc, char** argv, const IsolatedWork& work) {
+  if (argc < 3) ::_exit(2);
   // Killed with the host, whose clock is the only time limit: an orphan could hang for ever.
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (::getppid() != static_cast<pid_t>(std::strtol(argv[1], nullptr, 10))) return 1;
+  if (::getppid() != static_cast<pid_t>(std::strtol(argv[1], nullptr, 10))) ::_exit(1);
   // A crash ends the program as the crash it is (a sanitizer's handler would report and abort
   // instead), without a core dump left behind.
   for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE}) ::signal(signal, SIG_DFL);
@@ -67,13 +67,15 @@ int ServeIsolatedWork(int argc, char** argv, const IsolatedWork& work) {
   SetMessageHandler(ForwardMessage, nullptr);
   try {
     SendResult(work(std::span<char* const>(argv + 3, static_cast<size_t>(argc - 3))));
-    return 0;
+    // Ended at once: what the work left behind goes with the process, no destructor or leak
+    // check at exit stands between the host and the result.
+    ::_exit(0);
   } catch (const std::bad_alloc&) {
     SendText(kIsolatedPipe, Frame::kFailure, L"it needs more memory than the " + Megabytes(memory) + L" it may use");
   } catch (const std::exception& e) {
     SendText(kIsolatedPipe, Frame::kFailure, Utf8ToWide(e.what()));
   }
-  return 1;
+  ::_exit(1);
 }
 
 }  // namespace mirq

@@ -13,8 +13,8 @@ namespace mirq {
 // The arguments RunIsolated passed after its own.
 using IsolatedWork = std::function<std::vector<uint8_t>(std::span<char* const> arguments)>;
 
-// What main returns: 0 when the work handed back its bytes.
-int ServeIsolatedWork(int argc, char** argv, const IsolatedWork& work);
+// Ends the program: with status 0 when the work handed back its bytes.
+[[noreturn]] void ServeIsolatedWork(int argc, char** argv, const IsolatedWork& work);
 
 // Keeps this process within extra bytes of address space beyond what it has now (sanitizer
 // builds reserve terabytes up front, so an absolute limit would not do); a lower limit set

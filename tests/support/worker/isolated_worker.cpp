@@ -61,4 +61,4 @@ std::vector<uint8_t> Work(std::span<char* const> arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return mirq::ServeIsolatedWork(argc, argv, Work); }
+int main(int argc, char** argv) { mirq::ServeIsolatedWork(argc, argv, Work); }
