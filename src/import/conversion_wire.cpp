@@ -67,7 +67,7 @@ bool GetContent(ByteReader& in, ObjectFileContent& content) {
 }
 
 // The arrays' bytes and a little for the rest: texts, counts and materials.
-size_t LargeArrayBytes(const ModelConversion& conversion) {
+size_t RoughEncodedBytes(const ModelConversion& conversion) {
   size_t bytes = 4096;
   if (conversion.content)
     for (const ObjectFilePart& part : conversion.content->parts)
@@ -82,7 +82,7 @@ size_t LargeArrayBytes(const ModelConversion& conversion) {
 
 std::vector<uint8_t> EncodeConversion(const ModelConversion& conversion) {
   ByteWriter out;
-  out.Reserve(LargeArrayBytes(conversion));
+  out.Reserve(RoughEncodedBytes(conversion));
   out.Put<uint8_t>(conversion.read);
   out.Put<uint8_t>(conversion.content.has_value());
   if (conversion.content) PutContent(out, *conversion.content);
