@@ -1,4 +1,4 @@
-// Plain values and arrays in a byte buffer, for what a model-reading child process hands back.
+// Plain values and arrays in a byte buffer, for what the model reader program hands back.
 // The reader treats the bytes as untrusted: every count is checked against what remains before
 // anything is allocated, and a failed read fails the reader for good.
 #pragma once

@@ -73,7 +73,8 @@ size_t RoughEncodedBytes(const ModelConversion& conversion) {
     for (const ObjectFilePart& part : conversion.content->parts)
       bytes += part.vertices.size() * sizeof(MeshVertex) + part.skinnedVertices.size() * sizeof(SkinVertex) + 1024;
   if (conversion.content)
-    for (const std::vector<BoneKey>& frame : conversion.content->boneFrames) bytes += frame.size() * sizeof(BoneKey) + 8;
+    for (const std::vector<BoneKey>& frame : conversion.content->boneFrames)
+      bytes += frame.size() * sizeof(BoneKey) + 8;
   for (const TextureSource& picture : conversion.pictures) bytes += picture.bytes.size() + picture.file.size() + 1024;
   return bytes;
 }

@@ -48,7 +48,7 @@ Reading ReadUntilEnd(int pipe, Clock::time_point deadline, uint64_t limit, std::
   }
 }
 
-// Shows the messages the child sent, in order, and picks out the length of its result or its
+// Shows the messages the program sent, in order, and picks out the length of its result or its
 // reason.
 void TakeFrames(const std::vector<uint8_t>& received, std::optional<uint64_t>& resultBytes, IsolatedResult& result) {
   ByteReader reader(received);
