@@ -160,7 +160,7 @@ IsolatedResult RunIsolated(const std::filesystem::path& program, const std::vect
   }
   const int reading = pipe[0], writing = Raised(pipe[1]);
   const Clock::time_point deadline = Clock::now() + limits.time;
-  std::vector<std::string> all{program.filename().string(), std::to_string(::getpid()),
+  std::vector<std::string> all{program.string(), std::to_string(::getpid()),
                                std::to_string(limits.memoryBytes)};
   all.insert(all.end(), arguments.begin(), arguments.end());
   pid_t child = 0;
