@@ -1,15 +1,19 @@
 // Importing a skinned model of 50 000 triangles on 40 bones with one animation, beside
 // Assimp's own ReadFile of the same file with the same post-processing: the whole import
 // (reading, sampling, writing the object file and drawing its preview) against the read alone.
-// Argument 0: ASCII FBX, 1: glTF 2.
+// Argument 0: ASCII FBX, 1: glTF 2. The import's counter over_assimp is its wall time per
+// import over the median of Assimp's reads of the same file, timed in the same run.
 #include <benchmark/benchmark.h>
 
 #include <assimp/Exporter.hpp>
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "import/model_reading.h"
 #include "mirq/mirq.h"
@@ -146,10 +150,33 @@ void BM_AssimpReadFile(benchmark::State& state) {
 }
 BENCHMARK(BM_AssimpReadFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+double MedianAssimpReadSeconds(const std::filesystem::path& model) {
+  std::vector<double> reads;
+  for (int i = 0; i < 5; ++i) {
+    const Clock::time_point start = Clock::now();
+    Assimp::Importer importer;
+    benchmark::DoNotOptimize(mirq::ReadModel(importer, model));
+    reads.push_back(SecondsSince(start));
+  }
+  std::nth_element(reads.begin(), reads.begin() + 2, reads.end());
+  return reads[2];
+}
+
 void BM_ImportModel(benchmark::State& state) {
-  const std::wstring model = Models().Model(state.range(0)).wstring();
-  for (auto _ : state)
+  const std::filesystem::path path = Models().Model(state.range(0));
+  const std::wstring model = path.wstring();
+  double importing = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     if (getMirq()->LoadFBX(model.c_str(), L"object") != S_OK) state.SkipWithError("the import failed");
+    importing += SecondsSince(start);
+  }
+  if (state.iterations() > 0)
+    state.counters["over_assimp"] = importing / static_cast<double>(state.iterations()) / MedianAssimpReadSeconds(path);
 }
 BENCHMARK(BM_ImportModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,12 @@ void WriteBoneFrames(BinaryWriter& out, const std::vector<std::vector<BoneKey>>&
   const size_t bones = frames.empty() ? 0 : frames.front().size();
   out.write(static_cast<int32_t>(frames.size()));
   out.write(static_cast<int32_t>(bones));
-  for (const std::vector<BoneKey>& keys : frames) out.writeBytes(keys.data(), bones * sizeof(BoneKey));
+  // One write for all frames: a frame is smaller than the stream's buffer, which would pass
+  // them on a few kilobytes at a time.
+  std::vector<BoneKey> keys;
+  keys.reserve(frames.size() * bones);
+  for (const std::vector<BoneKey>& frame : frames) keys.insert(keys.end(), frame.begin(), frame.begin() + bones);
+  out.writeBytes(keys.data(), keys.size() * sizeof(BoneKey));
 }
 
 void WritePart(BinaryWriter& out, const ObjectFilePart& part, bool skinned) {

@@ -1,4 +1,4 @@
-// Plain values and arrays in a byte buffer, for what a model-reading child process hands back.
+// Plain values and arrays in a byte buffer, for what the model reader program hands back.
 // The reader treats the bytes as untrusted: every count is checked against what remains before
 // anything is allocated, and a failed read fails the reader for good.
 #pragma once
@@ -31,6 +31,8 @@ class ByteWriter {
     bytes_.insert(bytes_.end(), bytes, bytes + size);
   }
   std::vector<uint8_t>& bytes() { return bytes_; }
+  // Room for this many bytes in all, so that large arrays are copied once.
+  void Reserve(size_t size) { bytes_.reserve(size); }
 
  private:
   std::vector<uint8_t> bytes_;

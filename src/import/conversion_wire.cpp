@@ -66,10 +66,24 @@ bool GetContent(ByteReader& in, ObjectFileContent& content) {
   return true;
 }
 
+// The arrays' bytes and a little for the rest: texts, counts and materials.
+size_t RoughEncodedBytes(const ModelConversion& conversion) {
+  size_t bytes = 4096;
+  if (conversion.content)
+    for (const ObjectFilePart& part : conversion.content->parts)
+      bytes += part.vertices.size() * sizeof(MeshVertex) + part.skinnedVertices.size() * sizeof(SkinVertex) + 1024;
+  if (conversion.content)
+    for (const std::vector<BoneKey>& frame : conversion.content->boneFrames)
+      bytes += frame.size() * sizeof(BoneKey) + 8;
+  for (const TextureSource& picture : conversion.pictures) bytes += picture.bytes.size() + picture.file.size() + 1024;
+  return bytes;
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodeConversion(const ModelConversion& conversion) {
   ByteWriter out;
+  out.Reserve(RoughEncodedBytes(conversion));
   out.Put<uint8_t>(conversion.read);
   out.Put<uint8_t>(conversion.content.has_value());
   if (conversion.content) PutContent(out, *conversion.content);

@@ -3,111 +3,31 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <string.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <new>
-#include <stdexcept>
+#include <string_view>
 
 #include "import/byte_wire.h"
+#include "import/isolated_frames.h"
 #include "platform/messages.h"
 #include "platform/text.h"
+
+extern char** environ;
 
 namespace mirq {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What the child writes into the pipe: frames of a kind, a length and as many bytes.
-enum class Frame : uint8_t { kMessage = 1, kResult = 2, kFailure = 3 };
-
-bool WriteAll(int descriptor, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(descriptor, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
-void SendFrame(int descriptor, Frame kind, const std::vector<uint8_t>& payload) {
-  ByteWriter header;
-  header.Put(kind);
-  header.Put<uint64_t>(payload.size());
-  if (WriteAll(descriptor, header.bytes().data(), header.bytes().size()))
-    WriteAll(descriptor, payload.data(), payload.size());
-}
-
-void SendText(int descriptor, Frame kind, const std::wstring& text, const std::wstring& caption = {}) {
-  ByteWriter frame;
-  frame.PutText(text);
-  frame.PutText(caption);
-  SendFrame(descriptor, kind, frame.bytes());
-}
-
-// The child's message sink: the host's handler runs in the host's process only.
-void ForwardMessage(const wchar_t* text, const wchar_t* caption, void* pipe) {
-  SendText(*static_cast<int*>(pipe), Frame::kMessage, text, caption);
-}
-
-// A crash of the child ends the child: a crash handler the host installed must not take it for
-// its own, and no core dump is left behind.
-void ResetCrashSignals() {
-  for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS, SIGPIPE}) ::signal(signal, SIG_DFL);
-  sigset_t all;
-  sigfillset(&all);
-  sigprocmask(SIG_UNBLOCK, &all, nullptr);
-  const rlimit noCore{0, 0};
-  setrlimit(RLIMIT_CORE, &noCore);
-}
-
-uint64_t AddressSpaceInUse() {
-  // The first field of statm is the address space's size in pages.
-  char text[64] = {};
-  const int statm = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-  if (statm < 0) return 0;
-  const ssize_t got = ::read(statm, text, sizeof(text) - 1);
-  ::close(statm);
-  return got > 0 ? std::strtoull(text, nullptr, 10) * static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) : 0;
-}
-
-
-std::wstring Megabytes(uint64_t bytes) { return std::to_wstring(bytes >> 20) + L" MB"; }
-
 std::wstring Seconds(std::chrono::milliseconds time) {
   const int64_t tenths = time.count() / 100;
   return std::to_wstring(tenths / 10) + (tenths % 10 ? L"." + std::to_wstring(tenths % 10) : L"") + L" seconds";
-}
-
-[[noreturn]] void RunChild(int pipe, pid_t parent, const std::function<std::vector<uint8_t>()>& work,
-                           const IsolationLimits& limits) {
-  // Killed with the parent, whose clock is the only time limit: an orphan could hang for ever.
-  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (::getppid() != parent) ::_exit(1);
-  ResetCrashSignals();
-  LimitAddressSpace(limits.memoryBytes);
-  SetMessageHandler(ForwardMessage, &pipe);
-  int status = 0;
-  try {
-    SendFrame(pipe, Frame::kResult, work());
-  } catch (const std::bad_alloc&) {
-    SendText(pipe, Frame::kFailure, L"it needs more memory than the " + Megabytes(limits.memoryBytes) + L" it may use");
-    status = 1;
-  } catch (const std::exception& e) {
-    SendText(pipe, Frame::kFailure, Utf8ToWide(e.what()));
-    status = 1;
-  }
-  // No exit handlers or static destructors: they are the parent's (its GL driver's among them),
-  // and stdio buffers copied from the parent must not be written twice.
-  ::_exit(status);
 }
 
 enum class Reading { kEnded, kTimedOut, kTooLarge };
@@ -128,19 +48,21 @@ Reading ReadUntilEnd(int pipe, Clock::time_point deadline, uint64_t limit, std::
   }
 }
 
-// Shows the messages the child sent, in order, and picks out its result or its reason.
-void TakeFrames(const std::vector<uint8_t>& received, IsolatedResult& result) {
+// Shows the messages the program sent, in order, and picks out the length of its result or its
+// reason.
+void TakeFrames(const std::vector<uint8_t>& received, std::optional<uint64_t>& resultBytes, IsolatedResult& result) {
   ByteReader reader(received);
   Frame kind{};
   uint64_t length = 0;
   while (reader.Get(kind) && reader.Get(length) && length <= reader.remaining()) {
     std::vector<uint8_t> payload(length);
     reader.GetBytes(payload.data(), payload.size());
+    ByteReader fields(payload);
     if (kind == Frame::kResult) {
-      result.bytes = std::move(payload);
+      uint64_t bytes = 0;
+      if (fields.Get(bytes)) resultBytes = bytes;
       continue;
     }
-    ByteReader fields(payload);
     std::wstring text, caption;
     if (!fields.GetText(text) || !fields.GetText(caption)) continue;
     if (kind == Frame::kMessage) ShowMessage(text.c_str(), caption.c_str());
@@ -158,56 +80,121 @@ std::wstring Ended(int status) {
 
 std::wstring SystemError(const char* what) { return Utf8ToWide(std::string(what) + ": " + strerror(errno)); }
 
-}  // namespace
-
-void LimitAddressSpace(uint64_t extra) {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) != 0) return;
-  const uint64_t wanted = AddressSpaceInUse() + extra;
-  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= wanted) return;
-  limit.rlim_cur = limit.rlim_max = wanted;
-  setrlimit(RLIMIT_AS, &limit);
+std::vector<char*> Pointers(const std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
 }
 
-IsolatedResult RunIsolated(const std::function<std::vector<uint8_t>()>& work, const IsolationLimits& limits) {
+// The host's environment, with glibc's malloc asked for transparent huge pages: the program
+// fills tens of megabytes once, and a fault per 4 KB page costs more than its reading.
+std::vector<std::string> Environment() {
+  constexpr std::string_view kTunables = "GLIBC_TUNABLES=", kHugePages = "glibc.malloc.hugetlb=1";
+  std::vector<std::string> environment;
+  std::string tunables(kTunables);
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view text(*variable);
+    if (text.starts_with(kTunables)) tunables = std::string(text) + ":";
+    else environment.emplace_back(text);
+  }
+  environment.push_back(tunables + std::string(kHugePages));
+  return environment;
+}
+
+// The descriptors the program finds as kIsolatedPipe and kIsolatedResult, and what it starts
+// with: default signal handling, nothing blocked, the host's environment.
+class Spawning {
+ public:
+  Spawning(int pipe, int result) {
+    posix_spawn_file_actions_init(&actions_);
+    posix_spawn_file_actions_adddup2(&actions_, pipe, kIsolatedPipe);
+    posix_spawn_file_actions_adddup2(&actions_, result, kIsolatedResult);
+    posix_spawnattr_init(&attributes_);
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes_, &all);
+    posix_spawnattr_setsigmask(&attributes_, &none);
+    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  }
+  ~Spawning() {
+    posix_spawnattr_destroy(&attributes_);
+    posix_spawn_file_actions_destroy(&actions_);
+  }
+  Spawning(const Spawning&) = delete;
+  Spawning& operator=(const Spawning&) = delete;
+
+  // The program's process, or an errno.
+  int Start(const std::filesystem::path& program, const std::vector<std::string>& arguments, pid_t& child) {
+    std::vector<char*> argv = Pointers(arguments);
+    const std::vector<std::string> environment = Environment();
+    std::vector<char*> envp = Pointers(environment);
+    return posix_spawn(&child, program.c_str(), &actions_, &attributes_, argv.data(), envp.data());
+  }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+  posix_spawnattr_t attributes_;
+};
+
+// Descriptors well above the ones the program is given, so that no dup2 of one overwrites
+// another; closed on exec, so no other program started meanwhile keeps the pipe open.
+int Raised(int descriptor) {
+  const int raised = descriptor < 0 ? -1 : ::fcntl(descriptor, F_DUPFD_CLOEXEC, 10);
+  if (descriptor >= 0) ::close(descriptor);
+  return raised;
+}
+
+}  // namespace
+
+IsolatedResult RunIsolated(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                           const IsolationLimits& limits) {
+  const int shared = Raised(::memfd_create("isolated-result", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+  if (shared < 0) return {{}, SystemError("cannot make a shared memory file")};
   int pipe[2];
-  if (::pipe2(pipe, O_CLOEXEC) != 0) return {{}, SystemError("cannot make a pipe")};
-  const Clock::time_point deadline = Clock::now() + limits.time;
-  const pid_t parent = ::getpid();
-  // fork() copies this thread only; POSIX then allows async-signal-safe calls alone, since a
-  // lock another thread held stays taken. In practice glibc's malloc and stdio are reset for
-  // the child, and the work takes no other lock (it does no GL: the driver's threads and state
-  // are the parent's). Should a lock still be taken, the child hangs and the time limit ends it.
-  // An exec'd helper would avoid this but needs a program installed beside every host.
-  const pid_t child = ::fork();
-  if (child < 0) {
-    const std::wstring reason = SystemError("cannot start a process");
-    ::close(pipe[0]);
-    ::close(pipe[1]);
+  if (::pipe2(pipe, O_CLOEXEC) != 0) {
+    const std::wstring reason = SystemError("cannot make a pipe");
+    ::close(shared);
     return {{}, reason};
   }
-  if (child == 0) {
-    ::close(pipe[0]);
-    RunChild(pipe[1], parent, work, limits);
+  const int reading = pipe[0], writing = Raised(pipe[1]);
+  const Clock::time_point deadline = Clock::now() + limits.time;
+  std::vector<std::string> all{program.string(), std::to_string(::getpid()),
+                               std::to_string(limits.memoryBytes)};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  pid_t child = 0;
+  const int started = writing < 0 ? errno : Spawning(writing, shared).Start(program, all, child);
+  if (writing >= 0) ::close(writing);
+  if (started != 0) {
+    errno = started;
+    const std::wstring reason = SystemError("cannot start a process");
+    ::close(reading);
+    ::close(shared);
+    return {{}, reason};
   }
-  ::close(pipe[1]);
   std::vector<uint8_t> received;
-  const Reading reading = ReadUntilEnd(pipe[0], deadline, limits.memoryBytes, received);
-  if (reading != Reading::kEnded) ::kill(child, SIGKILL);
-  ::close(pipe[0]);
+  const Reading ended = ReadUntilEnd(reading, deadline, limits.memoryBytes, received);
+  if (ended != Reading::kEnded) ::kill(child, SIGKILL);
+  ::close(reading);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   IsolatedResult result;
-  TakeFrames(received, result);
-  if (reading == Reading::kTimedOut) {
+  std::optional<uint64_t> resultBytes;
+  TakeFrames(received, resultBytes, result);
+  if (ended == Reading::kTimedOut) {
     result = {{}, L"it took longer than " + Seconds(limits.time)};
-  } else if (reading == Reading::kTooLarge) {
+  } else if (ended == Reading::kTooLarge || (resultBytes && *resultBytes > limits.memoryBytes)) {
     result = {{}, L"what it hands back is larger than " + Megabytes(limits.memoryBytes)};
   } else if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-    result.bytes.reset();
     if (result.failure.empty()) result.failure = Ended(status);
+  } else if (resultBytes) {
+    // The program has ended: nothing writes to the file any more.
+    result.bytes = SharedBytes::Map(shared, *resultBytes);
+    if (!result.bytes) result.failure = L"what it handed back cannot be read";
   }
+  ::close(shared);
   return result;
 }
 

@@ -67,6 +67,9 @@ void AppendTriangles(const aiMesh& mesh, const MeshPlacement& placement, const S
                      ObjectFilePart& part, std::string& strayBone) {
   const std::vector<Influences> influences =
       skinned ? InfluencesOf(mesh, skeleton, strayBone) : std::vector<Influences>{};
+  // Each vertex placed once, though it is a corner of several faces.
+  std::vector<MeshVertex> placed(mesh.mNumVertices);
+  for (unsigned i = 0; i < mesh.mNumVertices; ++i) placed[i] = CornerOf(mesh, placement, i);
   const size_t corners = static_cast<size_t>(mesh.mNumFaces) * 3;
   if (skinned) part.skinnedVertices.reserve(part.skinnedVertices.size() + corners);
   else part.vertices.reserve(part.vertices.size() + corners);
@@ -79,9 +82,8 @@ void AppendTriangles(const aiMesh& mesh, const MeshPlacement& placement, const S
     // front, unless the placement mirrors it back.
     for (unsigned c : {0u, placement.mirrors ? 1u : 2u, placement.mirrors ? 2u : 1u}) {
       const unsigned i = face.mIndices[c];
-      const MeshVertex corner = CornerOf(mesh, placement, i);
-      if (skinned) part.skinnedVertices.push_back(Skinned(corner, influences[i]));
-      else part.vertices.push_back(corner);
+      if (skinned) part.skinnedVertices.push_back(Skinned(placed[i], influences[i]));
+      else part.vertices.push_back(placed[i]);
     }
   }
 }

@@ -6,10 +6,12 @@
 #include "import/imported_preview.h"
 #include "import/isolated_run.h"
 #include "import/model_conversion.h"
+#include "import/model_reader_program.h"
 #include "import/texture_files.h"
 #include "library/library_path.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "render/render_context.h"
 
 namespace mirq {
@@ -40,12 +42,11 @@ IsolationLimits LimitsFor(const std::filesystem::path& file) {
   return {5000ms + std::chrono::milliseconds(size >> 10), (uint64_t{2} << 30) + 32 * size};
 }
 
-// The conversion, done in a process of its own: Assimp's readers crash or abort on some
+// The conversion, done by a program of its own: Assimp's readers crash or abort on some
 // malformed files, which must not end the host.
 std::optional<ModelConversion> ConvertIsolated(const std::filesystem::path& file, const std::wstring& stem) {
-  const IsolatedResult result =
-      RunIsolated([&] { return EncodeConversion(ConvertModelFile(file, stem)); }, LimitsFor(file));
-  std::optional<ModelConversion> conversion = result.bytes ? DecodeConversion(*result.bytes) : std::nullopt;
+  const IsolatedResult result = RunIsolated(ModelReaderProgram(), {file.string(), WideToUtf8(stem)}, LimitsFor(file));
+  std::optional<ModelConversion> conversion = result.bytes ? DecodeConversion(result.bytes->view()) : std::nullopt;
   if (!conversion) {
     const std::wstring reason = result.failure.empty() ? L"what it handed back is damaged" : result.failure;
     ShowMessage((L"Reading the model failed: " + reason).c_str(), kCaption);

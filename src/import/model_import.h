@@ -1,7 +1,8 @@
 // Model import: one model file that Assimp reads (FBX, glTF, OBJ, COLLADA, 3DS, ...) becomes an
-// object file of the library. The model is read and converted in a child process, so that a
-// reader crashing, hanging or exhausting memory on a malformed file fails the import instead
-// of ending the host; this process places the pictures, draws the preview and writes the file.
+// object file of the library. The model is read and converted by the model reader program, so
+// that a reader crashing, hanging or exhausting memory on a malformed file fails the import
+// instead of ending the host; this process places the pictures, draws the preview and writes the
+// file.
 #pragma once
 
 #include <string>

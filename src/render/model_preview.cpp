@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/buffer.h"
 #include "render/preview_target.h"
 
 namespace mirq {
@@ -92,9 +93,12 @@ std::vector<uint8_t> RenderModelPreview(RenderContext& context, std::span<const 
     for (const ModelPreviewPart& part : parts) {
       if (part.vertices.empty()) continue;
       SetPreviewShading(device, *program, world, camera, part.surface, light);
+      // Uploaded once for both sides: rewriting the vertices between the draws would wait for
+      // the first one to finish.
+      const auto vertices = gfx::Buffer::Create({.size = part.vertices.size_bytes(), .data = part.vertices.data()}, nullptr);
+      if (!vertices) return false;
       const gfx::DrawDesc draw{.layout = &MeshVertexLayout(),
-                               .vertexData = part.vertices.data(),
-                               .vertexDataBytes = part.vertices.size_bytes(),
+                               .vertices = vertices.get(),
                                .count = static_cast<uint32_t>(part.vertices.size())};
       // Front faces, then back faces with their normals turned round.
       for (const auto& [cull, face] : {std::pair{gfx::CullMode::CounterClockwise, 1}, {gfx::CullMode::Clockwise, -1}}) {

@@ -1,8 +1,9 @@
-// Work done in a child process: what it hands back, the messages it shows and every way it can
-// end without a result.
+// Work done by a program of its own: what it hands back, the messages it shows and every way it
+// can end without a result.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,8 +12,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <new>
-#include <stdexcept>
 #include <thread>
 
 #include "import/isolated_run.h"
@@ -28,52 +27,73 @@ using testing::HasSubstr;
 
 constexpr IsolationLimits kLimits{2000ms, uint64_t{256} << 20};
 
+IsolatedResult RunWorker(const std::vector<std::string>& arguments, const IsolationLimits& limits = kLimits) {
+  return RunIsolated(MIRQ_ISOLATED_WORKER, arguments, limits);
+}
+
 TEST(IsolatedRun, HandsBackTheBytesAndShowsTheMessagesHere) {
   test::MessageRecorder messages;
-  const IsolatedResult result = RunIsolated(
-      [] {
-        ShowMessage(L"first", L"Mesh");
-        ShowMessage(L"second", L"");
-        return std::vector<uint8_t>{1, 2, 3};
-      },
-      kLimits);
+  const IsolatedResult result = RunWorker({"messages"});
   ASSERT_TRUE(result.bytes);
   EXPECT_THAT(*result.bytes, ElementsAre(1, 2, 3));
   EXPECT_THAT(messages.messages(), ElementsAre(L"Mesh|first", L"|second"));
 }
 
+// Far more than a pipe holds, every byte in its place; and nothing at all is a result too.
+TEST(IsolatedRun, HandsBackResultsOfAnySize) {
+  for (const size_t size : {size_t{0}, size_t{16} << 20}) {
+    SCOPED_TRACE(size);
+    const IsolatedResult result = RunWorker({"pattern", std::to_string(size)});
+    ASSERT_TRUE(result.bytes);
+    ASSERT_EQ(result.bytes->size(), size);
+    size_t misplaced = 0;
+    for (size_t i = 0; i < size; ++i) misplaced += result.bytes->data()[i] != static_cast<uint8_t>(i * 7 + i / 4096);
+    EXPECT_EQ(misplaced, 0u);
+  }
+}
+
+// The host's environment reaches the work, its own malloc tunables kept beside the one added.
+TEST(IsolatedRun, TheWorkRunsInTheHostsEnvironment) {
+  ASSERT_EQ(::setenv("MIRQ_ISOLATED_VALUE", "here", 1), 0);
+  ASSERT_EQ(::setenv("GLIBC_TUNABLES", "glibc.malloc.check=0", 1), 0);
+  const IsolatedResult result = RunWorker({"environment", "MIRQ_ISOLATED_VALUE"});
+  ::unsetenv("GLIBC_TUNABLES");
+  ::unsetenv("MIRQ_ISOLATED_VALUE");
+  ASSERT_TRUE(result.bytes);
+  EXPECT_EQ(std::string(result.bytes->begin(), result.bytes->end()),
+            "here\nglibc.malloc.check=0:glibc.malloc.hugetlb=1");
+}
+
 TEST(IsolatedRun, EveryEndWithoutAResultIsAReason) {
   struct Case {
-    const char* name;
-    std::vector<uint8_t> (*work)();
+    const char* work;
     IsolationLimits limits;
     const wchar_t* reason;
   };
   const Case cases[] = {
-      {"fault", [] { raise(SIGSEGV); return std::vector<uint8_t>{}; }, kLimits, L"it crashed (Segmentation fault)"},
-      {"abort", [] { std::abort(); return std::vector<uint8_t>{}; }, kLimits, L"it crashed (Aborted)"},
-      {"exit", [] { std::_Exit(3); return std::vector<uint8_t>{}; }, kLimits, L"it stopped with exit status 3"},
-      {"hang", [] { std::this_thread::sleep_for(60s); return std::vector<uint8_t>{}; }, {200ms, kLimits.memoryBytes},
-       L"it took longer than 0.2 seconds"},
-      {"exception", [] { throw std::runtime_error("no such thing"); return std::vector<uint8_t>{}; }, kLimits,
-       L"no such thing"},
+      {"fault", kLimits, L"it crashed (Segmentation fault)"},
+      {"abort", kLimits, L"it crashed (Aborted)"},
+      {"exit", kLimits, L"it stopped with exit status 3"},
+      {"hang", {200ms, kLimits.memoryBytes}, L"it took longer than 0.2 seconds"},
+      {"exception", kLimits, L"no such thing"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const IsolatedResult result = RunIsolated(c.work, c.limits);
+    SCOPED_TRACE(c.work);
+    const IsolatedResult result = RunWorker({c.work}, c.limits);
     EXPECT_FALSE(result.bytes);
     EXPECT_EQ(result.failure, c.reason);
   }
 }
 
-// Allocations past the limit fail in the child (under the address sanitizer its report ends it).
+TEST(IsolatedRun, AProgramThatCannotStartIsAReason) {
+  const IsolatedResult result = RunIsolated("/nonexistent/worker", {}, kLimits);
+  EXPECT_FALSE(result.bytes);
+  EXPECT_THAT(result.failure, HasSubstr(L"cannot start a process"));
+}
+
+// Allocations past the limit fail in the program (under the address sanitizer its report ends it).
 TEST(IsolatedRun, MemoryPastTheLimitEndsTheWork) {
-  const IsolatedResult result = RunIsolated(
-      [] {
-        std::vector<uint8_t> large(size_t{1} << 30, 1);
-        return std::vector<uint8_t>(large.begin(), large.begin() + 1);
-      },
-      kLimits);
+  const IsolatedResult result = RunWorker({"memory"});
   EXPECT_FALSE(result.bytes);
 #if defined(__SANITIZE_ADDRESS__)
   EXPECT_THAT(result.failure, HasSubstr(L"it crashed"));
@@ -82,7 +102,7 @@ TEST(IsolatedRun, MemoryPastTheLimitEndsTheWork) {
 #endif
 }
 
-// A host's crash handler: it must not run for the child's crash.
+// A host's crash handler: it must not run for the program's crash.
 int gCrashPipe = -1;
 void NoteCrash(int) {
   const char note = 1;
@@ -90,21 +110,15 @@ void NoteCrash(int) {
   std::_Exit(9);
 }
 
-TEST(IsolatedRun, TheHostsCrashHandlerDoesNotRunForTheChild) {
+TEST(IsolatedRun, TheHostsCrashHandlerDoesNotRunForTheWork) {
   int notes[2];
-  ASSERT_EQ(::pipe(notes), 0);
+  ASSERT_EQ(::pipe2(notes, O_CLOEXEC), 0);
   gCrashPipe = notes[1];
   struct sigaction handler {}, saved{};
   handler.sa_handler = NoteCrash;
   ASSERT_EQ(sigaction(SIGSEGV, &handler, &saved), 0);
   test::MessageRecorder messages;
-  const IsolatedResult result = RunIsolated(
-      [] {
-        ShowMessage(L"before the crash", L"");
-        raise(SIGSEGV);
-        return std::vector<uint8_t>{};
-      },
-      kLimits);
+  const IsolatedResult result = RunWorker({"crash-after-message"});
   sigaction(SIGSEGV, &saved, nullptr);
   ::close(notes[1]);
   char note = 0;
@@ -126,19 +140,15 @@ bool HasEnded(pid_t process) {
 TEST(IsolatedRun, TheWorkEndsWithAKilledHost) {
   int pids[2];
   ASSERT_EQ(::pipe(pids), 0);
+  // The worker inherits the writing end, above the descriptors it is given.
+  const int writing = ::fcntl(pids[1], F_DUPFD, 20);
+  ::close(pids[1]);
   const pid_t host = ::fork();
   if (host == 0) {
-    RunIsolated(
-        [&] {
-          const pid_t self = ::getpid();
-          [[maybe_unused]] const ssize_t written = ::write(pids[1], &self, sizeof(self));
-          for (;;) ::pause();
-          return std::vector<uint8_t>{};
-        },
-        {60s, kLimits.memoryBytes});
+    RunWorker({"pause", std::to_string(writing)}, {60s, kLimits.memoryBytes});
     ::_exit(0);
   }
-  ::close(pids[1]);
+  ::close(writing);
   pid_t work = 0;
   ASSERT_EQ(::read(pids[0], &work, sizeof(work)), static_cast<ssize_t>(sizeof(work)));
   ::close(pids[0]);

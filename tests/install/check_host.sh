@@ -15,6 +15,17 @@ library=$prefix/share/mirq/library
 "$prefix/bin/mirq" --version | grep -q '^mirq '
 "$prefix/bin/mirq" render 'effect\Demo\FlyIn.MIRQ' --size 16x12 -o "$work/installed.png"
 
+# Models are read by the installed reader program.
+reader=$(find "$prefix" -path '*/libexec/mirq/mirq-model-reader' | head -n1)
+[ -x "$reader" ] || { echo "no model reader installed under $prefix" >&2; exit 1; }
+"$prefix/bin/mirq" make-library "$work/own-library" >/dev/null
+printf 'v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n' >"$work/triangle.obj"
+# The dynamic loader names the program it loads libraries for: the reader beside the library.
+LD_DEBUG=files "$prefix/bin/mirq" --library "$work/own-library" --quiet import "$work/triangle.obj" \
+  2>"$work/loading"
+grep -q "needed by $reader " "$work/loading" || { echo "the installed tool read no model with $reader" >&2; exit 1; }
+[ -s "$work/own-library/object/triangle.ZRO" ] || { echo "the installed tool imported no model" >&2; exit 1; }
+
 # The example, exactly as the README shows it.
 source=$work/host.cpp
 awk '/^## A host in a few lines/ {section = 1} section && /^```cpp$/ {inside = 1; next}
