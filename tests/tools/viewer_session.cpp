@@ -99,12 +99,16 @@ bool ViewerSession::FindWindows() {
   return false;
 }
 
-Screenshot ViewerSession::Viewport() const {
+Screenshot ViewerSession::Viewport() const { return Shot(viewport_); }
+
+Screenshot ViewerSession::WholeWindow() const { return Shot(window_); }
+
+Screenshot ViewerSession::Shot(unsigned long window) const {
   Display* display = server_->display();
   XWindowAttributes attributes{};
   Screenshot shot;
-  if (!XGetWindowAttributes(display, viewport_, &attributes)) return shot;
-  XImage* image = XGetImage(display, viewport_, 0, 0, static_cast<unsigned>(attributes.width),
+  if (!XGetWindowAttributes(display, window, &attributes)) return shot;
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
   if (!image) return shot;
   shot.width = attributes.width, shot.height = attributes.height;

@@ -30,6 +30,8 @@ class ViewerSession {
 
   // What the viewport (the window the engine draws into) shows.
   Screenshot Viewport() const;
+  // What the whole window shows, the panel beside the viewport too.
+  Screenshot WholeWindow() const;
   std::string Title() const;
   // A left click at fractions of the viewport.
   void Click(double fx, double fy) const;
@@ -56,6 +58,7 @@ class ViewerSession {
  private:
   ViewerSession(std::unique_ptr<XServer> server, int pid);
   bool FindWindows();
+  Screenshot Shot(unsigned long window) const;
   std::unique_ptr<XServer> server_;
   int pid_;
   unsigned long window_ = 0, viewport_ = 0;

@@ -8,10 +8,12 @@
 #include <imgui.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 
 #include "arguments.h"
+#include "channel_feed.h"
 #include "command.h"
 #include "edit/document.h"
 #include "edit_handles.h"
@@ -55,6 +57,7 @@ class Editor {
       : document_(document), options_(options), engine_(document.engine()), window_(window), input_(input),
         messages_(messages), items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_), meter_(options.measure) {
     state_.catalogue = ReadCatalogue(engine_);
+    state_.thumbnails.emplace(engine_);
   }
 
   void Run() {
@@ -83,8 +86,14 @@ class Editor {
  private:
   void AskToClose() {
     glfwSetWindowShouldClose(window_.glfw(), GLFW_FALSE);
-    if (document_.Changed()) state_.askBeforeClosing = true;
-    else closed_ = true;
+    AskFirst([this] { closed_ = true; });
+  }
+
+  // Unsaved changes are asked about before what would lose them.
+  void AskFirst(std::function<void()> then) {
+    if (!document_.Changed()) return then();
+    afterQuestion_ = std::move(then);
+    state_.askBeforeClosing = true;
   }
 
   void Handle(const InputEvent& event) {
@@ -151,11 +160,18 @@ class Editor {
       state_.askBeforeClosing = state_.questionOpen && state_.askBeforeClosing;
       return;
     }
+    if (state_.fileDialog.shown()) {
+      if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) state_.fileDialog.Submit();
+      if (key == GLFW_KEY_ESCAPE) state_.fileDialog.Cancel();
+      return;
+    }
     if (control && key == GLFW_KEY_L) state_.focusTyped = true;
     if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && state_.typedActive) state_.submitTyped = true;
     if (control && key == GLFW_KEY_Z) Undo(shift);
     if (control && key == GLFW_KEY_Y) Undo(true);
     if (control && key == GLFW_KEY_S) shift ? void(state_.askSaveAs = true) : Save();
+    if (control && key == GLFW_KEY_O) state_.askOpen = true;
+    if (control && key == GLFW_KEY_N) AskFirst([this] { NewEffect(); });
     if (control && key == GLFW_KEY_Q) glfwSetWindowShouldClose(window_.glfw(), GLFW_TRUE);
     if (ImGui::GetIO().WantTextInput || control) return;
     if (key >= GLFW_KEY_0 && key <= GLFW_KEY_3) state_.view = key - GLFW_KEY_0;
@@ -175,11 +191,74 @@ class Editor {
 
   void Answered() {
     const CloseAnswer answer = std::exchange(state_.closeAnswer, CloseAnswer::kNone);
-    if (answer == CloseAnswer::kDiscard) closed_ = true;
-    if (answer != CloseAnswer::kSave) return;
-    Save();
-    // A new effect is saved through the question for its file; closing waits for the next ask.
-    closed_ = !document_.Changed();
+    if (answer == CloseAnswer::kNone) return;
+    const std::function<void()> then = std::exchange(afterQuestion_, nullptr);
+    if (answer == CloseAnswer::kSave) Save();
+    // A new effect is saved through the question for its file; what waited waits for the next ask.
+    if (then && (answer == CloseAnswer::kDiscard || (answer == CloseAnswer::kSave && !document_.Changed()))) then();
+  }
+
+  void NewEffect() {
+    engine_->ShutdownEffect();
+    engine_->NewProject();
+    engine_->SetRenderEffect(engine_->GetEffectNums() - 1);
+    Restart({});
+  }
+
+  // The file replaces the effect only once it has loaded; else the effect stays.
+  void OpenFile(const std::wstring& file) {
+    CEffectInf* before = engine_->GetEffect();
+    if (engine_->LoadEffect(file.c_str()) != S_OK) {
+      messages_.Add("could not open " + Narrow(file));
+      return;
+    }
+    engine_->DelEffect(before);
+    engine_->SetRenderEffect(engine_->GetEffectNums() - 1);
+    Restart(file);
+    messages_.Add("opened " + FileName(file));
+  }
+
+  // A new document on the engine's current effect: history, selection and views start again.
+  void Restart(std::wstring path) {
+    document_ = EditDocument(engine_, std::move(path));
+    items_ = std::make_unique<SceneItems>(engine_->GetEffect());
+    listed_ = document_.structure();
+    state_.cursor.selected = marked_ = {};
+    state_.playback.SetProgress(0);
+    for (int view = 1; view <= 3; ++view) navigation_.Reset(view);
+    ShowChannels();
+  }
+
+  // A picture or video from the Channels menu; the channel keeps what it showed when it fails.
+  void GiveChannel(int channel, const std::filesystem::path& file) {
+    std::string given[kChannels];
+    std::copy(std::begin(state_.channelFiles), std::end(state_.channelFiles), std::begin(given));
+    given[channel - 1] = file.string();
+    std::vector<std::string> named;
+    for (int n = 1; n <= kChannels; ++n)
+      if (!given[n - 1].empty()) named.push_back(std::to_string(n) + "=" + given[n - 1]);
+    auto feeds = std::make_unique<ChannelFeeds>();
+    if (const std::string error = feeds->Open(named, static_cast<int>(engine_->GetHeight())); !error.empty()) {
+      messages_.Add(error);
+      return;
+    }
+    channelFeeds_ = std::move(feeds);
+    std::copy(std::begin(given), std::end(given), std::begin(state_.channelFiles));
+    fed_ = 0;
+    messages_.Add("channel " + std::to_string(channel) + " shows " + file.filename().string());
+  }
+
+  // The command line's pictures, then what the menu gave, from its first frame again.
+  void ShowChannels() {
+    ShowChannelPictures(engine_, options_.channels, options_.fit);
+    fed_ = 0;
+  }
+
+  void FeedChannels() {
+    if (!channelFeeds_) return;
+    const std::string error = channelFeeds_->Feed(*engine_, fed_++);
+    if (!error.empty() && error != feedError_) messages_.Add(error);
+    feedError_ = error;
   }
 
   void Undo(bool redo) {
@@ -193,6 +272,10 @@ class Editor {
       return;
     }
     messages_.Add(document_.Save() ? "saved " + FileName(document_.path()) : "could not save " + FileName(document_.path()));
+  }
+
+  void SaveAs(const std::filesystem::path& file) {
+    messages_.Add(document_.SaveAs(file.wstring()) ? "saved " + file.string() : "could not save " + file.string());
   }
 
   // A library file let go over the view goes onto what is drawn there.
@@ -219,7 +302,7 @@ class Editor {
       items_ = std::make_unique<SceneItems>(engine_->GetEffect());
       listed_ = document_.structure();
       // Saving the snapshot behind such a change draws previews with the signal pictures.
-      ShowChannelPictures(engine_, options_.channels, options_.fit);
+      ShowChannels();
       if (!Exists(engine_->GetEffect(), state_.cursor.selected)) state_.cursor.selected = {};
     }
     if (state_.cursor.selected == marked_) return;
@@ -237,6 +320,7 @@ class Editor {
       const ViewportRect& rect = window_.viewportRect();
       engine_->SetPixel(static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height));
     }
+    FeedChannels();
     const float progress = state_.playback.exactProgress();
     // Objects in the editor views stand where the effect camera's last frame left them.
     if (state_.view != 0) engine_->RenderAt(0, progress, 0);
@@ -263,6 +347,10 @@ class Editor {
     for (const auto& change : requests.changes) change();
     if (state_.cursor.progress != progressBefore) state_.playback.SetProgress(state_.cursor.progress);
     if (requests.save) Save();
+    if (requests.saveAs) SaveAs(*requests.saveAs);
+    if (requests.newEffect) AskFirst([this] { NewEffect(); });
+    if (requests.open) AskFirst([this, file = *requests.open] { OpenFile(file); });
+    if (requests.channel) GiveChannel(requests.channel->first, requests.channel->second);
     Answered();
     const std::string title = "mirq edit - " + state_.title + (document_.Changed() ? " *" : "") + " - " +
                               std::to_string(state_.playback.progress()) + "%";
@@ -284,6 +372,10 @@ class Editor {
   SceneRef marked_;
   bool renderFailed_ = false, closed_ = false;
   std::string shownTitle_;
+  std::function<void()> afterQuestion_;  // what waits for the unsaved-changes question
+  std::unique_ptr<ChannelFeeds> channelFeeds_;  // what the Channels menu gave
+  int fed_ = 0;                                 // frames fed since the channels were last shown
+  std::string feedError_;
 };
 
 // The effect named, or a new one, shown on the window's viewport; empty, or why not.
