@@ -241,16 +241,27 @@ int SavedObjects(const std::filesystem::path& effect) {
   return objects;
 }
 
+// A new effect in an editor of its own, its window up.
+class MirqEditFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    bool skipped = false;
+    session = ViewerSession::Start({"edit", "--library", DefaultLibrary().string()}, why, skipped);
+    if (skipped) GTEST_SKIP() << why;
+    ASSERT_TRUE(session) << why;
+    ASSERT_TRUE(session->WaitForTitle("untitled - 0%")) << session->Title();
+    editor = session.get();
+  }
+
+  TempDir dir;
+  std::unique_ptr<ViewerSession> session;
+  ViewerSession* editor = nullptr;
+};
+
 // The library's object Basic/Plane (the fourth file) clicked goes into the effect; then an
 // effect clicked asks about the unsaved plane before it opens, and opens once it is discarded.
-TEST(MirqEdit, LibraryClicksAddObjectsAndOpenEffects) {
-  TempDir dir;
-  std::string why;
-  bool skipped = false;
-  const auto editor = ViewerSession::Start({"edit", "--library", DefaultLibrary().string()}, why, skipped);
-  if (skipped) GTEST_SKIP() << why;
-  ASSERT_TRUE(editor) << why;
-  ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
+TEST_F(MirqEditFiles, LibraryClicksAddObjectsAndOpenEffects) {
   Click(*editor, kLibraryHeader);
   Click(*editor, kSecondCategory);
   Click(*editor, kSecondFolder);
@@ -282,14 +293,7 @@ TEST(MirqEdit, LibraryClicksAddObjectsAndOpenEffects) {
   EXPECT_EQ(SavedObjects(saved), 1) << "the discarded plane was saved";
 }
 
-TEST(MirqEdit, SaveAsThroughTheFileDialogWritesTheFileWithAPreview) {
-  TempDir dir;
-  std::string why;
-  bool skipped = false;
-  const auto editor = ViewerSession::Start({"edit", "--library", DefaultLibrary().string()}, why, skipped);
-  if (skipped) GTEST_SKIP() << why;
-  ASSERT_TRUE(editor) << why;
-  ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
+TEST_F(MirqEditFiles, SaveAsThroughTheFileDialogWritesTheFileWithAPreview) {
   TypeLines(*editor, "add box\nmove 0 0 5\n");
   ASSERT_TRUE(editor->WaitForTitle("untitled * - 0%")) << editor->Title();
   editor->Key("s", "Control_L", "Shift_L");
@@ -317,17 +321,10 @@ double OrangeShare(const Screenshot& s) {
   return static_cast<double>(std::count_if(s.rgb.begin(), s.rgb.end(), orange)) / static_cast<double>(s.rgb.size());
 }
 
-TEST(MirqEdit, AChannelGivenAPictureFromTheMenuShowsIt) {
-  TempDir dir;
+TEST_F(MirqEditFiles, AChannelGivenAPictureFromTheMenuShowsIt) {
   gfx::Image image{64, 36, {}};
   for (int i = 0; i < 64 * 36; ++i) image.rgba.insert(image.rgba.end(), {250, 120, 10, 255});
   const auto orange = dir.write("orange.png", gfx::EncodePng(image));
-  std::string why;
-  bool skipped = false;
-  const auto editor = ViewerSession::Start({"edit", "--library", DefaultLibrary().string()}, why, skipped);
-  if (skipped) GTEST_SKIP() << why;
-  ASSERT_TRUE(editor) << why;
-  ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
   TypeLines(*editor, "add plane\nchannel 1\nmove 0 0 5\n");
   ASSERT_TRUE(editor->WaitForTitle("untitled * - 0%")) << editor->Title();
   const Screenshot signal = editor->Viewport();

@@ -7,7 +7,6 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -21,8 +20,10 @@
 #include "effect_problems.h"
 #include "engine_messages.h"
 #include "view_controls.h"
+#include "view_drag.h"
 #include "view_frame_meter.h"
 #include "view_input.h"
+#include "view_loop.h"
 #include "view_messages.h"
 #include "view_navigation.h"
 #include "view_scene.h"
@@ -32,9 +33,6 @@ namespace mirq_tool {
 namespace {
 
 constexpr int kWindowWidth = 1180, kWindowHeight = 720;
-constexpr double kClickSlop = 4;      // pixels a press may move and still be a click
-constexpr double kIdleWait = 0.05;    // seconds between frames while nothing plays
-constexpr double kRateInterval = 0.5;  // seconds the frame rate is averaged over
 
 std::string FileName(const std::wstring& path) {
   if (path.empty()) return "untitled";
@@ -42,10 +40,7 @@ std::string FileName(const std::wstring& path) {
   return named.substr(named.find_last_of("/\\") + 1);
 }
 
-struct Drag {
-  int button = -1;  // none held
-  double startX = 0, startY = 0, lastX = 0, lastY = 0;
-  bool moved = false;
+struct Drag : PointerDrag {
   HandleMode handle = HandleMode::kNone;
   TrackValue start{};  // the selection's path where the drag began
 };
@@ -61,26 +56,12 @@ class Editor {
   }
 
   void Run() {
-    double last = glfwGetTime(), rateStart = last;
-    int frames = 0;
-    while (!closed_) {
-      meter_.FrameStarts();
-      if (state_.playback.playing() || meter_.on()) glfwPollEvents();
-      else glfwWaitEventsTimeout(kIdleWait);
-      if (glfwWindowShouldClose(window_.glfw())) AskToClose();
-      const double now = glfwGetTime();
-      state_.playback.Advance(now - last);
-      last = now;
-      for (const InputEvent& event : input_.Take()) Handle(event);
-      DrawFrame();
-      if (meter_.Done()) return;
-      ++frames;
-      if (now - rateStart >= kRateInterval) {
-        state_.framesPerSecond = frames / (now - rateStart);
-        frames = 0;
-        rateStart = now;
-      }
-    }
+    const auto closing = [this] {
+      if (!closed_ && glfwWindowShouldClose(window_.glfw())) AskToClose();
+      return closed_;
+    };
+    RunFrames(input_, state_.playback, meter_, state_.framesPerSecond,
+              {closing, [this](const InputEvent& event) { Handle(event); }, [this] { DrawFrame(); }});
   }
 
  private:
@@ -103,7 +84,7 @@ class Editor {
         if (window_.viewportRect().Contains(event.x, event.y)) navigation_.Zoom(state_.view, event.notches);
         return;
       case InputEvent::Type::kPress:
-        if (drag_.button < 0 && window_.viewportRect().Contains(event.x, event.y)) Press(event);
+        if (!drag_.held() && window_.viewportRect().Contains(event.x, event.y)) Press(event);
         return;
       case InputEvent::Type::kMove: return Move(event.x, event.y);
       case InputEvent::Type::kRelease:
@@ -111,14 +92,14 @@ class Editor {
         if (event.button != drag_.button) return;
         // A handle ends where it is let go, whatever motion came before.
         if (drag_.moved && drag_.handle != HandleMode::kNone) MoveHandle(event.x, event.y, false);
-        if (!drag_.moved && event.button == GLFW_MOUSE_BUTTON_LEFT) Pick(drag_.startX, drag_.startY);
-        drag_.button = -1;
+        if (drag_.Release(event)) Pick(drag_.startX, drag_.startY);
         return;
     }
   }
 
   void Press(const InputEvent& event) {
-    drag_ = {event.button, event.x, event.y, event.x, event.y, false, HandleMode::kNone, {}};
+    drag_ = {};
+    drag_.Press(event);
     const TrackRef path = SelectedPath();
     if (event.button == GLFW_MOUSE_BUTTON_LEFT && Track(engine_->GetEffect(), path).Get(state_.cursor.progress, drag_.start))
       drag_.handle = HandleModeOf(event.mods);
@@ -137,15 +118,10 @@ class Editor {
   }
 
   void Move(double x, double y) {
-    if (drag_.button < 0) return;
-    if (!drag_.moved && std::hypot(x - drag_.startX, y - drag_.startY) <= kClickSlop) return;
-    const bool first = !drag_.moved;
-    drag_.moved = true;
-    const ViewportRect& rect = window_.viewportRect();
+    bool first = false;
+    if (!drag_.Moves(x, y, first)) return;
     if (drag_.handle != HandleMode::kNone) return MoveHandle(x, y, first);
-    navigation_.Drag(state_.view, drag_.button != GLFW_MOUSE_BUTTON_LEFT, x - drag_.lastX, y - drag_.lastY, rect.width,
-                     rect.height);
-    drag_.lastX = x, drag_.lastY = y;
+    drag_.Navigate(navigation_, state_.view, window_.viewportRect(), x, y);
   }
 
   void Key(int key, int mods) {
