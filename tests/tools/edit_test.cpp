@@ -208,8 +208,10 @@ TEST(MirqEdit, ClosingWhatIsSavedAsksNothing) {
 constexpr int kLibraryHeader[] = {50, 311};
 constexpr int kFirstCategory[] = {57, 339};   // effect; object is the next row down
 constexpr int kSecondCategory[] = {57, 356};
+constexpr int kThirdCategory[] = {57, 373};   // material
 constexpr int kFirstFolder[] = {80, 356};     // of the first category, opened
 constexpr int kSecondFolder[] = {80, 373};    // of the second category, opened
+constexpr int kThirdFolder[] = {80, 390};     // of the third category, opened
 constexpr int kChannelsMenu[] = {84, 10};
 constexpr int kFirstChannel[] = {120, 34};
 
@@ -310,6 +312,61 @@ TEST_F(MirqEditFiles, SaveAsThroughTheFileDialogWritesTheFileWithAPreview) {
   const auto picture = gfx::DecodeImageFile(preview, nullptr);
   ASSERT_TRUE(picture);
   EXPECT_GT(picture->width, 0);
+}
+
+// The material files of each part of the first root object in a saved effect.
+std::vector<std::wstring> SavedMaterials(const std::filesystem::path& effect) {
+  ApplicationFolderScope folder(DefaultLibrary().wstring() + L"/");
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(64, 36);
+  std::vector<std::wstring> names;
+  if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) == S_OK) {
+    engine->ShutdownEffect();
+    if (engine->LoadEffect(effect.wstring().c_str()) == S_OK) {
+      engine->SetRenderEffect(engine->GetEffectNums() - 1);
+      CObjectInf* object = engine->GetEffect()->GetChild(0);
+      for (int part = 0; object && part < object->GetNumMaterial(); ++part) names.emplace_back(object->GetMaterialName(part));
+    }
+  }
+  engine->DeleteMirq();
+  return names;
+}
+
+// A font object has four parts: its sides (part 1), their band and its two caps. The library's
+// red material dropped on the middle of its letter, lit by a light beside it, goes onto the one
+// part drawn there, which then shows red.
+TEST_F(MirqEditFiles, AMaterialDroppedOnTheViewGoesOntoThePartUnderThePointer) {
+  TypeLines(*editor, "add light\nmove 0.8 0.8 1\nadd font I\nmove 0 0 2\n");
+  ASSERT_TRUE(editor->WaitForTitle("untitled * - 0%")) << editor->Title();
+  const auto before = dir.path() / "Before.MIRQ", after = dir.path() / "After.MIRQ";
+  editor->Type("save " + before.string() + "\n");
+  ASSERT_TRUE(WaitForFile(before));
+  // A click on nothing clears the selection, so the timeline shows no tracks.
+  editor->Click(0.03, 0.03);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Click(*editor, kLibraryHeader);
+  Click(*editor, kThirdCategory);
+  Click(*editor, kThirdFolder);
+  // The cap towards the camera is lit cyan, as a font object's back part is made.
+  const auto red = [](const Screenshot& s) {
+    const uint32_t rgb = s.At(s.width / 2, s.height / 2);
+    const uint32_t r = rgb >> 16 & 255, g = rgb >> 8 & 255, b = rgb & 255;
+    return r > 40 && r > 3 * g && r > 3 * b;
+  };
+  EXPECT_FALSE(red(editor->Viewport()));
+  editor->DragInto(150, kThirdFolder[1] + 25 + 3 * 42, 0.5, 0.5);
+  ASSERT_TRUE(editor->WaitForTitle("Before.MIRQ * - 0%")) << editor->Title();
+  TypeLines(*editor, "save " + after.string() + "\n");
+  ASSERT_TRUE(WaitForFile(after));
+  const std::vector<std::wstring> was = SavedMaterials(before), is = SavedMaterials(after);
+  ASSERT_EQ(was.size(), 4u);
+  ASSERT_EQ(is.size(), 4u);
+  EXPECT_EQ(is[0], was[0]);
+  size_t changed = 0;
+  for (size_t part = 0; part < 4; ++part) changed += is[part] != was[part];
+  EXPECT_EQ(changed, 1u);
+  const Screenshot shown = editor->WaitFor(red);
+  EXPECT_TRUE(red(shown)) << std::hex << shown.At(shown.width / 2, shown.height / 2);
 }
 
 // The share of the viewport in the picture's orange, which no signal picture has.

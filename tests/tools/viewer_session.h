@@ -39,6 +39,9 @@ class ViewerSession {
   void ClickWindow(int x, int y) const;
   // A left-button drag between fractions of the viewport, the modifier key held throughout.
   void Drag(double fromX, double fromY, double toX, double toY, const char* held) const;
+  // A left-button drag from a pixel of the whole window to fractions of the viewport, slow
+  // enough for the controls to see it begin.
+  void DragInto(int fromX, int fromY, double toX, double toY) const;
   // A press and release of a key named as X names key symbols ("Right", "Escape", "2"), with
   // the modifier key held (as "Control_L") when one is named.
   void Key(const char* name, const char* held = nullptr, const char* alsoHeld = nullptr) const;

@@ -17,6 +17,7 @@
 #include "edit/document.h"
 #include "edit_handles.h"
 #include "edit_panel.h"
+#include "edit_part_pick.h"
 #include "effect_problems.h"
 #include "engine_messages.h"
 #include "view_controls.h"
@@ -197,12 +198,10 @@ class Editor {
   // A new document on the engine's current effect: history, selection and views start again.
   void Restart(std::wstring path) {
     document_ = EditDocument(engine_, std::move(path));
-    items_ = std::make_unique<SceneItems>(engine_->GetEffect());
-    listed_ = document_.structure();
-    state_.cursor.selected = marked_ = {};
+    state_.cursor.selected = {};
+    ListScene();
     state_.playback.SetProgress(0);
     for (int view = 1; view <= 3; ++view) navigation_.Reset(view);
-    ShowChannels();
   }
 
   // A picture or video from the Channels menu; the channel keeps what it showed when it fails.
@@ -254,12 +253,21 @@ class Editor {
     messages_.Add(document_.SaveAs(file.wstring()) ? "saved " + file.string() : "could not save " + file.string());
   }
 
-  // A library file let go over the view goes onto what is drawn there.
+  // A library file let go over the view goes onto what is drawn there, a material or picture
+  // onto the part under the pointer.
   void DropFile(double x, double y) {
     const LibraryFile file = *state_.dragged;
     state_.dragged = nullptr;
     Pick(x, y);
-    state_.cursor.selected = UseLibraryFile(document_, file, state_.cursor.selected);
+    int part = 0;
+    if ((file.type == FILE_MATERIAL || file.type == FILE_MEDIA) && state_.cursor.selected.kind == SceneRef::Kind::kObject) {
+      const ViewportRect& rect = window_.viewportRect();
+      part = PartUnder(engine_, state_.cursor.selected, static_cast<float>((x - rect.x) / rect.width),
+                       static_cast<float>((y - rect.y) / rect.height), state_.view, state_.playback.exactProgress());
+      // The effect was read back from its snapshot: its things are new.
+      ListScene();
+    }
+    state_.cursor.selected = UseLibraryFile(document_, file, state_.cursor.selected, part);
   }
 
   void Pick(double x, double y) {
@@ -274,13 +282,7 @@ class Editor {
 
   // The scene list again after a change of what is in it, and the engine's selection marks.
   void Relist() {
-    if (document_.structure() != listed_) {
-      items_ = std::make_unique<SceneItems>(engine_->GetEffect());
-      listed_ = document_.structure();
-      // Saving the snapshot behind such a change draws previews with the signal pictures.
-      ShowChannels();
-      if (!Exists(engine_->GetEffect(), state_.cursor.selected)) state_.cursor.selected = {};
-    }
+    if (document_.structure() != listed_) ListScene();
     if (state_.cursor.selected == marked_) return;
     items_->ClearSelection();
     CEffectInf* effect = engine_->GetEffect();
@@ -288,6 +290,15 @@ class Editor {
     if (CLightInf* light = FindLight(effect, state_.cursor.selected)) light->SetPickOn(1);
     if (CCameraInf* camera = FindCamera(effect, state_.cursor.selected)) camera->SetPickOn(true);
     marked_ = state_.cursor.selected;
+  }
+
+  void ListScene() {
+    items_ = std::make_unique<SceneItems>(engine_->GetEffect());
+    listed_ = document_.structure();
+    marked_ = {};
+    // Saving the snapshot behind such a change draws previews with the signal pictures.
+    ShowChannels();
+    if (!Exists(engine_->GetEffect(), state_.cursor.selected)) state_.cursor.selected = {};
   }
 
   void DrawFrame() {

@@ -31,9 +31,9 @@ std::vector<LibraryCategory> ReadCatalogue(CMirqInf* engine) {
   return catalogue;
 }
 
-SceneRef UseLibraryFile(EditDocument& document, const LibraryFile& file, const SceneRef& target) {
+SceneRef UseLibraryFile(EditDocument& document, const LibraryFile& file, const SceneRef& target, int part) {
   if (const SceneRef made = document.AddFile(file.type, file.path)) return made;
-  document.PutFile(file.type, file.path, target, 0);
+  document.PutFile(file.type, file.path, target, part);
   return target;
 }
 

@@ -1,7 +1,8 @@
 // The library's catalogue by category and folder, each file by its preview and name. A click
 // opens an effect file, or adds a file to the effect: objects, lights and fonts as things of
 // their own, paths onto the selection, materials and pictures onto its first part. A file can
-// also be dragged onto a thing in the scene list or the view.
+// also be dragged onto a thing in the scene list or the view, there onto the part under the
+// pointer.
 #pragma once
 
 #include <mirq/MirqLibrary.h>
@@ -41,8 +42,9 @@ struct LibraryCategory {
 // The catalogue as the engine lists it now.
 std::vector<LibraryCategory> ReadCatalogue(CMirqInf* engine);
 
-// What a file does to the effect with target selected; the thing to select afterwards.
-SceneRef UseLibraryFile(EditDocument& document, const LibraryFile& file, const SceneRef& target);
+// What a file does to the effect with target selected (a material or picture going onto the
+// target's part); the thing to select afterwards.
+SceneRef UseLibraryFile(EditDocument& document, const LibraryFile& file, const SceneRef& target, int part = 0);
 
 // Draws the catalogue; dragged is the file being dragged, if any, and open the effect file
 // clicked.
