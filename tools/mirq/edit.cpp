@@ -7,6 +7,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -206,19 +207,18 @@ class Editor {
 
   // A picture or video from the Channels menu; the channel keeps what it showed when it fails.
   void GiveChannel(int channel, const std::filesystem::path& file) {
-    std::string given[kChannels];
-    std::copy(std::begin(state_.channelFiles), std::end(state_.channelFiles), std::begin(given));
-    given[channel - 1] = file.string();
+    std::array<std::string, kChannels> given = state_.channelFiles;
+    given[static_cast<size_t>(channel - 1)] = file.string();
     std::vector<std::string> named;
-    for (int n = 1; n <= kChannels; ++n)
-      if (!given[n - 1].empty()) named.push_back(std::to_string(n) + "=" + given[n - 1]);
+    for (size_t n = 0; n < given.size(); ++n)
+      if (!given[n].empty()) named.push_back(std::to_string(n + 1) + "=" + given[n]);
     auto feeds = std::make_unique<ChannelFeeds>();
     if (const std::string error = feeds->Open(named, static_cast<int>(engine_->GetHeight())); !error.empty()) {
       messages_.Add(error);
       return;
     }
     channelFeeds_ = std::move(feeds);
-    std::copy(std::begin(given), std::end(given), std::begin(state_.channelFiles));
+    state_.channelFiles = given;
     fed_ = 0;
     messages_.Add("channel " + std::to_string(channel) + " shows " + file.filename().string());
   }

@@ -198,7 +198,7 @@ void Menus(EditorState& state, EditDocument& document, EditRequests& requests) {
   }
   if (ImGui::BeginMenu("Channels")) {
     for (int channel = 1; channel <= kChannels; ++channel) {
-      const std::string& file = state.channelFiles[channel - 1];
+      const std::string& file = state.channelFiles[static_cast<size_t>(channel - 1)];
       const std::string label = "Channel " + std::to_string(channel) + ": " +
                                 (file.empty() ? "its signal picture" : file) + "...";
       if (ImGui::MenuItem(label.c_str())) {

@@ -3,6 +3,7 @@
 // while the panel draws and made afterwards, when no handle the panel drew from is in use.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -56,7 +57,7 @@ struct EditorState {
   FileDialog fileDialog;
   FileUse fileUse = FileUse::kOpen;
   int fileChannel = 1;                   // FileUse::kChannel: the channel given the file
-  std::string channelFiles[kChannels];  // what the menu gave each channel, for its label
+  std::array<std::string, kChannels> channelFiles;  // what the menu gave each channel, for its label
 };
 
 struct EditRequests {
