@@ -369,6 +369,24 @@ TEST_F(MirqEditFiles, AMaterialDroppedOnTheViewGoesOntoThePartUnderThePointer) {
   EXPECT_TRUE(red(shown)) << std::hex << shown.At(shown.width / 2, shown.height / 2);
 }
 
+// Ctrl+N with unsaved changes asks first; Escape keeps them, D starts an empty effect.
+TEST_F(MirqEditFiles, ANewEffectAsksAboutUnsavedChanges) {
+  TypeLines(*editor, "add plane\nadd box\n");
+  ASSERT_TRUE(editor->WaitForTitle("untitled * - 0%")) << editor->Title();
+  editor->Key("n", "Control_L");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  editor->Key("Escape");
+  EXPECT_FALSE(editor->WaitForTitle("untitled - 0%")) << "the changes went without asking";
+  editor->Key("n", "Control_L");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  editor->Key("d");
+  ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
+  const auto saved = dir.path() / "Empty.MIRQ";
+  TypeLines(*editor, "save " + saved.string() + "\n");
+  ASSERT_TRUE(WaitForFile(saved));
+  EXPECT_EQ(SavedObjects(saved), 0);
+}
+
 // The share of the viewport in the picture's orange, which no signal picture has.
 double OrangeShare(const Screenshot& s) {
   const auto orange = [](uint32_t rgb) {
