@@ -7,15 +7,14 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
 
 #include "arguments.h"
-#include "channel_feed.h"
 #include "command.h"
 #include "edit/document.h"
+#include "edit_channels.h"
 #include "edit_handles.h"
 #include "edit_panel.h"
 #include "edit_part_pick.h"
@@ -52,7 +51,8 @@ class Editor {
   Editor(EditDocument& document, const EditOptions& options, ViewWindow& window, InputQueue& input,
          MessageLog& messages)
       : document_(document), options_(options), engine_(document.engine()), window_(window), input_(input),
-        messages_(messages), items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_), meter_(options.measure) {
+        messages_(messages), items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_), meter_(options.measure),
+        channels_(engine_, options.channels, options.fit) {
     state_.catalogue = ReadCatalogue(engine_);
     state_.thumbnails.emplace(engine_);
   }
@@ -205,35 +205,10 @@ class Editor {
     for (int view = 1; view <= 3; ++view) navigation_.Reset(view);
   }
 
-  // A picture or video from the Channels menu; the channel keeps what it showed when it fails.
   void GiveChannel(int channel, const std::filesystem::path& file) {
-    std::array<std::string, kChannels> given = state_.channelFiles;
-    given[static_cast<size_t>(channel - 1)] = file.string();
-    std::vector<std::string> named;
-    for (size_t n = 0; n < given.size(); ++n)
-      if (!given[n].empty()) named.push_back(std::to_string(n + 1) + "=" + given[n]);
-    auto feeds = std::make_unique<ChannelFeeds>();
-    if (const std::string error = feeds->Open(named, static_cast<int>(engine_->GetHeight())); !error.empty()) {
-      messages_.Add(error);
-      return;
-    }
-    channelFeeds_ = std::move(feeds);
-    state_.channelFiles = given;
-    fed_ = 0;
-    messages_.Add("channel " + std::to_string(channel) + " shows " + file.filename().string());
-  }
-
-  // The command line's pictures, then what the menu gave, from its first frame again.
-  void ShowChannels() {
-    ShowChannelPictures(engine_, options_.channels, options_.fit);
-    fed_ = 0;
-  }
-
-  void FeedChannels() {
-    if (!channelFeeds_) return;
-    const std::string error = channelFeeds_->Feed(*engine_, fed_++);
-    if (!error.empty() && error != feedError_) messages_.Add(error);
-    feedError_ = error;
+    const std::string error = channels_.Give(channel, file);
+    messages_.Add(error.empty() ? "channel " + std::to_string(channel) + " shows " + file.filename().string() : error);
+    state_.channelFiles = channels_.files();
   }
 
   void Undo(bool redo) {
@@ -297,7 +272,7 @@ class Editor {
     listed_ = document_.structure();
     marked_ = {};
     // Saving the snapshot behind such a change draws previews with the signal pictures.
-    ShowChannels();
+    channels_.ShowAgain();
     if (!Exists(engine_->GetEffect(), state_.cursor.selected)) state_.cursor.selected = {};
   }
 
@@ -307,7 +282,7 @@ class Editor {
       const ViewportRect& rect = window_.viewportRect();
       engine_->SetPixel(static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height));
     }
-    FeedChannels();
+    if (const std::string error = channels_.Feed(); !error.empty()) messages_.Add(error);
     const float progress = state_.playback.exactProgress();
     // Objects in the editor views stand where the effect camera's last frame left them.
     if (state_.view != 0) engine_->RenderAt(0, progress, 0);
@@ -360,9 +335,7 @@ class Editor {
   bool renderFailed_ = false, closed_ = false;
   std::string shownTitle_;
   std::function<void()> afterQuestion_;  // what waits for the unsaved-changes question
-  std::unique_ptr<ChannelFeeds> channelFeeds_;  // what the Channels menu gave
-  int fed_ = 0;                                 // frames fed since the channels were last shown
-  std::string feedError_;
+  EditChannels channels_;
 };
 
 // The effect named, or a new one, shown on the window's viewport; empty, or why not.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "edit_channels.h"
 #include "edit_file_dialog.h"
 #include "edit_library_panel.h"
 #include "edit_thumbnails.h"
@@ -29,8 +30,6 @@ enum class CloseAnswer { kNone, kSave, kDiscard, kCancel };
 
 // What the file dialog is choosing for.
 enum class FileUse { kOpen, kSaveAs, kChannel };
-
-constexpr int kChannels = 10;
 
 struct EditorState {
   std::string title;  // the file's name, or "untitled"
