@@ -1,9 +1,11 @@
 // mirq edit driven as a user drives it, on an Xvfb of its own: a first transition made from
-// nothing and saved, and the question before unsaved changes are lost.
+// nothing and saved, the question before unsaved changes are lost, the library, the file
+// dialog and the channels menu.
 #include <gtest/gtest.h>
 
 #include <mirq/mirq.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -200,6 +202,215 @@ TEST(MirqEdit, ClosingWhatIsSavedAsksNothing) {
   ASSERT_TRUE(editor->WaitForTitle("SpinningBox.MIRQ - 0%")) << editor->Title();
   editor->Close();
   EXPECT_TRUE(editor->Exits());
+}
+
+// Where the panel draws what these tests click, in pixels of the window from its top left.
+constexpr int kLibraryHeader[] = {50, 311};
+constexpr int kFirstCategory[] = {57, 339};   // effect; object is the next row down
+constexpr int kSecondCategory[] = {57, 356};
+constexpr int kThirdCategory[] = {57, 373};   // material
+constexpr int kFirstFolder[] = {80, 356};     // of the first category, opened
+constexpr int kSecondFolder[] = {80, 373};    // of the second category, opened
+constexpr int kThirdFolder[] = {80, 390};     // of the third category, opened
+constexpr int kChannelsMenu[] = {84, 10};
+constexpr int kFirstChannel[] = {120, 34};
+
+void Click(const ViewerSession& editor, const int (&at)[2]) {
+  editor.ClickWindow(at[0], at[1]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+// A file of an opened folder, each row a preview and the file's name.
+void ClickFile(const ViewerSession& editor, const int (&folder)[2], int index) {
+  editor.ClickWindow(150, folder[1] + 25 + index * 42);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+// The root objects of a saved effect, read through the exported classes; -1 when it does not load.
+int SavedObjects(const std::filesystem::path& effect) {
+  ApplicationFolderScope folder(DefaultLibrary().wstring() + L"/");
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(64, 36);
+  int objects = -1;
+  if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) == S_OK) {
+    engine->ShutdownEffect();
+    if (engine->LoadEffect(effect.wstring().c_str()) == S_OK) {
+      engine->SetRenderEffect(engine->GetEffectNums() - 1);
+      objects = engine->GetEffect()->GetChileNum();
+    }
+  }
+  engine->DeleteMirq();
+  return objects;
+}
+
+// A new effect in an editor of its own, its window up.
+class MirqEditFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    bool skipped = false;
+    session = ViewerSession::Start({"edit", "--library", DefaultLibrary().string()}, why, skipped);
+    if (skipped) GTEST_SKIP() << why;
+    ASSERT_TRUE(session) << why;
+    ASSERT_TRUE(session->WaitForTitle("untitled - 0%")) << session->Title();
+    editor = session.get();
+  }
+
+  TempDir dir;
+  std::unique_ptr<ViewerSession> session;
+  ViewerSession* editor = nullptr;
+};
+
+// The library's object Basic/Plane (the fourth file) clicked goes into the effect; then an
+// effect clicked asks about the unsaved plane before it opens, and opens once it is discarded.
+TEST_F(MirqEditFiles, LibraryClicksAddObjectsAndOpenEffects) {
+  Click(*editor, kLibraryHeader);
+  Click(*editor, kSecondCategory);
+  Click(*editor, kSecondFolder);
+  ClickFile(*editor, kSecondFolder, 3);
+  ASSERT_TRUE(editor->WaitForTitle("untitled * - 0%")) << editor->Title();
+  // Nothing selected, the timeline shows no tracks and the panel stays where it was drawn.
+  editor->Key("Escape");
+  // Saving what has no file asks for one.
+  editor->Key("s", "Control_L");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  editor->Type((dir.path() / "Added").string());
+  editor->Key("Return");
+  const auto saved = dir.path() / "Added.MIRQ";
+  ASSERT_TRUE(WaitForFile(saved));
+  ASSERT_TRUE(editor->WaitForTitle("Added.MIRQ - 0%")) << editor->Title();
+  EXPECT_EQ(SavedObjects(saved), 1);
+  ClickFile(*editor, kSecondFolder, 3);
+  ASSERT_TRUE(editor->WaitForTitle("Added.MIRQ * - 0%")) << editor->Title();
+  editor->Key("Escape");
+
+  // The object category closed again, the effect category's first folder opened.
+  Click(*editor, kSecondCategory);
+  Click(*editor, kFirstCategory);
+  Click(*editor, kFirstFolder);
+  ClickFile(*editor, kFirstFolder, 1);
+  EXPECT_FALSE(editor->WaitForTitle("BlindsWipe.MIRQ - 0%")) << "opened without asking";
+  editor->Key("d");
+  EXPECT_TRUE(editor->WaitForTitle("BlindsWipe.MIRQ - 0%")) << editor->Title();
+  EXPECT_EQ(SavedObjects(saved), 1) << "the discarded plane was saved";
+}
+
+TEST_F(MirqEditFiles, SaveAsThroughTheFileDialogWritesTheFileWithAPreview) {
+  TypeLines(*editor, "add box\nmove 0 0 5\n");
+  ASSERT_TRUE(editor->WaitForTitle("untitled * - 0%")) << editor->Title();
+  editor->Key("s", "Control_L", "Shift_L");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The name may be a path; the ending is added when it has none.
+  editor->Type((dir.path() / "Kept").string());
+  editor->Key("Return");
+  const auto kept = dir.path() / "Kept.MIRQ";
+  ASSERT_TRUE(WaitForFile(kept));
+  EXPECT_TRUE(editor->WaitForTitle("Kept.MIRQ - 0%")) << editor->Title();
+  EXPECT_EQ(SavedObjects(kept), 1);
+  const auto preview = dir.path() / "preview.gif";
+  ASSERT_EQ(RunTool(dir, "preview " + Quoted(kept) + " -o " + Quoted(preview)).status, 0);
+  const auto picture = gfx::DecodeImageFile(preview, nullptr);
+  ASSERT_TRUE(picture);
+  EXPECT_GT(picture->width, 0);
+}
+
+// The material files of each part of the first root object in a saved effect.
+std::vector<std::wstring> SavedMaterials(const std::filesystem::path& effect) {
+  ApplicationFolderScope folder(DefaultLibrary().wstring() + L"/");
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(64, 36);
+  std::vector<std::wstring> names;
+  if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) == S_OK) {
+    engine->ShutdownEffect();
+    if (engine->LoadEffect(effect.wstring().c_str()) == S_OK) {
+      engine->SetRenderEffect(engine->GetEffectNums() - 1);
+      CObjectInf* object = engine->GetEffect()->GetChild(0);
+      for (int part = 0; object && part < object->GetNumMaterial(); ++part) names.emplace_back(object->GetMaterialName(part));
+    }
+  }
+  engine->DeleteMirq();
+  return names;
+}
+
+// A font object has four parts: its sides (part 1), their band and its two caps. The library's
+// red material dropped on the middle of its letter, lit by a light beside it, goes onto the one
+// part drawn there, which then shows red.
+TEST_F(MirqEditFiles, AMaterialDroppedOnTheViewGoesOntoThePartUnderThePointer) {
+  TypeLines(*editor, "add light\nmove 0.8 0.8 1\nadd font I\nmove 0 0 2\n");
+  ASSERT_TRUE(editor->WaitForTitle("untitled * - 0%")) << editor->Title();
+  const auto before = dir.path() / "Before.MIRQ", after = dir.path() / "After.MIRQ";
+  editor->Type("save " + before.string() + "\n");
+  ASSERT_TRUE(WaitForFile(before));
+  // A click on nothing clears the selection, so the timeline shows no tracks.
+  editor->Click(0.03, 0.03);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Click(*editor, kLibraryHeader);
+  Click(*editor, kThirdCategory);
+  Click(*editor, kThirdFolder);
+  // The cap towards the camera is lit cyan, as a font object's back part is made.
+  const auto red = [](const Screenshot& s) {
+    const uint32_t rgb = s.At(s.width / 2, s.height / 2);
+    const uint32_t r = rgb >> 16 & 255, g = rgb >> 8 & 255, b = rgb & 255;
+    return r > 40 && r > 3 * g && r > 3 * b;
+  };
+  EXPECT_FALSE(red(editor->Viewport()));
+  editor->DragInto(150, kThirdFolder[1] + 25 + 3 * 42, 0.5, 0.5);
+  ASSERT_TRUE(editor->WaitForTitle("Before.MIRQ * - 0%")) << editor->Title();
+  TypeLines(*editor, "save " + after.string() + "\n");
+  ASSERT_TRUE(WaitForFile(after));
+  const std::vector<std::wstring> was = SavedMaterials(before), is = SavedMaterials(after);
+  ASSERT_EQ(was.size(), 4u);
+  ASSERT_EQ(is.size(), 4u);
+  EXPECT_EQ(is[0], was[0]);
+  size_t changed = 0;
+  for (size_t part = 0; part < 4; ++part) changed += is[part] != was[part];
+  EXPECT_EQ(changed, 1u);
+  const Screenshot shown = editor->WaitFor(red);
+  EXPECT_TRUE(red(shown)) << std::hex << shown.At(shown.width / 2, shown.height / 2);
+}
+
+// Ctrl+N with unsaved changes asks first; Escape keeps them, D starts an empty effect.
+TEST_F(MirqEditFiles, ANewEffectAsksAboutUnsavedChanges) {
+  TypeLines(*editor, "add plane\nadd box\n");
+  ASSERT_TRUE(editor->WaitForTitle("untitled * - 0%")) << editor->Title();
+  editor->Key("n", "Control_L");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  editor->Key("Escape");
+  EXPECT_FALSE(editor->WaitForTitle("untitled - 0%")) << "the changes went without asking";
+  editor->Key("n", "Control_L");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  editor->Key("d");
+  ASSERT_TRUE(editor->WaitForTitle("untitled - 0%")) << editor->Title();
+  const auto saved = dir.path() / "Empty.MIRQ";
+  TypeLines(*editor, "save " + saved.string() + "\n");
+  ASSERT_TRUE(WaitForFile(saved));
+  EXPECT_EQ(SavedObjects(saved), 0);
+}
+
+// The share of the viewport in the picture's orange, which no signal picture has.
+double OrangeShare(const Screenshot& s) {
+  const auto orange = [](uint32_t rgb) {
+    const int r = static_cast<int>(rgb >> 16 & 255), g = static_cast<int>(rgb >> 8 & 255), b = static_cast<int>(rgb & 255);
+    return r > 170 && g > 70 && g < 170 && b < 60;
+  };
+  return static_cast<double>(std::count_if(s.rgb.begin(), s.rgb.end(), orange)) / static_cast<double>(s.rgb.size());
+}
+
+TEST_F(MirqEditFiles, AChannelGivenAPictureFromTheMenuShowsIt) {
+  gfx::Image image{64, 36, {}};
+  for (int i = 0; i < 64 * 36; ++i) image.rgba.insert(image.rgba.end(), {250, 120, 10, 255});
+  const auto orange = dir.write("orange.png", gfx::EncodePng(image));
+  TypeLines(*editor, "add plane\nchannel 1\nmove 0 0 5\n");
+  ASSERT_TRUE(editor->WaitForTitle("untitled * - 0%")) << editor->Title();
+  const Screenshot signal = editor->Viewport();
+  EXPECT_LT(OrangeShare(signal), 0.01);
+  Click(*editor, kChannelsMenu);
+  Click(*editor, kFirstChannel);
+  editor->Type(orange.string());
+  editor->Key("Return");
+  const auto shows = [](const Screenshot& s) { return OrangeShare(s) > 0.2; };
+  const Screenshot shown = editor->WaitFor(shows);
+  EXPECT_TRUE(shows(shown)) << OrangeShare(shown);
 }
 
 }  // namespace

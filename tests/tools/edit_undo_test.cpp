@@ -4,7 +4,11 @@
 
 #include <mirq/mirq.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "edit/document.h"
 #include "support/test_support.h"
@@ -72,6 +76,24 @@ class EditUndo : public testing::Test {
   ApplicationFolderScope folder{DefaultLibrary().wstring() + L"/"};
   MessageRecorder messages;
   CMirqInf* engine = getMirq();
+};
+
+// TMPDIR pointed at a folder while it lives.
+class TemporaryFolderScope {
+ public:
+  explicit TemporaryFolderScope(const std::filesystem::path& folder) {
+    if (const char* was = std::getenv("TMPDIR")) was_ = was;
+    setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TemporaryFolderScope() {
+    if (was_) setenv("TMPDIR", was_->c_str(), 1);
+    else unsetenv("TMPDIR");
+  }
+  TemporaryFolderScope(const TemporaryFolderScope&) = delete;
+  TemporaryFolderScope& operator=(const TemporaryFolderScope&) = delete;
+
+ private:
+  std::optional<std::string> was_;
 };
 
 TrackValue Moved(float x, float y, float z) { return {x, y, z, 0, 0, 0, 1, 1, 1}; }
@@ -303,6 +325,17 @@ TEST_F(EditUndo, ADragIsOneStepAndTheSavedMarkFollowsUndo) {
   ASSERT_TRUE(document.Save());
   document.Undo();
   EXPECT_TRUE(document.Changed());
+}
+
+// An editor killed between changes (as a test ends it, or a closed terminal) runs no destructor:
+// nothing of its may stay in the temporary folder while it edits.
+TEST_F(EditUndo, TheTemporaryFolderHoldsNothingBetweenChanges) {
+  TempDir temporary;
+  const TemporaryFolderScope scope(temporary.path());
+  EditDocument document(engine, {});
+  ASSERT_TRUE(document.Delete(Root(0)));
+  ASSERT_FALSE(document.Undo().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 
 TEST_F(EditUndo, TheOldestStepsGoAfterTheLimit) {

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <thread>
 
+#include <mirq/mirq.h>
+
 #include "gfx/image_codec.h"
+#include "support/test_support.h"
 #include "support/x_server.h"
 #include "tool_run.h"
 #include "viewer_session.h"
@@ -126,6 +129,63 @@ TEST(MirqView, ChannelPicturesPlayAndSave) {
   for (size_t i = 0; i + 3 < preview->rgba.size(); i += 4)
     firstFrame.rgb.push_back(uint32_t(preview->rgba[i]) << 16 | uint32_t(preview->rgba[i + 1]) << 8 | preview->rgba[i + 2]);
   EXPECT_GT(RedShare(firstFrame), 0.6);
+}
+
+// Two boxes far from where the view cameras would stand unframed, one glowing red and one green
+// (the camera's lines are blue).
+std::filesystem::path FarApartBoxes(const TempDir& dir) {
+  const auto effect = dir.path() / "FarApart.MIRQ";
+  ApplicationFolderScope folder(DefaultLibrary().wstring() + L"/");
+  CMirqInf* engine = getMirq();
+  engine->SetPixel(64, 48);
+  if (engine->Init(0, nullptr, MIRQ_LANGUAGE_ENGLISH) == S_OK) {
+    CEffectInf* made = engine->GetEffect();
+    const struct {
+      _D3DVECTOR at;
+      _ColorDataParams colour;
+    } boxes[] = {{{-25, 12, 40}, {255, 0, 0}}, {{30, -8, -20}, {0, 255, 0}}};
+    for (const auto& box : boxes) {
+      std::wstring file = L"object\\Basic\\Box.ZRO";
+      CObjectInf* object = made->CreateObject(file.data(), nullptr);
+      if (!object) continue;
+      object->SetMove(box.at, 0);
+      object->SetMaterialType(0, MATERIAL_COLOR, {0, 0, 0, 1}, nullptr, 0);
+      for (int part = 0; part < object->GetNumMaterial(); ++part) {
+        object->GetMaterial(part)->SetBaseColorFrame(box.colour, 0);
+        object->GetMaterial(part)->SetEmissiveColorFrame(box.colour, 0);
+      }
+    }
+    engine->SaveEffect(effect.wstring().c_str(), 0);
+  }
+  engine->DeleteMirq();
+  return effect;
+}
+
+// Views 1..3 start framed on the scene: whatever stands where, every object shows in each.
+TEST(MirqView, TheEditorViewsStartWithEveryObjectInSight) {
+  TempDir dir;
+  const auto effect = FarApartBoxes(dir);
+  ASSERT_TRUE(std::filesystem::exists(effect));
+  std::string why;
+  bool skipped = false;
+  const auto viewer =
+      ViewerSession::Start({"view", effect.string(), "--library", DefaultLibrary().string()}, why, skipped);
+  if (skipped) GTEST_SKIP() << why;
+  ASSERT_TRUE(viewer) << why;
+  // Pixels where one channel clearly leads: the boxes, not the grey grid or the blue camera lines.
+  const auto pixels = [](const Screenshot& s, int channel) {
+    return std::count_if(s.rgb.begin(), s.rgb.end(), [channel](uint32_t rgb) {
+      const int red = static_cast<int>(rgb >> 16 & 255), green = static_cast<int>(rgb >> 8 & 255);
+      return channel == 0 ? red > green + 60 : green > red + 60;
+    });
+  };
+  const auto both = [&](const Screenshot& s) { return s.width > 0 && pixels(s, 0) > 40 && pixels(s, 1) > 40; };
+  for (const char* view : {"1", "2", "3"}) {
+    SCOPED_TRACE(std::string("view ") + view);
+    viewer->Key(view);
+    const Screenshot shot = viewer->WaitFor(both);
+    EXPECT_TRUE(both(shot)) << pixels(shot, 0) << " red pixels, " << pixels(shot, 1) << " green";
+  }
 }
 
 // The display variable for one test, put back afterwards.

@@ -100,11 +100,11 @@ bool ViewerSession::FindWindows() {
   return false;
 }
 
-Screenshot ViewerSession::Viewport() const { return ShotOf(viewport_); }
+Screenshot ViewerSession::Viewport() const { return Shot(viewport_); }
 
-Screenshot ViewerSession::WindowShot() const { return ShotOf(window_); }
+Screenshot ViewerSession::WholeWindow() const { return Shot(window_); }
 
-Screenshot ViewerSession::ShotOf(unsigned long window) const {
+Screenshot ViewerSession::Shot(unsigned long window) const {
   Display* display = server_->display();
   XWindowAttributes attributes{};
   Screenshot shot;
@@ -213,6 +213,33 @@ void ViewerSession::DragWindow(int fromX, int fromY, int toX, int toY) const {
   for (int step = 1; step <= kSteps; ++step)
     moveTo(fromX + (toX - fromX) * step / kSteps, fromY + (toY - fromY) * step / kSteps);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+}
+
+void ViewerSession::DragInto(int fromX, int fromY, double toX, double toY) const {
+  Display* display = server_->display();
+  int rootX = 0, rootY = 0, endX = 0, endY = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window_, DefaultRootWindow(display), fromX, fromY, &rootX, &rootY, &child);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, viewport_, &attributes);
+  XTranslateCoordinates(display, viewport_, DefaultRootWindow(display), static_cast<int>(toX * attributes.width),
+                        static_cast<int>(toY * attributes.height), &endX, &endY, &child);
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
+  XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+  XSync(display, False);
+  pause();
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XSync(display, False);
+  pause();
+  constexpr int kSteps = 10;
+  for (int step = 1; step <= kSteps; ++step) {
+    XTestFakeMotionEvent(display, -1, rootX + (endX - rootX) * step / kSteps, rootY + (endY - rootY) * step / kSteps,
+                         CurrentTime);
+    XSync(display, False);
+    pause();
+  }
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
   XSync(display, False);
 }

@@ -30,7 +30,7 @@ class ViewerSession {
 
   // What the viewport (the window the engine draws into) shows, and the whole window.
   Screenshot Viewport() const;
-  Screenshot WindowShot() const;
+  Screenshot WholeWindow() const;
   std::string Title() const;
   // A left click at fractions of the viewport.
   void Click(double fx, double fy) const;
@@ -43,6 +43,9 @@ class ViewerSession {
   void WheelWindow(int x, int y, int notches) const;
   // A slow left-button drag between pixels of the whole window, for the controls' drag and drop.
   void DragWindow(int fromX, int fromY, int toX, int toY) const;
+  // A left-button drag from a pixel of the whole window to fractions of the viewport, slow
+  // enough for the controls to see it begin.
+  void DragInto(int fromX, int fromY, double toX, double toY) const;
   // A press and release of a key named as X names key symbols ("Right", "Escape", "2"), with
   // the modifier key held (as "Control_L") when one is named.
   void Key(const char* name, const char* held = nullptr, const char* alsoHeld = nullptr) const;
@@ -62,7 +65,7 @@ class ViewerSession {
  private:
   ViewerSession(std::unique_ptr<XServer> server, int pid);
   bool FindWindows();
-  Screenshot ShotOf(unsigned long window) const;
+  Screenshot Shot(unsigned long window) const;
   std::unique_ptr<XServer> server_;
   int pid_;
   unsigned long window_ = 0, viewport_ = 0;

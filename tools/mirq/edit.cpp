@@ -7,20 +7,24 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
-#include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 
 #include "arguments.h"
 #include "command.h"
 #include "edit/document.h"
+#include "edit_channels.h"
 #include "edit_handles.h"
 #include "edit_panel.h"
+#include "edit_part_pick.h"
 #include "effect_problems.h"
 #include "engine_messages.h"
 #include "view_controls.h"
+#include "view_drag.h"
 #include "view_frame_meter.h"
 #include "view_input.h"
+#include "view_loop.h"
 #include "view_messages.h"
 #include "view_navigation.h"
 #include "view_scene.h"
@@ -30,9 +34,6 @@ namespace mirq_tool {
 namespace {
 
 constexpr int kWindowWidth = 1180, kWindowHeight = 720;
-constexpr double kClickSlop = 4;      // pixels a press may move and still be a click
-constexpr double kIdleWait = 0.05;    // seconds between frames while nothing plays
-constexpr double kRateInterval = 0.5;  // seconds the frame rate is averaged over
 
 std::string FileName(const std::wstring& path) {
   if (path.empty()) return "untitled";
@@ -40,10 +41,7 @@ std::string FileName(const std::wstring& path) {
   return named.substr(named.find_last_of("/\\") + 1);
 }
 
-struct Drag {
-  int button = -1;  // none held
-  double startX = 0, startY = 0, lastX = 0, lastY = 0;
-  bool moved = false;
+struct Drag : PointerDrag {
   HandleMode handle = HandleMode::kNone;
   TrackValue start{};  // the selection's path where the drag began
 };
@@ -54,38 +52,31 @@ class Editor {
          MessageLog& messages)
       : document_(document), options_(options), engine_(document.engine()), window_(window), input_(input),
         messages_(messages), items_(std::make_unique<SceneItems>(engine_->GetEffect())), navigation_(engine_),
-        meter_(options.measure), handles_(window.viewport()) {
+        meter_(options.measure), handles_(window.viewport()), channels_(engine_, options.channels, options.fit) {
     state_.catalogue = ReadCatalogue(engine_);
+    state_.thumbnails.emplace(engine_);
   }
 
   void Run() {
-    double last = glfwGetTime(), rateStart = last;
-    int frames = 0;
-    while (!closed_) {
-      meter_.FrameStarts();
-      if (state_.playback.playing() || meter_.on()) glfwPollEvents();
-      else glfwWaitEventsTimeout(kIdleWait);
-      if (glfwWindowShouldClose(window_.glfw())) AskToClose();
-      const double now = glfwGetTime();
-      state_.playback.Advance(now - last);
-      last = now;
-      for (const InputEvent& event : input_.Take()) Handle(event);
-      DrawFrame();
-      if (meter_.Done()) return;
-      ++frames;
-      if (now - rateStart >= kRateInterval) {
-        state_.framesPerSecond = frames / (now - rateStart);
-        frames = 0;
-        rateStart = now;
-      }
-    }
+    const auto closing = [this] {
+      if (!closed_ && glfwWindowShouldClose(window_.glfw())) AskToClose();
+      return closed_;
+    };
+    RunFrames(input_, state_.playback, meter_, state_.framesPerSecond,
+              {closing, [this](const InputEvent& event) { Handle(event); }, [this] { DrawFrame(); }});
   }
 
  private:
   void AskToClose() {
     glfwSetWindowShouldClose(window_.glfw(), GLFW_FALSE);
-    if (document_.Changed()) state_.askBeforeClosing = true;
-    else closed_ = true;
+    AskFirst([this] { closed_ = true; });
+  }
+
+  // Unsaved changes are asked about before what would lose them.
+  void AskFirst(std::function<void()> then) {
+    if (!document_.Changed()) return then();
+    afterQuestion_ = std::move(then);
+    state_.askBeforeClosing = true;
   }
 
   void Handle(const InputEvent& event) {
@@ -95,7 +86,7 @@ class Editor {
         if (window_.viewportRect().Contains(event.x, event.y)) navigation_.Zoom(state_.view, event.notches);
         return;
       case InputEvent::Type::kPress:
-        if (drag_.button < 0 && window_.viewportRect().Contains(event.x, event.y)) Press(event);
+        if (!drag_.held() && window_.viewportRect().Contains(event.x, event.y)) Press(event);
         return;
       case InputEvent::Type::kMove: return Move(event.x, event.y);
       case InputEvent::Type::kRelease:
@@ -103,16 +94,15 @@ class Editor {
         if (event.button != drag_.button) return;
         // A handle ends where it is let go, whatever motion came before.
         if (drag_.moved && drag_.handle != HandleMode::kNone) MoveHandle(event.x, event.y, false);
-        if (!drag_.moved && event.button == GLFW_MOUSE_BUTTON_LEFT && handles_.held() == HandleMode::kNone)
-          Pick(drag_.startX, drag_.startY);
+        if (drag_.Release(event) && handles_.held() == HandleMode::kNone) Pick(drag_.startX, drag_.startY);
         handles_.Let();
-        drag_.button = -1;
         return;
     }
   }
 
   void Press(const InputEvent& event) {
-    drag_ = {event.button, event.x, event.y, event.x, event.y, false, HandleMode::kNone, {}};
+    drag_ = {};
+    drag_.Press(event);
     const TrackRef path = SelectedPath();
     if (event.button == GLFW_MOUSE_BUTTON_LEFT && Track(engine_->GetEffect(), path).Get(state_.cursor.progress, drag_.start))
       drag_.handle = HandleModeOf(event.mods);
@@ -135,15 +125,10 @@ class Editor {
   }
 
   void Move(double x, double y) {
-    if (drag_.button < 0) return;
-    if (!drag_.moved && std::hypot(x - drag_.startX, y - drag_.startY) <= kClickSlop) return;
-    const bool first = !drag_.moved;
-    drag_.moved = true;
-    const ViewportRect& rect = window_.viewportRect();
+    bool first = false;
+    if (!drag_.Moves(x, y, first)) return;
     if (drag_.handle != HandleMode::kNone) return MoveHandle(x, y, first);
-    navigation_.Drag(state_.view, drag_.button != GLFW_MOUSE_BUTTON_LEFT, x - drag_.lastX, y - drag_.lastY, rect.width,
-                     rect.height);
-    drag_.lastX = x, drag_.lastY = y;
+    drag_.Navigate(navigation_, state_.view, window_.viewportRect(), x, y);
   }
 
   void Key(int key, int mods) {
@@ -158,12 +143,19 @@ class Editor {
       state_.askBeforeClosing = state_.questionOpen && state_.askBeforeClosing;
       return;
     }
+    if (state_.fileDialog.shown()) {
+      if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) state_.fileDialog.Submit();
+      if (key == GLFW_KEY_ESCAPE) state_.fileDialog.Cancel();
+      return;
+    }
     if (control && key == GLFW_KEY_L) state_.focusTyped = true;
     if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && state_.typedActive) state_.submitTyped = true;
     if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) state_.textDialog.Submit();
     if (control && key == GLFW_KEY_Z) Undo(shift);
     if (control && key == GLFW_KEY_Y) Undo(true);
     if (control && key == GLFW_KEY_S) shift ? void(state_.askSaveAs = true) : Save();
+    if (control && key == GLFW_KEY_O) state_.askOpen = true;
+    if (control && key == GLFW_KEY_N) AskFirst([this] { NewEffect(); });
     if (control && key == GLFW_KEY_Q) glfwSetWindowShouldClose(window_.glfw(), GLFW_TRUE);
     if (ImGui::GetIO().WantTextInput || control) return;
     if (key >= GLFW_KEY_0 && key <= GLFW_KEY_3) state_.view = key - GLFW_KEY_0;
@@ -190,11 +182,46 @@ class Editor {
 
   void Answered() {
     const CloseAnswer answer = std::exchange(state_.closeAnswer, CloseAnswer::kNone);
-    if (answer == CloseAnswer::kDiscard) closed_ = true;
-    if (answer != CloseAnswer::kSave) return;
-    Save();
-    // A new effect is saved through the question for its file; closing waits for the next ask.
-    closed_ = !document_.Changed();
+    if (answer == CloseAnswer::kNone) return;
+    const std::function<void()> then = std::exchange(afterQuestion_, nullptr);
+    if (answer == CloseAnswer::kSave) Save();
+    // A new effect is saved through the question for its file; what waited waits for the next ask.
+    if (then && (answer == CloseAnswer::kDiscard || (answer == CloseAnswer::kSave && !document_.Changed()))) then();
+  }
+
+  void NewEffect() {
+    engine_->ShutdownEffect();
+    engine_->NewProject();
+    engine_->SetRenderEffect(engine_->GetEffectNums() - 1);
+    Restart({});
+  }
+
+  // The file replaces the effect only once it has loaded; else the effect stays.
+  void OpenFile(const std::wstring& file) {
+    CEffectInf* before = engine_->GetEffect();
+    if (engine_->LoadEffect(file.c_str()) != S_OK) {
+      messages_.Add("could not open " + Narrow(file));
+      return;
+    }
+    engine_->DelEffect(before);
+    engine_->SetRenderEffect(engine_->GetEffectNums() - 1);
+    Restart(file);
+    messages_.Add("opened " + FileName(file));
+  }
+
+  // A new document on the engine's current effect: history, selection and views start again.
+  void Restart(std::wstring path) {
+    document_ = EditDocument(engine_, std::move(path));
+    state_.cursor.selected = {};
+    ListScene();
+    state_.playback.SetProgress(0);
+    for (int view = 1; view <= 3; ++view) navigation_.Reset(view);
+  }
+
+  void GiveChannel(int channel, const std::filesystem::path& file) {
+    const std::string error = channels_.Give(channel, file);
+    messages_.Add(error.empty() ? "channel " + std::to_string(channel) + " shows " + file.filename().string() : error);
+    state_.channelFiles = channels_.files();
   }
 
   void Undo(bool redo) {
@@ -210,12 +237,25 @@ class Editor {
     messages_.Add(document_.Save() ? "saved " + FileName(document_.path()) : "could not save " + FileName(document_.path()));
   }
 
-  // A library file let go over the view goes onto what is drawn there.
+  void SaveAs(const std::filesystem::path& file) {
+    messages_.Add(document_.SaveAs(file.wstring()) ? "saved " + file.string() : "could not save " + file.string());
+  }
+
+  // A library file let go over the view goes onto what is drawn there, a material or picture
+  // onto the part under the pointer.
   void DropFile(double x, double y) {
     const LibraryFile file = *state_.dragged;
     state_.dragged = nullptr;
     Pick(x, y);
-    state_.cursor.selected = UseLibraryFile(document_, file, state_.cursor.selected);
+    int part = 0;
+    if ((file.type == FILE_MATERIAL || file.type == FILE_MEDIA) && state_.cursor.selected.kind == SceneRef::Kind::kObject) {
+      const ViewportRect& rect = window_.viewportRect();
+      part = PartUnder(engine_, state_.cursor.selected, static_cast<float>((x - rect.x) / rect.width),
+                       static_cast<float>((y - rect.y) / rect.height), state_.view, state_.playback.exactProgress());
+      // The effect was read back from its snapshot: its things are new.
+      ListScene();
+    }
+    state_.cursor.selected = UseLibraryFile(document_, file, state_.cursor.selected, part);
   }
 
   void Pick(double x, double y) {
@@ -230,13 +270,7 @@ class Editor {
 
   // The scene list again after a change of what is in it, and the engine's selection marks.
   void Relist() {
-    if (document_.structure() != listed_) {
-      items_ = std::make_unique<SceneItems>(engine_->GetEffect());
-      listed_ = document_.structure();
-      // Saving the snapshot behind such a change draws previews with the signal pictures.
-      ShowChannelPictures(engine_, options_.channels, options_.fit);
-      if (!Exists(engine_->GetEffect(), state_.cursor.selected)) state_.cursor.selected = {};
-    }
+    if (document_.structure() != listed_) ListScene();
     if (state_.cursor.selected == marked_) return;
     items_->ClearSelection();
     CEffectInf* effect = engine_->GetEffect();
@@ -246,12 +280,22 @@ class Editor {
     marked_ = state_.cursor.selected;
   }
 
+  void ListScene() {
+    items_ = std::make_unique<SceneItems>(engine_->GetEffect());
+    listed_ = document_.structure();
+    marked_ = {};
+    // Saving the snapshot behind such a change draws previews with the signal pictures.
+    channels_.ShowAgain();
+    if (!Exists(engine_->GetEffect(), state_.cursor.selected)) state_.cursor.selected = {};
+  }
+
   void DrawFrame() {
     Relist();
     if (window_.PlaceViewport(kEditPanelWidth)) {
       const ViewportRect& rect = window_.viewportRect();
       engine_->SetPixel(static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height));
     }
+    if (const std::string error = channels_.Feed(); !error.empty()) messages_.Add(error);
     const float progress = state_.playback.exactProgress();
     // Objects in the editor views stand where the effect camera's last frame left them.
     if (state_.view != 0) engine_->RenderAt(0, progress, 0);
@@ -280,6 +324,10 @@ class Editor {
     for (const auto& change : requests.changes) change();
     if (state_.cursor.progress != progressBefore) state_.playback.SetProgress(state_.cursor.progress);
     if (requests.save) Save();
+    if (requests.saveAs) SaveAs(*requests.saveAs);
+    if (requests.newEffect) AskFirst([this] { NewEffect(); });
+    if (requests.open) AskFirst([this, file = *requests.open] { OpenFile(file); });
+    if (requests.channel) GiveChannel(requests.channel->first, requests.channel->second);
     Answered();
     const std::string title = "mirq edit - " + state_.title + (document_.Changed() ? " *" : "") + " - " +
                               std::to_string(state_.playback.progress()) + "%";
@@ -302,6 +350,8 @@ class Editor {
   SceneRef marked_;
   bool renderFailed_ = false, closed_ = false;
   std::string shownTitle_;
+  std::function<void()> afterQuestion_;  // what waits for the unsaved-changes question
+  EditChannels channels_;
 };
 
 // The effect named, or a new one, shown on the window's viewport; empty, or why not.

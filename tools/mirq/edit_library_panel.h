@@ -1,11 +1,14 @@
-// The library's catalogue by category and folder. A click adds a file to the effect: objects,
-// lights and fonts as things of their own, paths onto the selection, materials and pictures
-// onto its first part. A file can also be dragged onto a thing in the scene list or the view.
+// The library's catalogue by category and folder, each file by its preview and name. A click
+// opens an effect file, or adds a file to the effect: objects, lights and fonts as things of
+// their own, paths onto the selection, materials and pictures onto its first part. A file can
+// also be dragged onto a thing in the scene list or the view, there onto the part under the
+// pointer.
 #pragma once
 
 #include <mirq/MirqLibrary.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@ class CMirqInf;
 namespace mirq_tool {
 
 class EditDocument;
+class Thumbnails;
 struct EditCursor;
 
 struct LibraryFile {
@@ -38,11 +42,14 @@ struct LibraryCategory {
 // The catalogue as the engine lists it now.
 std::vector<LibraryCategory> ReadCatalogue(CMirqInf* engine);
 
-// What a file does to the effect with target selected; the thing to select afterwards.
-SceneRef UseLibraryFile(EditDocument& document, const LibraryFile& file, const SceneRef& target);
+// What a file does to the effect with target selected (a material or picture going onto the
+// target's part); the thing to select afterwards.
+SceneRef UseLibraryFile(EditDocument& document, const LibraryFile& file, const SceneRef& target, int part = 0);
 
-// Draws the catalogue; dragged is the file being dragged, if any.
-void DrawLibrary(const std::vector<LibraryCategory>& catalogue, EditDocument& document, EditCursor& cursor,
-                 const LibraryFile*& dragged, std::vector<std::function<void()>>& changes);
+// Draws the catalogue; dragged is the file being dragged, if any, and open the effect file
+// clicked.
+void DrawLibrary(const std::vector<LibraryCategory>& catalogue, Thumbnails& thumbnails, EditDocument& document,
+                 EditCursor& cursor, const LibraryFile*& dragged, std::optional<std::wstring>& open,
+                 std::vector<std::function<void()>>& changes);
 
 }  // namespace mirq_tool

@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "arguments.h"
 #include "command.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr const char* kViewNames[] = {"0 camera", "1 perspective", "2 side", "3 top"};
 
 void FileButtons(EditorState& state, EditDocument& document, EditRequests& requests) {
-  requests.save = ImGui::Button("Save (Ctrl+S)");
+  requests.save |= ImGui::Button("Save (Ctrl+S)");
   ImGui::SameLine();
   if (ImGui::Button("Save as")) state.askSaveAs = true;
   ImGui::SameLine();
@@ -170,27 +171,57 @@ void CloseQuestion(EditorState& state) {
   ImGui::EndPopup();
 }
 
-void SaveAsQuestion(EditorState& state, EditDocument& document, MessageLog& messages, EditRequests& requests) {
-  static char path[1024];
-  if (state.askSaveAs) {
-    ImGui::OpenPopup("Save as");
-    std::snprintf(path, sizeof path, "%s", Narrow(document.path()).c_str());
+// Pictures stb_image reads and the videos FFmpeg mostly meets.
+const std::vector<std::string> kChannelEndings = {".png", ".jpg", ".jpeg", ".bmp", ".tga", ".gif", ".mp4",
+                                                  ".mov", ".mkv", ".webm", ".avi", ".mxf", ".y4m"};
+
+void OpenFileDialog(EditorState& state, const EditDocument& document, FileUse use) {
+  const std::filesystem::path current(Narrow(document.path()));
+  state.fileUse = use;
+  if (use == FileUse::kChannel)
+    state.fileDialog.Open("Channel " + std::to_string(state.fileChannel), FileDialog::Purpose::kOpen, {}, kChannelEndings);
+  else if (use == FileUse::kOpen)
+    state.fileDialog.Open("Open effect", FileDialog::Purpose::kOpen, current.parent_path(), {".MIRQ"});
+  else
+    state.fileDialog.Open("Save as (with a new preview)", FileDialog::Purpose::kSave, current.parent_path(), {".MIRQ"},
+                          current.filename().string());
+}
+
+void Menus(EditorState& state, EditDocument& document, EditRequests& requests) {
+  if (!ImGui::BeginMenuBar()) return;
+  if (ImGui::BeginMenu("File")) {
+    requests.newEffect = ImGui::MenuItem("New", "Ctrl+N");
+    if (ImGui::MenuItem("Open...", "Ctrl+O")) state.askOpen = true;
+    requests.save = ImGui::MenuItem("Save", "Ctrl+S");
+    if (ImGui::MenuItem("Save As...", "Ctrl+Shift+S")) state.askSaveAs = true;
+    ImGui::EndMenu();
   }
-  state.askSaveAs = false;
-  if (!ImGui::BeginPopupModal("Save as", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) return;
-  ImGui::TextUnformatted("Save the effect, with a new preview, as");
-  if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
-  ImGui::SetNextItemWidth(360);
-  const bool entered = ImGui::InputText("##file", path, sizeof path, ImGuiInputTextFlags_EnterReturnsTrue);
-  if (ImGui::Button("Save") || entered) {
-    requests.changes.push_back([&document, &messages, file = std::string(path)] {
-      messages.Add(document.SaveAs(OutputPath(file)) ? "saved " + file : "could not save " + file);
-    });
-    ImGui::CloseCurrentPopup();
+  if (ImGui::BeginMenu("Channels")) {
+    for (int channel = 1; channel <= kChannels; ++channel) {
+      const std::string& file = state.channelFiles[static_cast<size_t>(channel - 1)];
+      const std::string label = "Channel " + std::to_string(channel) + ": " +
+                                (file.empty() ? "its signal picture" : file) + "...";
+      if (ImGui::MenuItem(label.c_str())) {
+        state.fileChannel = channel;
+        OpenFileDialog(state, document, FileUse::kChannel);
+      }
+    }
+    ImGui::EndMenu();
   }
-  ImGui::SameLine();
-  if (ImGui::Button("Cancel")) ImGui::CloseCurrentPopup();
-  ImGui::EndPopup();
+  ImGui::Text("  %s%s", state.title.c_str(), document.Changed() ? " (changed)" : "");
+  ImGui::EndMenuBar();
+}
+
+void FileChoice(EditorState& state, EditDocument& document, EditRequests& requests) {
+  if (std::exchange(state.askOpen, false)) OpenFileDialog(state, document, FileUse::kOpen);
+  if (std::exchange(state.askSaveAs, false)) OpenFileDialog(state, document, FileUse::kSaveAs);
+  std::filesystem::path chosen;
+  if (!state.fileDialog.Draw(chosen)) return;
+  switch (state.fileUse) {
+    case FileUse::kOpen: requests.open = chosen.wstring(); break;
+    case FileUse::kSaveAs: requests.saveAs = chosen; break;
+    case FileUse::kChannel: requests.channel = {state.fileChannel, chosen}; break;
+  }
 }
 
 }  // namespace
@@ -202,8 +233,8 @@ EditRequests DrawEditPanel(EditorState& state, EditDocument& document, const Sce
   ImGui::SetNextWindowSize(ImVec2(kEditPanelWidth, static_cast<float>(height)));
   ImGui::Begin("editor", nullptr,
                ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
-  ImGui::Text("%s%s", state.title.c_str(), document.Changed() ? " (changed)" : "");
+                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_MenuBar);
+  Menus(state, document, requests);
   FileButtons(state, document, requests);
   ImGui::Separator();
   PlaybackRow(state, document);
@@ -213,8 +244,9 @@ EditRequests DrawEditPanel(EditorState& state, EditDocument& document, const Sce
   SceneTree(state, document, items, requests);
   state.dragged = nullptr;
   if (ImGui::CollapsingHeader("Library")) {
-    ImGui::BeginChild("library", ImVec2(0, 120), true);
-    DrawLibrary(state.catalogue, document, state.cursor, state.dragged, requests.changes);
+    ImGui::BeginChild("library", ImVec2(0, 220), true);
+    DrawLibrary(state.catalogue, *state.thumbnails, document, state.cursor, state.dragged, requests.open,
+                requests.changes);
     ImGui::EndChild();
   }
   ImGui::Separator();
@@ -227,7 +259,7 @@ EditRequests DrawEditPanel(EditorState& state, EditDocument& document, const Sce
   TypedLine(state, document, messages, requests);
   Messages(messages);
   CloseQuestion(state);
-  SaveAsQuestion(state, document, messages, requests);
+  FileChoice(state, document, requests);
   ImGui::End();
   return requests;
 }

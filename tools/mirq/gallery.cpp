@@ -10,6 +10,7 @@
 #include "engine_messages.h"
 #include "gallery_page.h"
 #include "library_folder.h"
+#include "library_preview.h"
 #include "library_root.h"
 #include "output/output_file.h"
 
@@ -26,15 +27,6 @@ const char* KindOf(FILE_TYPE type) {
     case FILE_MEDIA: return "media";
     default: return "file";
   }
-}
-
-std::vector<uint8_t> StoredPreview(CMirqInf& engine, const wchar_t* path) {
-  void* bytes = nullptr;
-  int length = 0;
-  if (engine.LoadPicture(path, &bytes, length) != S_OK) return {};
-  std::vector<uint8_t> preview(static_cast<uint8_t*>(bytes), static_cast<uint8_t*>(bytes) + length);
-  delete[] static_cast<uint8_t*>(bytes);
-  return preview;
 }
 
 // An effect's category and description, read by opening it; the effect list is as before.

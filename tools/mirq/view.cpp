@@ -7,15 +7,15 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
-#include <cmath>
-
 #include "arguments.h"
 #include "command.h"
 #include "effect_problems.h"
 #include "engine_messages.h"
 #include "view_controls.h"
+#include "view_drag.h"
 #include "view_frame_meter.h"
 #include "view_input.h"
+#include "view_loop.h"
 #include "view_messages.h"
 #include "view_navigation.h"
 #include "view_panel.h"
@@ -26,15 +26,6 @@ namespace mirq_tool {
 namespace {
 
 constexpr int kWindowWidth = 1100, kWindowHeight = 660;
-constexpr double kClickSlop = 4;      // pixels a press may move and still be a click
-constexpr double kIdleWait = 0.05;    // seconds between frames while nothing plays
-constexpr double kRateInterval = 0.5;  // seconds the frame rate is averaged over
-
-struct Drag {
-  int button = -1;  // none held
-  double startX = 0, startY = 0, lastX = 0, lastY = 0;
-  bool moved = false;
-};
 
 class Viewer {
  public:
@@ -46,25 +37,9 @@ class Viewer {
   }
 
   void Run() {
-    double last = glfwGetTime(), rateStart = last;
-    int frames = 0;
-    while (!glfwWindowShouldClose(window_.glfw())) {
-      meter_.FrameStarts();
-      if (state_.playback.playing() || meter_.on()) glfwPollEvents();
-      else glfwWaitEventsTimeout(kIdleWait);
-      const double now = glfwGetTime();
-      state_.playback.Advance(now - last);
-      last = now;
-      for (const InputEvent& event : input_.Take()) Handle(event);
-      DrawFrame();
-      if (meter_.Done()) return;
-      ++frames;
-      if (now - rateStart >= kRateInterval) {
-        state_.framesPerSecond = frames / (now - rateStart);
-        frames = 0;
-        rateStart = now;
-      }
-    }
+    RunFrames(input_, state_.playback, meter_, state_.framesPerSecond,
+              {[this] { return glfwWindowShouldClose(window_.glfw()) != 0; },
+               [this](const InputEvent& event) { Handle(event); }, [this] { DrawFrame(); }});
   }
 
  private:
@@ -75,26 +50,19 @@ class Viewer {
         if (window_.viewportRect().Contains(event.x, event.y)) navigation_.Zoom(state_.view, event.notches);
         return;
       case InputEvent::Type::kPress:
-        if (drag_.button < 0 && window_.viewportRect().Contains(event.x, event.y))
-          drag_ = {event.button, event.x, event.y, event.x, event.y, false};
+        if (!drag_.held() && window_.viewportRect().Contains(event.x, event.y)) drag_.Press(event);
         return;
-      case InputEvent::Type::kMove: return Move(event.x, event.y);
+      case InputEvent::Type::kMove: {
+        bool first = false;
+        if (drag_.Moves(event.x, event.y, first))
+          drag_.Navigate(navigation_, state_.view, window_.viewportRect(), event.x, event.y);
+        return;
+      }
       case InputEvent::Type::kRelease:
         if (event.button != drag_.button) return;
-        if (!drag_.moved && event.button == GLFW_MOUSE_BUTTON_LEFT) Pick(drag_.startX, drag_.startY);
-        drag_.button = -1;
+        if (drag_.Release(event)) Pick(drag_.startX, drag_.startY);
         return;
     }
-  }
-
-  void Move(double x, double y) {
-    if (drag_.button < 0) return;
-    if (!drag_.moved && std::hypot(x - drag_.startX, y - drag_.startY) <= kClickSlop) return;
-    drag_.moved = true;
-    const ViewportRect& rect = window_.viewportRect();
-    navigation_.Drag(state_.view, drag_.button != GLFW_MOUSE_BUTTON_LEFT, x - drag_.lastX, y - drag_.lastY, rect.width,
-                     rect.height);
-    drag_.lastX = x, drag_.lastY = y;
   }
 
   void Key(int key, int mods) {
@@ -188,7 +156,7 @@ class Viewer {
   SceneItems items_;
   ViewNavigation navigation_;
   ViewerState state_;
-  Drag drag_;
+  PointerDrag drag_;
   bool overwriteAsked_ = false;  // a Ctrl+S waits for the second
   FrameMeter meter_;
   bool renderFailed_ = false;

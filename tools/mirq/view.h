@@ -1,19 +1,11 @@
 // mirq view: an effect in a window, to play, navigate, pick and save.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "view_channels.h"
+#include "view_options.h"
 
 namespace mirq_tool {
 
-struct ViewOptions {
-  std::string effect;  // as named on the command line
-  std::vector<ChannelPicture> channels;
-  MIRQ_CHANNEL_FIT fit = MIRQ_FIT_INSIDE;
-  int measure = 0;  // frames to draw and time, then close; 0: run until closed
-};
+using ViewOptions = WindowOptions;
 
 struct CommonOptions;
 

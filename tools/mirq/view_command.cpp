@@ -3,43 +3,17 @@
 
 #include <memory>
 
-#include "channel_fit.h"
 #include "command.h"
 #include "view.h"
 
 namespace mirq_tool {
-namespace {
-
-CLI::Validator ChannelArgument() {
-  return CLI::Validator(
-      [](std::string& text) {
-        ChannelPicture channel;
-        return ParseChannel(text, channel);
-      },
-      "");
-}
-
-}  // namespace
 
 CommandRun DeclareView(CLI::App& command) {
   auto o = std::make_shared<ViewOptions>();
-  auto channels = std::make_shared<std::vector<std::string>>();
   command.add_option("EFFECT", o->effect, "an effect file, from the current folder or as a library path")
       ->required()
       ->type_name("");
-  command
-      .add_option("--channel", *channels,
-                  "show PICTURE on live channel N's video materials (N 1..10) instead of its signal picture; "
-                  "may be given once per channel")
-      ->type_name("N=PICTURE")
-      ->allow_extra_args(false)
-      ->check(ChannelArgument());
-  command.add_option("--channel-fit", o->fit, kChannelFitHelp)
-      ->type_name("FIT")
-      ->transform(CLI::CheckedTransformer(ChannelFitNames(), CLI::ignore_case));
-  command.add_option("--measure", o->measure, "draw N frames as fast as possible, print their mean time and close")
-      ->type_name("N")
-      ->check(CLI::Range(1, 100000));
+  const auto readChannels = DeclareWindowOptions(command, *o);
   command.footer(
       "MOUSE (views 1..3):\n"
       "  click            select the object, light or camera drawn there (any view)\n"
@@ -53,9 +27,8 @@ CommandRun DeclareView(CLI::App& command) {
       "  R                the view's camera back to where it started\n"
       "  Escape           clear the selection\n"
       "  Ctrl+S, twice    save the effect, with its preview, over its file (the first asks)");
-  return [o, channels](const CommonOptions& common) {
-    o->channels.clear();
-    for (const std::string& text : *channels) ParseChannel(text, o->channels.emplace_back());
+  return [o, readChannels](const CommonOptions& common) {
+    readChannels();
     return RunViewer(*o, common);
   };
 }
