@@ -205,23 +205,29 @@ TEST(MirqEdit, ClosingWhatIsSavedAsksNothing) {
 }
 
 // Where the panel draws what these tests click, in pixels of the window from its top left.
-constexpr int kLibraryHeader[] = {50, 311};
-constexpr int kFirstCategory[] = {57, 339};   // effect; object is the next row down
-constexpr int kSecondCategory[] = {57, 356};
-constexpr int kThirdCategory[] = {57, 373};   // material
-constexpr int kFirstFolder[] = {80, 356};     // of the first category, opened
-constexpr int kSecondFolder[] = {80, 373};    // of the second category, opened
-constexpr int kThirdFolder[] = {80, 390};     // of the third category, opened
+constexpr int kLibraryHeader[] = {50, 419};
+constexpr int kFirstCategory[] = {57, 447};   // effect; object is the next row down
+constexpr int kSecondCategory[] = {57, 464};
+constexpr int kThirdCategory[] = {57, 481};   // material
+constexpr int kFirstFolder[] = {80, 464};     // of the first category, opened
+constexpr int kSecondFolder[] = {80, 481};    // of the second category, opened
+constexpr int kThirdFolder[] = {80, 498};     // of the third category, opened
 constexpr int kChannelsMenu[] = {84, 10};
 constexpr int kFirstChannel[] = {120, 34};
 
+// The panel scrolls down to the typed line while it has the keyboard; the places above are
+// the panel's scrolled to its top.
+void ToPanelTop(const ViewerSession& editor) { editor.WheelWindow(200, 57, 5); }
+
 void Click(const ViewerSession& editor, const int (&at)[2]) {
+  ToPanelTop(editor);
   editor.ClickWindow(at[0], at[1]);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
 // A file of an opened folder, each row a preview and the file's name.
 void ClickFile(const ViewerSession& editor, const int (&folder)[2], int index) {
+  ToPanelTop(editor);
   editor.ClickWindow(150, folder[1] + 25 + index * 42);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
@@ -354,6 +360,7 @@ TEST_F(MirqEditFiles, AMaterialDroppedOnTheViewGoesOntoThePartUnderThePointer) {
     return r > 40 && r > 3 * g && r > 3 * b;
   };
   EXPECT_FALSE(red(editor->Viewport()));
+  ToPanelTop(*editor);
   editor->DragInto(150, kThirdFolder[1] + 25 + 3 * 42, 0.5, 0.5);
   ASSERT_TRUE(editor->WaitForTitle("Before.MIRQ * - 0%")) << editor->Title();
   TypeLines(*editor, "save " + after.string() + "\n");
@@ -365,6 +372,8 @@ TEST_F(MirqEditFiles, AMaterialDroppedOnTheViewGoesOntoThePartUnderThePointer) {
   size_t changed = 0;
   for (size_t part = 0; part < 4; ++part) changed += is[part] != was[part];
   EXPECT_EQ(changed, 1u);
+  // Nothing selected: no handles over the spot.
+  editor->Click(0.03, 0.03);
   const Screenshot shown = editor->WaitFor(red);
   EXPECT_TRUE(red(shown)) << std::hex << shown.At(shown.width / 2, shown.height / 2);
 }
