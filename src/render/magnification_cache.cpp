@@ -7,8 +7,9 @@ namespace {
 
 static_assert(sizeof(TextureOnScreen) == 3 * sizeof(D3DXMATRIX) + 4 * sizeof(float), "compared byte for byte");
 
-// Owners come and go with objects; past this many the entries start over.
-constexpr size_t kMostEntries = 4096;
+// Owners come and go with objects; past this many the entries start over. Room for every part
+// of a scene of ten thousand objects, which would otherwise walk all their triangles each frame.
+constexpr size_t kMostEntries = 16384;
 
 }  // namespace
 

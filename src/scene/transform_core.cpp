@@ -33,6 +33,11 @@ CTransformCore::CTransformCore(const CTransformCore& other) : CTransformCore() {
 CTransformCore::~CTransformCore() = default;
 
 void CTransformCore::UpdateMatrices(float progress) {
+  if (localInputs_.Unchanged(path_, centre_)) {
+    world_ = local_;
+    return;
+  }
+  localInputs_.Remember(path_, centre_);
   _TransformDataParams v;
   path_.GetValue(progress, v);
   D3DXVECTOR3 c;

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "anim/constant_inputs.h"
 #include "anim/frame_core.h"
 #include "io/binary_file.h"
 #include "mirq/MirqMath.h"
@@ -122,6 +123,7 @@ class CTransformCore {
   void WriteTracks(mirq::BinaryWriter& out) const;
 
   D3DXMATRIX local_;
+  mirq::ConstantInputs<2> localInputs_;  // path and centre, while local_ holds at any progress
   D3DXMATRIX world_;
   CEffectCore* effect_ = nullptr;
   CFrameCore<_TransformDataParams> path_;
