@@ -9,14 +9,16 @@
 
 using mirq::TrackValue;
 
-uint64_t mirq::NextTrackStamp() {
-  static std::atomic<uint64_t> last{0};
-  return last.fetch_add(1, std::memory_order_relaxed) + 1;
-}
+namespace {
+std::atomic<uint64_t> lastStamp{0};
+}  // namespace
+
+uint64_t mirq::NextTrackStamp() { return lastStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+uint64_t mirq::LastTrackStamp() { return lastStamp.load(std::memory_order_relaxed); }
 
 template <TrackValue T>
 void CFrameCore<T>::Changed() {
-  stamp_ = mirq::NextTrackStamp();
+  stamp_.value = mirq::NextTrackStamp();
   if (state_ == PATH_NONE) {
     constant_ = true;
     return;

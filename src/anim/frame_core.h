@@ -24,6 +24,19 @@ namespace mirq {
 inline float FrameProgress(int frame) { return static_cast<float>(frame / 100.0); }
 // A number no track content had before; tracks take one at every change (frame_core.cpp).
 uint64_t NextTrackStamp();
+// The number the last change took, anywhere: while it stays the same, no track has changed.
+uint64_t LastTrackStamp();
+
+// A track's stamp. A copy of a track is a change of the track copied into: it takes a new one.
+struct TrackStamp {
+  uint64_t value = NextTrackStamp();
+  TrackStamp() = default;
+  TrackStamp(const TrackStamp&) : value(NextTrackStamp()) {}
+  TrackStamp& operator=(const TrackStamp&) {
+    value = NextTrackStamp();
+    return *this;
+  }
+};
 }  // namespace mirq
 
 // The key operations every track has, whatever its value type. This base does nothing; it lets
@@ -118,9 +131,9 @@ class CFrameCore : public CBaseFrameCore {
   // vectors and colours round, and a picture drawn from them would change). Worked out at
   // every change of the track.
   bool IsConstant() const { return constant_; }
-  // Changes with every change of the track; copies carry it with the values. What is worked
-  // out from a constant track holds while its stamp stays the same.
-  uint64_t Stamp() const { return stamp_; }
+  // Changes with every change of the track, copies included. What is worked out from a
+  // constant track holds while its stamp stays the same.
+  uint64_t Stamp() const { return stamp_.value; }
 
  private:
   // After every change of state, static value or keys.
@@ -132,7 +145,7 @@ class CFrameCore : public CBaseFrameCore {
   // What GetValue and the constant test read first, side by side.
   PATH_TYPE state_ = PATH_NONE;
   bool constant_ = true;
-  uint64_t stamp_ = mirq::NextTrackStamp();
+  mirq::TrackStamp stamp_;
   T static_{};
   T copy_{};
   int copied_ = 0;

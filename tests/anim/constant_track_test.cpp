@@ -113,13 +113,20 @@ TEST(TrackStamp, KeyingAStaticTrackEndsItsConstancy) {
   EXPECT_FALSE(inputs.Unchanged(track));  // nothing is remembered of a track that varies
 }
 
-TEST(ConstantInputs, RememberNothingBeforeTheFirstValue) {
-  const CFrameCore<float> a(1.0f), b(2.0f);
+TEST(ConstantInputs, HoldUntilOneOfTheirTracksChanges) {
+  CFrameCore<float> a(1.0f), b(2.0f), elsewhere(3.0f);
   ConstantInputs<2> inputs;
-  EXPECT_FALSE(inputs.Unchanged(a, b));
+  EXPECT_FALSE(inputs.Unchanged(a, b));  // nothing remembered yet
   inputs.Remember(a, b);
   EXPECT_TRUE(inputs.Unchanged(a, b));
-  EXPECT_FALSE(inputs.Unchanged(b, a));  // the tracks in their places
+  elsewhere.SetValue(4, 0);  // the tracks are looked at again, and still match
+  EXPECT_TRUE(inputs.Unchanged(a, b));
+  EXPECT_TRUE(inputs.Unchanged(a, b));
+  b.SetValue(5, 0);
+  EXPECT_FALSE(inputs.Unchanged(a, b));
+  inputs.Remember(a, b);
+  a = elsewhere;  // a copy is a change too
+  EXPECT_FALSE(inputs.Unchanged(a, b));
 }
 
 }  // namespace
