@@ -1,4 +1,4 @@
-// What one object costs a frame: 10, 100 and 1000 one-cell textured planes at 320 x 240 drawn
+// What one object costs a frame: 10 to 10 000 one-cell textured planes at 320 x 240 drawn
 // by the engine, beside a hand-written GL loop drawing the same planes with the same program,
 // texture and states (one program bind, two matrix writes and one draw per plane).
 // us_per_object is the frame time over the object count; over_loop is the engine's frame time

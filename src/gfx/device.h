@@ -136,7 +136,8 @@ class Device {
   // Makes the device's context current again, after a host drew with one of its own.
   bool MakeCurrent(std::string* error);
   // After GL calls that went round the device in its context (programs, textures, samplers,
-  // buffers, vertex arrays): what it keeps bound is bound again at the next use.
+  // buffers, vertex arrays): what it keeps bound is bound again at the next use. The context
+  // must be current. MakeCurrent does it too, as a host may have drawn in the context.
   void ForgetBindings();
   // Shows the back buffer in the window; window 0 only finishes the frame for ReadFrame.
   bool Present(MirqWindow window, std::string* error);
