@@ -34,7 +34,8 @@ CTransformCore::~CTransformCore() = default;
 
 void CTransformCore::UpdateMatrices(float progress) {
   if (localInputs_.Unchanged(path_, centre_)) {
-    world_ = local_;
+    if (!worldIsLocal_) world_ = local_;
+    worldIsLocal_ = true;
     return;
   }
   localInputs_.Remember(path_, centre_);
@@ -53,6 +54,7 @@ void CTransformCore::UpdateMatrices(float progress) {
   D3DXMATRIX r = rx * ry * rz;
   local_ = centre * s * r * t;
   world_ = local_;
+  worldIsLocal_ = true;
 }
 
 _TransformDataParams CTransformCore::PathAt(int frame) const {
