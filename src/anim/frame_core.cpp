@@ -1,10 +1,33 @@
 #include "anim/frame_core.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
 using mirq::TrackValue;
+
+namespace {
+std::atomic<uint64_t> lastStamp{0};
+}  // namespace
+
+uint64_t mirq::NextTrackStamp() { return lastStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+uint64_t mirq::LastTrackStamp() { return lastStamp.load(std::memory_order_relaxed); }
+
+template <TrackValue T>
+void CFrameCore<T>::Changed() {
+  stamp_.value = mirq::NextTrackStamp();
+  if (state_ == PATH_NONE) {
+    constant_ = true;
+    return;
+  }
+  // Bytes compared, so a NaN key is never taken for constant. Without end keys GetValue may
+  // fail at one progress and succeed at another.
+  const auto same = [&](const auto& key) { return std::memcmp(&key.second, &keys_.begin()->second, sizeof(T)) == 0; };
+  constant_ = std::same_as<T, float> && HasEndKeys() && std::all_of(keys_.begin(), keys_.end(), same);
+}
 
 template <TrackValue T>
 long CFrameCore<T>::CreatePath() {
@@ -12,6 +35,7 @@ long CFrameCore<T>::CreatePath() {
   state_ = PATH_FRAME;
   keys_.try_emplace(0, static_);
   keys_.try_emplace(100, static_);
+  Changed();
   return 0;
 }
 
@@ -23,13 +47,16 @@ long CFrameCore<T>::DeletePath() {
   // A path from a file may lack key 0; the static value then stays what it was.
   if (auto first = keys_.find(0); first != keys_.end()) static_ = first->second;
   keys_.clear();
+  Changed();
   return 0;
 }
 
 template <TrackValue T>
 long CFrameCore<T>::DeleteFrame(int frame) {
   if (state_ == PATH_NONE || frame <= 0 || frame >= 100) return E_FAIL;
-  return keys_.erase(frame) == 1 ? 0 : E_FAIL;
+  if (keys_.erase(frame) != 1) return E_FAIL;
+  Changed();
+  return 0;
 }
 
 template <TrackValue T>
@@ -50,6 +77,7 @@ long CFrameCore<T>::CreateFrame(int frame) {
   auto lower = std::prev(upper);
   float t = static_cast<float>(upper->first - frame) / static_cast<float>(upper->first - lower->first);
   keys_.try_emplace(frame, mirq::Interpolate(upper->second, lower->second, t));
+  Changed();
   return 0;
 }
 
@@ -83,6 +111,7 @@ long CFrameCore<T>::SetValue(const T& value, int frame) {
   if (state_ == PATH_NONE) {
     static_ = value;
     Clamp(static_);
+    Changed();
     return 0;
   }
   // Virtual, so an owner's own key creation applies to values set at new frames too.
@@ -90,6 +119,7 @@ long CFrameCore<T>::SetValue(const T& value, int frame) {
   T& stored = keys_.find(frame)->second;
   stored = value;
   Clamp(stored);
+  Changed();
   return 0;
 }
 
@@ -199,6 +229,7 @@ void CFrameCore<T>::CommitTrack(Loaded&& loaded) {
   state_ = loaded.state;
   static_ = loaded.staticValue;
   keys_ = std::move(loaded.keys);
+  Changed();
 }
 
 template <TrackValue T>

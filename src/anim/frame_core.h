@@ -11,6 +11,7 @@
 // tracks over with AssignTrack.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "anim/key_list.h"
@@ -21,6 +22,21 @@
 namespace mirq {
 // The progress at which getters evaluate a frame: frame / 100, rounded to float.
 inline float FrameProgress(int frame) { return static_cast<float>(frame / 100.0); }
+// A number no track content had before; tracks take one at every change (frame_core.cpp).
+uint64_t NextTrackStamp();
+// The number the last change took, anywhere: while it stays the same, no track has changed.
+uint64_t LastTrackStamp();
+
+// A track's stamp. A copy of a track is a change of the track copied into: it takes a new one.
+struct TrackStamp {
+  uint64_t value = NextTrackStamp();
+  TrackStamp() = default;
+  TrackStamp(const TrackStamp&) : value(NextTrackStamp()) {}
+  TrackStamp& operator=(const TrackStamp&) {
+    value = NextTrackStamp();
+    return *this;
+  }
+};
 }  // namespace mirq
 
 // The key operations every track has, whatever its value type. This base does nothing; it lets
@@ -52,7 +68,7 @@ class CFrameCore : public CBaseFrameCore {
   using Keys = mirq::KeyList<T>;
 
   CFrameCore() = default;
-  explicit CFrameCore(const T& staticValue) : static_(staticValue) {}
+  explicit CFrameCore(const T& staticValue) : static_(staticValue) { Changed(); }
 
   long CreatePath() override;
   long DeletePath() override;
@@ -70,6 +86,7 @@ class CFrameCore : public CBaseFrameCore {
   void SetStaticValue(const T& value) {
     static_ = value;
     Clamp(static_);
+    Changed();
   }
   // The value at progress (nominally 0..1). Fails only on a keyed track from a file that lacks
   // key 0 or key 100, and then leaves out unchanged. Never allocates.
@@ -109,12 +126,26 @@ class CFrameCore : public CBaseFrameCore {
   const T& StaticValue() const { return static_; }
   const Keys& GetKeys() const { return keys_; }
 
+  // Whether GetValue gives the same at every progress: a static track, or a keyed one whose
+  // keys all hold one value where blending equal values gives that value back exactly (float;
+  // vectors and colours round, and a picture drawn from them would change). Worked out at
+  // every change of the track.
+  bool IsConstant() const { return constant_; }
+  // Changes with every change of the track, copies included. What is worked out from a
+  // constant track holds while its stamp stays the same.
+  uint64_t Stamp() const { return stamp_.value; }
+
  private:
+  // After every change of state, static value or keys.
+  void Changed();
   void Clamp(T& value) const;
   T InterpolateAt(typename Keys::const_iterator lower, typename Keys::const_iterator upper, float x) const;
   bool HasEndKeys() const { return keys_.contains(0) && keys_.contains(100); }
 
+  // What GetValue and the constant test read first, side by side.
   PATH_TYPE state_ = PATH_NONE;
+  bool constant_ = true;
+  mirq::TrackStamp stamp_;
   T static_{};
   T copy_{};
   int copied_ = 0;

@@ -29,6 +29,7 @@ class Buffer {
   BufferKind kind() const { return kind_; }
   size_t size() const { return size_; }
   unsigned glName() const { return object_.name(); }
+  uint64_t serial() const { return object_.serial(); }
 
  private:
   Buffer(GlObject object, BufferKind kind, size_t size) : object_(std::move(object)), kind_(kind), size_(size) {}

@@ -8,6 +8,7 @@
 #include "gfx/render_state_apply.h"
 #include "gfx/render_target.h"
 #include "gfx/texture.h"
+#include "gfx/upload_unit.h"
 
 namespace mirq::gfx {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 constexpr int kBackBufferSamples = 4;
 constexpr int kHardwareAnisotropy = 16;  // samplers ask for less: they keep what they ask
+static_assert(Device::kTextureUnits <= kUploadTextureUnit, "uploads would change a sampled unit");
 
 std::string GlString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -258,14 +260,36 @@ void Device::SetProgram(Program* program) {
 
 bool Device::SetTexture(int unit, const Texture* texture, const SamplerDesc& sampler) {
   if (unit < 0 || unit >= kTextureUnits) return false;
-  glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-  glBindTexture(GL_TEXTURE_2D, texture ? texture->glName() : 0);
-  glBindSampler(static_cast<GLuint>(unit), texture ? samplers_.Get(sampler) : 0);
-  glActiveTexture(GL_TEXTURE0);
+  UnitBinding next{.texture = texture ? texture->serial() : 0, .sampler = texture ? samplers_.Get(sampler) : 0u,
+                   .known = true};
+  UnitBinding& bound = units_[static_cast<size_t>(unit)];
+  if (bound.known && bound.texture == next.texture && bound.sampler == next.sampler) return true;
+  if (!bound.known || bound.texture != next.texture) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->glName() : 0);
+    glActiveTexture(GL_TEXTURE0);
+  }
+  if (!bound.known || bound.sampler != next.sampler) glBindSampler(static_cast<GLuint>(unit), next.sampler);
+  bound = next;
   return true;
 }
 
-bool Device::MakeCurrent(std::string* error) { return context_->MakeCurrent(error); }
+bool Device::MakeCurrent(std::string* error) {
+  if (!context_->MakeCurrent(error)) return false;
+  // A host may have drawn in this context too.
+  ForgetBindings();
+  return true;
+}
+
+void Device::ForgetBindings() {
+  program_ = nullptr;
+  programName_ = ~0u;
+  units_.fill({});
+  vertexBinding_.known = false;
+  attributesKnown_ = false;
+  glBindVertexArray(vertexArray_.name());
+  glActiveTexture(GL_TEXTURE0);
+}
 
 bool Device::Present(MirqWindow window, std::string* error) {
   backBuffer_->Resolve();

@@ -17,7 +17,9 @@
 // textures, programs, effects...) must be destroyed before the device. Single-threaded.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -133,6 +135,10 @@ class Device {
 
   // Makes the device's context current again, after a host drew with one of its own.
   bool MakeCurrent(std::string* error);
+  // After GL calls that went round the device in its context (programs, textures, samplers,
+  // buffers, vertex arrays): what it keeps bound is bound again at the next use. The context
+  // must be current. MakeCurrent does it too, as a host may have drawn in the context.
+  void ForgetBindings();
   // Shows the back buffer in the window; window 0 only finishes the frame for ReadFrame.
   bool Present(MirqWindow window, std::string* error);
   // Copies the last frame of the back buffer as RGBA8, top row first, rows rowBytes apart.
@@ -144,6 +150,23 @@ class Device {
   bool CreateBackBuffer(int width, int height, bool keepAlpha, std::string* error);
   void BindTarget();
   bool BindVertices(const DrawDesc& desc, std::string* error);
+  void BindAttributes(const VertexLayout& layout, size_t base);
+
+  // What the device last bound, so that a draw like the one before binds nothing again.
+  // Objects are known by serial, never by GL name (GL reuses the names of deleted objects);
+  // ForgetBindings clears it all.
+  struct UnitBinding {
+    uint64_t texture = 0;  // serial, 0 for none
+    unsigned sampler = 0;
+    bool known = false;
+  };
+  struct VertexBinding {
+    uint64_t vertices = 0;  // serials
+    uint64_t indices = 0;
+    size_t base = 0;
+    VertexLayout layout;
+    bool known = false;
+  };
 
   // Declared first so that it is destroyed last: every GL object below needs it.
   std::unique_ptr<EglContext> context_;
@@ -163,6 +186,9 @@ class Device {
   Program* program_ = nullptr;
   unsigned programName_ = 0;
   unsigned enabledAttributes_ = 0;  // bit per VertexSemantic
+  bool attributesKnown_ = true;     // whether GL has enabled just enabledAttributes_
+  std::array<UnitBinding, kTextureUnits> units_{};
+  VertexBinding vertexBinding_;
 };
 
 }  // namespace mirq::gfx

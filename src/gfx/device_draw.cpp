@@ -36,38 +36,53 @@ std::string Validate(const DrawDesc& d, const Program* program) {
 }  // namespace
 
 bool Device::BindVertices(const DrawDesc& d, std::string* error) {
-  GLuint buffer = 0;
+  const Buffer* buffer = d.vertices;
   size_t base = d.vertexOffset;
-  if (d.vertices) {
-    buffer = d.vertices->glName();
-  } else {
+  if (!buffer) {
     if (!streamBuffer_ || streamBuffer_->size() < d.vertexDataBytes) {
       streamBuffer_ = Buffer::Create({.size = std::bit_ceil(std::max<size_t>(d.vertexDataBytes, 4096)),
                                       .dynamic = true}, error);
       if (!streamBuffer_) return false;
     }
     streamBuffer_->Update(0, d.vertexData, d.vertexDataBytes);
-    buffer = streamBuffer_->glName();
+    buffer = streamBuffer_.get();
     base = 0;
   }
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  VertexBinding& bound = vertexBinding_;
+  if (!bound.known || bound.vertices != buffer->serial() || bound.base != base || !(bound.layout == *d.layout)) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer->glName());
+    BindAttributes(*d.layout, base);
+    bound.vertices = buffer->serial();
+    bound.base = base;
+    bound.layout = *d.layout;
+  }
+  const uint64_t indices = d.indices ? d.indices->serial() : 0;
+  if (!bound.known || bound.indices != indices) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.indices ? d.indices->glName() : 0);
+    bound.indices = indices;
+  }
+  bound.known = true;
+  return true;
+}
+
+void Device::BindAttributes(const VertexLayout& layout, size_t base) {
   unsigned enabled = 0;
-  for (int i = 0; i < d.layout->count; ++i) {
-    const VertexAttribute& a = d.layout->attributes[static_cast<size_t>(i)];
+  for (int i = 0; i < layout.count; ++i) {
+    const VertexAttribute& a = layout.attributes[static_cast<size_t>(i)];
     const auto location = static_cast<GLuint>(a.semantic);
     const GlAttributeFormat f = GlAttribute(a.format);
-    glVertexAttribPointer(location, f.size, f.type, f.normalized, static_cast<GLsizei>(d.layout->stride),
+    glVertexAttribPointer(location, f.size, f.type, f.normalized, static_cast<GLsizei>(layout.stride),
                           reinterpret_cast<const void*>(base + a.offset));
     enabled |= 1u << location;
   }
   for (unsigned location = 0; location < static_cast<unsigned>(VertexSemantic::Count); ++location) {
     const unsigned bit = 1u << location;
-    if ((enabled & bit) && !(enabledAttributes_ & bit)) glEnableVertexAttribArray(location);
-    if (!(enabled & bit) && (enabledAttributes_ & bit)) glDisableVertexAttribArray(location);
+    const bool on = enabled & bit, was = enabledAttributes_ & bit;
+    if (on && (!was || !attributesKnown_)) glEnableVertexAttribArray(location);
+    if (!on && (was || !attributesKnown_)) glDisableVertexAttribArray(location);
   }
   enabledAttributes_ = enabled;
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.indices ? d.indices->glName() : 0);
-  return true;
+  attributesKnown_ = true;
 }
 
 bool Device::Draw(const DrawDesc& d, std::string* error) {

@@ -22,6 +22,7 @@ struct VertexAttribute {
   VertexSemantic semantic = VertexSemantic::Position;
   AttributeFormat format = AttributeFormat::Float3;
   uint32_t offset = 0;
+  bool operator==(const VertexAttribute&) const = default;
 };
 
 // Interleaved vertices of one stream. Add() appends attributes at consecutive offsets.
@@ -32,6 +33,7 @@ struct VertexLayout {
   uint32_t stride = 0;
 
   VertexLayout& Add(VertexSemantic semantic, AttributeFormat format);
+  bool operator==(const VertexLayout&) const = default;
 };
 
 uint32_t AttributeBytes(AttributeFormat format);

@@ -1,10 +1,16 @@
 #include "gfx/gl_object.h"
 
+#include <atomic>
 #include <utility>
 
 #include "gfx/gl_api.h"
 
 namespace mirq::gfx {
+namespace {
+
+std::atomic<uint64_t> lastSerial{0};
+
+}  // namespace
 
 GlObject GlObject::Create(GlObjectKind kind, unsigned shaderStage) {
   GLuint name = 0;
@@ -22,19 +28,20 @@ GlObject GlObject::Create(GlObjectKind kind, unsigned shaderStage) {
   }
   if (name == 0) return {};
   CountGlObject(kind, +1);
-  return GlObject(kind, name);
+  return GlObject(kind, name, lastSerial.fetch_add(1, std::memory_order_relaxed) + 1);
 }
 
 GlObject::~GlObject() { Release(); }
 
 GlObject::GlObject(GlObject&& other) noexcept
-    : kind_(other.kind_), name_(std::exchange(other.name_, 0)) {}
+    : kind_(other.kind_), name_(std::exchange(other.name_, 0)), serial_(std::exchange(other.serial_, 0)) {}
 
 GlObject& GlObject::operator=(GlObject&& other) noexcept {
   if (this != &other) {
     Release();
     kind_ = other.kind_;
     name_ = std::exchange(other.name_, 0);
+    serial_ = std::exchange(other.serial_, 0);
   }
   return *this;
 }
@@ -55,6 +62,7 @@ void GlObject::Release() {
   }
   CountGlObject(kind_, -1);
   name_ = 0;
+  serial_ = 0;
 }
 
 }  // namespace mirq::gfx

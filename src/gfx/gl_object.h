@@ -2,6 +2,8 @@
 // The GL context that made it must be current when it is destroyed.
 #pragma once
 
+#include <cstdint>
+
 #include "gfx/live_objects.h"
 
 namespace mirq::gfx {
@@ -19,13 +21,17 @@ class GlObject {
 
   unsigned name() const { return name_; }
   explicit operator bool() const { return name_ != 0; }
+  // Unique to this object in the process, 0 for none. GL hands a deleted object's name to the
+  // next one made; what caches a binding compares serials so that it cannot mistake the two.
+  uint64_t serial() const { return serial_; }
 
  private:
-  GlObject(GlObjectKind kind, unsigned name) : kind_(kind), name_(name) {}
+  GlObject(GlObjectKind kind, unsigned name, uint64_t serial) : kind_(kind), name_(name), serial_(serial) {}
   void Release();
 
   GlObjectKind kind_ = GlObjectKind::Buffer;
   unsigned name_ = 0;
+  uint64_t serial_ = 0;
 };
 
 }  // namespace mirq::gfx

@@ -50,12 +50,12 @@ class Program {
 
   UniformSlot Slot(std::string_view name) const { return {uniforms_.IndexOf(name)}; }
   bool SetValue(UniformSlot slot, const void* data, size_t bytes) { return uniforms_.Write(slot.index, data, bytes); }
-  bool SetFloat(UniformSlot slot, float value) { return SetValue(slot, &value, sizeof value); }
-  bool SetInt(UniformSlot slot, int value) { return SetValue(slot, &value, sizeof value); }
+  bool SetFloat(UniformSlot slot, float value) { return uniforms_.WriteSized<sizeof value>(slot.index, &value); }
+  bool SetInt(UniformSlot slot, int value) { return uniforms_.WriteSized<sizeof value>(slot.index, &value); }
   bool SetBool(UniformSlot slot, bool value) { return SetInt(slot, value ? 1 : 0); }
-  bool SetVector(UniformSlot slot, const D3DXVECTOR4& v) { return SetValue(slot, &v, sizeof v); }
-  bool SetVector(UniformSlot slot, const D3DXVECTOR3& v) { return SetValue(slot, &v, sizeof(float) * 3); }
-  bool SetMatrix(UniformSlot slot, const D3DXMATRIX& m) { return SetValue(slot, &m, sizeof m); }
+  bool SetVector(UniformSlot slot, const D3DXVECTOR4& v) { return uniforms_.WriteSized<sizeof v>(slot.index, &v); }
+  bool SetVector(UniformSlot slot, const D3DXVECTOR3& v) { return uniforms_.WriteSized<sizeof(float) * 3>(slot.index, &v); }
+  bool SetMatrix(UniformSlot slot, const D3DXMATRIX& m) { return uniforms_.WriteSized<sizeof m>(slot.index, &m); }
 
   bool HasUniform(std::string_view name) const { return uniforms_.Has(name); }
   // The texture unit a sampler uniform reads, -1 when the program has none of that name.

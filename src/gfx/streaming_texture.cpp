@@ -4,6 +4,7 @@
 
 #include "gfx/gl_api.h"
 #include "gfx/gl_errors.h"
+#include "gfx/upload_unit.h"
 
 namespace mirq::gfx {
 
@@ -37,7 +38,7 @@ bool StreamingTexture::Upload(const void* rgba, uint32_t rowBytes) {
 }
 
 bool StreamingTexture::UploadDirect(const Texture& texture, const void* rgba, uint32_t rowBytes) {
-  glBindTexture(GL_TEXTURE_2D, texture.glName());
+  BeginUpload(texture.glName());
   const auto* source = static_cast<const uint8_t*>(rgba);
   if (rowBytes % 4 == 0) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -52,7 +53,7 @@ bool StreamingTexture::UploadDirect(const Texture& texture, const void* rgba, ui
                       source + static_cast<size_t>(rowBytes) * static_cast<size_t>(y));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   }
-  glBindTexture(GL_TEXTURE_2D, 0);
+  EndUpload();
   return true;
 }
 
@@ -76,10 +77,10 @@ bool StreamingTexture::UploadThroughBuffer(const Texture& texture, const void* r
     ok = glUnmapBuffer(GL_PIXEL_UNPACK_BUFFER) == GL_TRUE;
   }
   if (ok) {
-    glBindTexture(GL_TEXTURE_2D, texture.glName());
+    BeginUpload(texture.glName());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    EndUpload();
   }
   glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
   return ok;

@@ -2,6 +2,7 @@
 
 #include "gfx/gl_api.h"
 #include "gfx/gl_errors.h"
+#include "gfx/upload_unit.h"
 
 namespace mirq::gfx {
 
@@ -31,7 +32,7 @@ std::unique_ptr<Texture> Texture::Create(const TextureDesc& desc, std::string* e
     if (error) *error = std::move(failure);
     return nullptr;
   }
-  glBindTexture(GL_TEXTURE_2D, object.name());
+  BeginUpload(object.name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(desc.rowBytes / pixelBytes));
   if (desc.sixteenBits)
@@ -44,7 +45,7 @@ std::unique_ptr<Texture> Texture::Create(const TextureDesc& desc, std::string* e
     glGenerateMipmap(GL_TEXTURE_2D);
   else
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);  // complete under any sampler
-  glBindTexture(GL_TEXTURE_2D, 0);
+  EndUpload();
   if (!ReportGlErrors("creating a texture")) {
     if (error) *error = "texture: GL could not store it";
     return nullptr;

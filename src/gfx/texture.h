@@ -30,6 +30,7 @@ class Texture {
   int height() const { return height_; }
   bool hasMipmaps() const { return mipmaps_; }
   unsigned glName() const { return object_.name(); }
+  uint64_t serial() const { return object_.serial(); }
 
  private:
   Texture(GlObject object, int width, int height, bool mipmaps)

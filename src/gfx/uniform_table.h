@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +24,20 @@ class UniformTable {
   // the name lookup.
   int IndexOf(std::string_view name) const;
   bool Write(int index, const void* data, size_t bytes);
+  // Write for a value of a size known when compiling: the comparison with what is there is
+  // then a few instructions, not a call (objects write a dozen values each).
+  template <size_t Bytes>
+  bool WriteSized(int index, const void* data) {
+    if (index < 0 || static_cast<size_t>(index) >= uniforms_.size() || !data) return false;
+    Uniform& u = uniforms_[static_cast<size_t>(index)];
+    if (u.bytes < Bytes) return Write(index, data, Bytes);
+    unsigned char* held = values_.data() + u.offset;
+    if (std::memcmp(held, data, Bytes) == 0) return true;
+    std::memcpy(held, data, Bytes);
+    u.dirty = true;
+    dirty_ = true;
+    return true;
+  }
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
   int SamplerUnit(std::string_view name) const;
   // Sends the values written since the last upload; the program must be current.

@@ -44,12 +44,13 @@ void DrawEmptyObjectIcon(const FrameContext& frame, const CObjectCore& object) {
 void DrawObjects(const FrameContext& frame, int progress) {
   frame.device.SetDepthFunc(gfx::DepthFunc::Less);
   frame.device.SetMultisample(true);
-  const LightShaderValues lights = GatherLightShaderValues(frame.effect, frame.progress);
+  const FrameLights lights(GatherLightShaderValues(frame.effect, frame.progress));
   // Specular highlights look from where the effect camera stands at this whole percent.
   _D3DVECTOR eye{0, 0, 0};
   if (CCameraCore* camera = frame.effect.camera()) camera->GetPosition(eye, progress);
+  const D3DXMATRIX viewProjection = frame.viewMatrix * frame.projection;
   for (const auto& object : frame.effect.objects()) {
-    object->viewProjection = frame.viewMatrix * frame.projection;
+    object->viewProjection = viewProjection;
     if (object->isNull() && frame.view != 0) {
       DrawEmptyObjectIcon(frame, *object);
       continue;

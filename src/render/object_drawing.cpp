@@ -1,6 +1,7 @@
 #include "render/object_drawing.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 
 #include "render/part_material.h"
@@ -18,23 +19,48 @@ constexpr int kModeSeveralLights = 3;
 constexpr int kModeLightingOff = 4;
 
 // The shaders take the directions at unit length, so that no pixel works that out again.
-void WriteLightDirections(gfx::Program& program, const ObjectUniforms& u, const LightShaderValues& lights) {
-  std::array<D3DXVECTOR3, kShaderLights> directions;
-  for (size_t i = 0; i < directions.size(); ++i) D3DXVec3Normalize(&directions[i], &lights.direction[i]);
-  program.SetValue(u.lightsDirection, directions.data(), sizeof directions);
+LightShaderValues WithUnitDirections(const LightShaderValues& lights) {
+  LightShaderValues unit = lights;
+  for (size_t i = 0; i < unit.direction.size(); ++i) D3DXVec3Normalize(&unit.direction[i], &lights.direction[i]);
+  return unit;
 }
 
-void WriteLights(gfx::Program& program, const ObjectUniforms& u, const LightShaderValues& lights) {
-  if (lights.count == 0) {
-    // No lights with lighting on: one white light from above and in front.
-    LightShaderValues white = lights;
-    white.color[0] = D3DXVECTOR4(1, 1, 1, 1);
-    white.direction[0] = D3DXVECTOR3(0, 1, -1);
-    program.SetValue(u.lightsColor, white.color.data(), sizeof white.color);
-    WriteLightDirections(program, u, white);
+// No lights with lighting on: one white light from above and in front.
+LightShaderValues WithWhiteLight(const LightShaderValues& lights) {
+  LightShaderValues white = lights;
+  white.color[0] = D3DXVECTOR4(1, 1, 1, 1);
+  white.direction[0] = D3DXVECTOR3(0, 1, -1);
+  return WithUnitDirections(white);
+}
+
+// The light arrays as given: directions already at unit length.
+void WriteUnitLightArrays(gfx::Program& program, const ObjectUniforms& u, const LightShaderValues& lights) {
+  program.SetValue(u.lightsType, lights.type.data(), sizeof lights.type);
+  program.SetValue(u.lightsDirection, lights.direction.data(), sizeof lights.direction);
+  program.SetValue(u.lightsPosition, lights.position.data(), sizeof lights.position);
+  program.SetValue(u.lightsColor, lights.color.data(), sizeof lights.color);
+  program.SetValue(u.lightsBrightness, lights.brightness.data(), sizeof lights.brightness);
+  program.SetValue(u.lightsAttenuation, lights.attenuation.data(), sizeof lights.attenuation);
+  program.SetValue(u.lightsConeAngle, lights.coneAngle.data(), sizeof lights.coneAngle);
+  program.SetValue(u.lightsConeSoft, lights.coneSoft.data(), sizeof lights.coneSoft);
+}
+
+// Every object of a frame writes the same lights: a program takes them once a frame.
+void WriteLights(gfx::Program& program, ObjectUniforms& u, const FrameLights& lights) {
+  if (u.lightsWritten == lights.serial) return;
+  u.lightsWritten = lights.serial;
+  if (lights.gathered.count == 0) {
+    // The white light takes the place of the first: only colours and directions are written.
+    program.SetValue(u.lightsColor, lights.written.color.data(), sizeof lights.written.color);
+    program.SetValue(u.lightsDirection, lights.written.direction.data(), sizeof lights.written.direction);
     return;
   }
-  WriteLightArrays(program, u, lights);
+  WriteUnitLightArrays(program, u, lights.written);
+}
+
+uint64_t NextFrameLightsSerial() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 ObjectPixelOptions PixelOptionsFor(int mode, const LightShaderValues& lights, bool specular) {
@@ -83,15 +109,13 @@ void DrawFaces(const FrameContext& frame, const CObjectCore& object, RENDER_FACE
 
 }  // namespace
 
+FrameLights::FrameLights(const LightShaderValues& lights)
+    : gathered(lights),
+      written(lights.count == 0 ? WithWhiteLight(lights) : WithUnitDirections(lights)),
+      serial(NextFrameLightsSerial()) {}
+
 void WriteLightArrays(gfx::Program& program, const ObjectUniforms& u, const LightShaderValues& lights) {
-  program.SetValue(u.lightsType, lights.type.data(), sizeof lights.type);
-  WriteLightDirections(program, u, lights);
-  program.SetValue(u.lightsPosition, lights.position.data(), sizeof lights.position);
-  program.SetValue(u.lightsColor, lights.color.data(), sizeof lights.color);
-  program.SetValue(u.lightsBrightness, lights.brightness.data(), sizeof lights.brightness);
-  program.SetValue(u.lightsAttenuation, lights.attenuation.data(), sizeof lights.attenuation);
-  program.SetValue(u.lightsConeAngle, lights.coneAngle.data(), sizeof lights.coneAngle);
-  program.SetValue(u.lightsConeSoft, lights.coneSoft.data(), sizeof lights.coneSoft);
+  WriteUnitLightArrays(program, u, WithUnitDirections(lights));
 }
 
 int LightingModeFor(const LightShaderValues& lights) {
@@ -140,13 +164,16 @@ long SetBoneMatrices(const CObjectCore& object, gfx::Program& program, gfx::Unif
   return S_OK;
 }
 
-long DrawObject(const FrameContext& frame, CObjectCore& object, const LightShaderValues& effectLights) {
+long DrawObject(const FrameContext& frame, CObjectCore& object, const FrameLights& effectLights) {
   if (object.isNull() || object.currentAlpha() <= 0) return S_OK;
   if (!object.program()) return E_FAIL;
 
-  LightShaderValues lightsOff;
-  lightsOff.count = -1;
-  const LightShaderValues& lights = object.lightState == 0 ? lightsOff : effectLights;
+  static const LightShaderValues lightsOff = [] {
+    LightShaderValues off;
+    off.count = -1;
+    return off;
+  }();
+  const LightShaderValues& lights = object.lightState == 0 ? lightsOff : effectLights.gathered;
   const int mode = LightingModeFor(lights);
   const ObjectPixelOptions options = PixelOptionsFor(mode, lights, UpdatePartColours(frame, object));
   if (mode != object.lightingMode || options != object.pixelOptions) {
@@ -158,12 +185,12 @@ long DrawObject(const FrameContext& frame, CObjectCore& object, const LightShade
   object.SetShapeFxParams(frame.progress);
   if (!object.program()) return E_FAIL;
   gfx::Program& program = *object.program();
-  const ObjectUniforms& u = frame.shared.objectUniforms().For(program);
+  ObjectUniforms& u = frame.shared.objectUniforms().For(program);
   frame.device.SetProgram(&program);
 
   program.SetMatrix(u.world, object.WorldMatrix());
   program.SetMatrix(u.worldViewProjection, object.WorldMatrix() * object.viewProjection);
-  if (lights.count != -1) WriteLights(program, u, lights);
+  if (lights.count != -1) WriteLights(program, u, effectLights);
   if (mode != kModeLightingOff) {
     program.SetFloat(u.progress, FadeValue(frame.progress));
     program.SetVector(u.cameraPosition, object.cameraPosition);

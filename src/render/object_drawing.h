@@ -3,6 +3,8 @@
 // and camera position before the call.
 #pragma once
 
+#include <cstdint>
+
 #include "gfx/program.h"
 #include "render/frame_context.h"
 #include "render/object_uniforms.h"
@@ -19,6 +21,15 @@ int LightingModeFor(const LightShaderValues& lights);
 // The seven-element light arrays of the object shading, the directions made unit length.
 void WriteLightArrays(gfx::Program& program, const ObjectUniforms& uniforms, const LightShaderValues& lights);
 
+// The effect's lights for every object of a frame: as gathered, and as the light arrays take
+// them, worked out once.
+struct FrameLights {
+  explicit FrameLights(const LightShaderValues& lights);
+  LightShaderValues gathered;
+  LightShaderValues written;  // directions at unit length; no lights: the one white light
+  uint64_t serial;            // unique to these: the programs that hold them know it
+};
+
 // How strongly lighting shows at a progress: it fades in over the first tenth of the effect
 // and out over the last, so the effect starts and ends on the plain pictures.
 float FadeValue(float progress);
@@ -28,6 +39,6 @@ float FadeValue(float progress);
 long SetBoneMatrices(const CObjectCore& object, gfx::Program& program, gfx::UniformSlot bones, float t);
 
 // E_FAIL when the object has no program; an empty or fully transparent object draws nothing.
-long DrawObject(const FrameContext& frame, CObjectCore& object, const LightShaderValues& lights);
+long DrawObject(const FrameContext& frame, CObjectCore& object, const FrameLights& lights);
 
 }  // namespace mirq

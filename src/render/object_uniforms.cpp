@@ -28,9 +28,13 @@ ObjectUniforms::ObjectUniforms(const gfx::Program& p)
       lightsConeSoft(p.Slot("g_LightsConeSoft")),
       textureUnit(p.SamplerUnit("MeshTextureSampler")) {}
 
-const ObjectUniforms& ObjectUniformCache::For(const gfx::Program& program) {
+ObjectUniforms& ObjectUniformCache::For(const gfx::Program& program) {
+  // Objects of one program mostly follow one another.
+  if (&program == lastProgram_) return *last_;
   auto it = byProgram_.find(&program);
   if (it == byProgram_.end()) it = byProgram_.emplace(&program, ObjectUniforms(program)).first;
+  lastProgram_ = &program;
+  last_ = &it->second;
   return it->second;
 }
 

@@ -2,6 +2,7 @@
 // its constants without looking names up.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "gfx/program.h"
@@ -17,16 +18,21 @@ struct ObjectUniforms {
   gfx::UniformSlot lightsType, lightsDirection, lightsPosition, lightsColor, lightsBrightness, lightsAttenuation,
       lightsConeAngle, lightsConeSoft;
   int textureUnit;  // of the mesh texture sampler, -1 without one
+  // The frame lights (FrameLights::serial) the program's light arrays hold, 0 for none. Only
+  // object drawing writes them through these uniforms.
+  uint64_t lightsWritten = 0;
 };
 
 // One ObjectUniforms per program, made on first use. Keyed by address: it must not outlive
 // the programs it has seen (the shared resources keep it beside the fragment library).
 class ObjectUniformCache {
  public:
-  const ObjectUniforms& For(const gfx::Program& program);
+  ObjectUniforms& For(const gfx::Program& program);
 
  private:
   std::unordered_map<const gfx::Program*, ObjectUniforms> byProgram_;
+  const gfx::Program* lastProgram_ = nullptr;
+  ObjectUniforms* last_ = nullptr;  // stays valid: map nodes do not move
 };
 
 }  // namespace mirq

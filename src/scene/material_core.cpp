@@ -260,10 +260,19 @@ void CMaterialCore::LeaveAnimation() {
 }
 
 void CMaterialCore::UpdateMaterial(float progress) {
-  current_.Diffuse = ColourAt(baseColor, progress);
-  current_.Specular = ColourAt(specularColor, progress);
-  current_.Emissive = ColourAt(emissiveColor, progress);
-  power.GetValue(progress, current_.Power);
+  TrackedColours& tracked = trackedColours_;
+  if (!colourInputs_.Unchanged(baseColor, specularColor, emissiveColor, power)) {
+    tracked.diffuse = ColourAt(baseColor, progress);
+    tracked.specular = ColourAt(specularColor, progress);
+    tracked.emissive = ColourAt(emissiveColor, progress);
+    tracked.power = current_.Power;
+    power.GetValue(progress, tracked.power);
+    colourInputs_.Remember(baseColor, specularColor, emissiveColor, power);
+  }
+  current_.Diffuse = tracked.diffuse;
+  current_.Specular = tracked.specular;
+  current_.Emissive = tracked.emissive;
+  current_.Power = tracked.power;
 }
 
 // The colour tracks hold 0..255, so a colour read from a file goes back with the file's own
@@ -285,9 +294,15 @@ D3DMATERIAL9 CMaterialCore::StoredMaterial() const {
 }
 
 void CMaterialCore::UpdateCutOut(float progress) {
+  if (cutOutInputs_.Unchanged(cutOut)) {
+    cutOutBounds_ = trackedCutOut_;
+    return;
+  }
   _CutOutDataParams cut;
   if (cutOut.GetValue(progress, cut) != 0) return;
   cutOutBounds_ = {cut.top / 100, 1 - cut.bottom / 100, cut.left / 100, 1 - cut.right / 100};
+  trackedCutOut_ = cutOutBounds_;
+  cutOutInputs_.Remember(cutOut);
 }
 
 const mirq::gfx::Texture* CMaterialCore::GetAnimationFrame(float progress) const {

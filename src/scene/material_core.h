@@ -25,6 +25,7 @@
 #include <span>
 #include <vector>
 
+#include "anim/constant_inputs.h"
 #include "anim/frame_core.h"
 #include "fx/base_fx_core.h"
 #include "fx/filter_chain.h"
@@ -204,6 +205,16 @@ class CMaterialCore : public CTransformCore {
   mirq::FieldText texturePath_;
   mirq::AnimationEntry* animation_ = nullptr;
   CutOutBounds cutOutBounds_;
+  // What the colour and cut-out tracks last gave, kept while they are constant: drawing then
+  // copies them instead of evaluating the tracks each frame.
+  struct TrackedColours {
+    _D3DCOLORVALUE diffuse, specular, emissive;
+    float power;
+  };
+  TrackedColours trackedColours_{};
+  mirq::ConstantInputs<4> colourInputs_;
+  CutOutBounds trackedCutOut_;
+  mirq::ConstantInputs<1> cutOutInputs_;
   int mediaIndex_ = -1;
   std::vector<uint8_t> embeddedMedia_;
   mirq::KeptRecords keptRecords_;  // of the material record, for the next save

@@ -33,6 +33,12 @@ CTransformCore::CTransformCore(const CTransformCore& other) : CTransformCore() {
 CTransformCore::~CTransformCore() = default;
 
 void CTransformCore::UpdateMatrices(float progress) {
+  if (localInputs_.Unchanged(path_, centre_)) {
+    if (!worldIsLocal_) world_ = local_;
+    worldIsLocal_ = true;
+    return;
+  }
+  localInputs_.Remember(path_, centre_);
   _TransformDataParams v;
   path_.GetValue(progress, v);
   D3DXVECTOR3 c;
@@ -48,6 +54,7 @@ void CTransformCore::UpdateMatrices(float progress) {
   D3DXMATRIX r = rx * ry * rz;
   local_ = centre * s * r * t;
   world_ = local_;
+  worldIsLocal_ = true;
 }
 
 _TransformDataParams CTransformCore::PathAt(int frame) const {

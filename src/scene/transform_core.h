@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "anim/constant_inputs.h"
 #include "anim/frame_core.h"
 #include "io/binary_file.h"
 #include "mirq/MirqMath.h"
@@ -64,7 +65,10 @@ class CTransformCore {
   void UpdateMatrices(float progress);
   const D3DXMATRIX& LocalMatrix() const { return local_; }
   const D3DXMATRIX& WorldMatrix() const { return world_; }
-  void SetWorldMatrix(const D3DXMATRIX& world) { world_ = world; }
+  void SetWorldMatrix(const D3DXMATRIX& world) {
+    world_ = world;
+    worldIsLocal_ = false;
+  }
 
   // Set one part of the transform at frame 0..100; the other two parts are pinned to their
   // current values there (on a keyed path this creates the key). Angles are degrees. They fail
@@ -122,6 +126,8 @@ class CTransformCore {
   void WriteTracks(mirq::BinaryWriter& out) const;
 
   D3DXMATRIX local_;
+  mirq::ConstantInputs<2> localInputs_;  // path and centre, while local_ holds at any progress
+  bool worldIsLocal_ = true;  // a frame of a node that did not move then reads neither matrix
   D3DXMATRIX world_;
   CEffectCore* effect_ = nullptr;
   CFrameCore<_TransformDataParams> path_;
