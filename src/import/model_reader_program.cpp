@@ -12,7 +12,11 @@ std::filesystem::path ModelReaderProgram() {
   static const std::filesystem::path program = [] {
     Dl_info library{};
     if (!dladdr(reinterpret_cast<void*>(&ModelReaderProgram), &library) || !library.dli_fname) return std::filesystem::path();
-    const std::filesystem::path self = std::filesystem::path(library.dli_fname).lexically_normal();
+    // A program linking the engine statically is named as it was started; the kernel knows it whole.
+    std::error_code unknown;
+    const std::filesystem::path named = library.dli_fname;
+    const std::filesystem::path self =
+        (named.is_absolute() ? named : std::filesystem::read_symlink("/proc/self/exe", unknown)).lexically_normal();
     const std::filesystem::path installed = self.parent_path() / MIRQ_READER_FROM_LIBRARY;
     if (::access(installed.c_str(), X_OK) == 0) return installed.lexically_normal();
     // The build tree's reader serves only what was built there: an installed engine never runs
