@@ -21,7 +21,7 @@ constexpr mirq::gfx::SamplerDesc kClampedSampler{.filter = mirq::gfx::TextureFil
                                                  .levelZeroOnly = true};
 
 // The soft edge steepens the map's ramp many times: each bit of a deep map smooths it.
-constexpr mirq::gfx::PngDepth kMapDepth = mirq::gfx::PngDepth::kAsStored;
+constexpr mirq::gfx::PngDepth kMapDepth = mirq::gfx::PngDepth::kGreyAsStored;
 
 std::unique_ptr<mirq::gfx::Texture> Reported(std::unique_ptr<mirq::gfx::Texture> texture) {
   if (!texture) mirq::ShowMessage(L"tex", L"");

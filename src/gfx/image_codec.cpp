@@ -78,7 +78,7 @@ std::optional<Picture> DecodePng(const void* data, size_t size, int maxSide, std
   if (status == 0) status = spng_get_ihdr(png, &header);
   if (status != 0) return PngFailure(error, status);
   if (!SizeIsSane(header.width, header.height, maxSide, error)) return std::nullopt;
-  const bool sixteenBits = depth == PngDepth::kAsStored && header.bit_depth == 16;
+  const bool sixteenBits = depth == PngDepth::kGreyAsStored && header.bit_depth == 16;
   const int format = sixteenBits ? SPNG_FMT_RGBA16 : SPNG_FMT_RGBA8;
   size_t bytes = 0;
   if ((status = spng_decoded_image_size(png, format, &bytes)) != 0) return PngFailure(error, status);

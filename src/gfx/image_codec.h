@@ -38,9 +38,9 @@ struct Picture {
   bool sixteenBits = false;
 };
 
-// What a PNG of 16 bits a channel becomes: most pictures need no more than 8, a transition map
-// that a soft edge steepens needs every bit.
-enum class PngDepth { kEightBits, kAsStored };
+// What a PNG of 16 bits a channel becomes: most pictures need no more than 8; a grey transition
+// map, which a soft edge steepens, needs every bit of its grey (a texture keeps its red).
+enum class PngDepth { kEightBits, kGreyAsStored };
 
 // Refuses a picture whose header claims a side over maxSide or more than kMaxPicturePixels.
 std::optional<Picture> DecodePicture(const void* data, size_t size, int maxSide, std::string* error,

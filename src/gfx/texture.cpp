@@ -35,10 +35,13 @@ std::unique_ptr<Texture> Texture::Create(const TextureDesc& desc, std::string* e
   BeginUpload(object.name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(desc.rowBytes / pixelBytes));
-  if (desc.sixteenBits)
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_SHORT, desc.rgba);
-  else
+  if (desc.sixteenBits) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R16, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_SHORT, desc.rgba);
+    const GLint grey[] = {GL_RED, GL_RED, GL_RED, GL_ONE};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, grey);
+  } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, desc.rgba);
+  }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   const bool mipmaps = !desc.noMipmaps;
   if (mipmaps)

@@ -17,7 +17,9 @@ struct TextureDesc {
   const void* rgba = nullptr;  // top row first; null leaves the content undefined
   uint32_t rowBytes = 0;       // 0: width * 4, or * 8 with sixteenBits
   bool noMipmaps = false;
-  bool sixteenBits = false;  // 16-bit channels in host order
+  // 16-bit channels in host order, of which the texture keeps red alone, shown as an opaque
+  // grey: a grey map, read at a quarter of the cost of all four.
+  bool sixteenBits = false;
 };
 
 class Texture {
