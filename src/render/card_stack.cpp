@@ -18,6 +18,18 @@ namespace {
 
 constexpr size_t kMostCards = 4;
 constexpr size_t kMostPlainCards = 2;  // the stacks with entries of their own
+
+// Card k's uniforms as the shader names them: written every frame, so not put together each time.
+struct CardUniforms {
+  const char* colour;
+  const char* cutOut;
+  const char* look;
+  const char* picture;
+};
+constexpr std::array<CardUniforms, kMostCards> kCardUniforms = {{{"cardColour0", "cardCutOut0", "cardLook0", "card0"},
+                                                                 {"cardColour1", "cardCutOut1", "cardLook1", "card1"},
+                                                                 {"cardColour2", "cardCutOut2", "cardLook2", "card2"},
+                                                                 {"cardColour3", "cardCutOut3", "cardLook3", "card3"}}};
 constexpr float kDepthSteps = 16777215.0f;  // of the 24-bit depth buffer
 constexpr float kClearDepth = 1.0f;
 
@@ -193,11 +205,11 @@ bool DrawCardStack(const FrameContext& frame, std::span<const CoveringCard> card
   if (!effect->SetTechnique(technique + std::to_string(cards.size()))) return false;
   for (const CoveringCard& card : cards) card.object->viewProjection = frame.viewMatrix * frame.projection;
   for (size_t k = 0; k < cards.size(); ++k) {
-    const std::string n = std::to_string(k);
-    effect->SetVector("cardColour" + n, values.colour[k]);
-    effect->SetVector("cardCutOut" + n, values.cutOut[k]);
-    effect->SetVector("cardLook" + n, values.look[k]);
-    effect->SetTexture("card" + n, values.texture[k], values.sampler[k]);
+    const CardUniforms& names = kCardUniforms[k];
+    effect->SetVector(names.colour, values.colour[k]);
+    effect->SetVector(names.cutOut, values.cutOut[k]);
+    effect->SetVector(names.look, values.look[k]);
+    effect->SetTexture(names.picture, values.texture[k], values.sampler[k]);
   }
   effect->SetVector("cardBackground", Colour(background));
   effect->SetFloat("cardClearDepth", kClearDepth * kDepthSteps);
